@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+
+// A point in model space: X towards the viewer, Y to the right, Z upwards.
+struct TPoint3D {
+  double X = 0;
+  double Y = 0;
+  double Z = 0;
+};
+
+// A projected point: canvas column and row with their fractions.
+struct TPoint2D {
+  double X = 0;
+  double Y = 0;
+};
+
+// Degrees to radians, the factor held in extended precision.
+inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;
+inline double DegreesToRadians(double degrees) {
+  return static_cast<double>(degrees * kDegreesToRadians);
+}
+
+// The one cache of the last angle's sine and cosine, shared by the three rotations.
+void ResetRotationCache();
+void RotateX(TPoint3D& point, double angle);
+void RotateY(TPoint3D& point, double angle);
+void RotateZ(TPoint3D& point, double angle);
+
+// The model origin lands at (width / 2, height / 2). A distance of 0 projects in parallel.
+TPoint2D ProjectPerspective(std::int32_t width, std::int32_t height, std::int32_t distance,
+                            const TPoint3D& point);
+TPoint2D ProjectParallel(std::int32_t width, std::int32_t height, const TPoint3D& point);

@@ -1,0 +1,17 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Raised when a stored number (inside an item text, a count in a project file, an
+// edit stepped by an arrow key) fails the whole-number conversion. It ends the
+// current user action; the event dispatch of the toolkit layer shows its message.
+class ConvertError : public std::runtime_error {
+ public:
+  explicit ConvertError(std::string_view text)
+      : std::runtime_error("'" + std::string(text) + "' is not a valid integer value."), text_(text) {}
+  const std::string& Text() const { return text_; }
+
+ private:
+  std::string text_;
+};

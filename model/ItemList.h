@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// An ordered list of texts: the items of a list box and, for the three model lists,
+// the model itself. A list box shows the very same object, told of every change
+// through its observer.
+class ItemList {
+ public:
+  class Observer {
+   public:
+    virtual ~Observer() = default;
+    virtual void ItemChanged(int index) = 0;
+    virtual void ItemAppended(int index) = 0;
+    virtual void ItemsReset() = 0;
+  };
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  const std::string& Get(int index) const { return items_.at(static_cast<std::size_t>(index)); }
+  // Replaces item `index`; an index equal to the count appends.
+  void Set(int index, std::string text);
+  void Append(std::string text);
+  void Clear();
+  // Replaces the whole content at once (one reset for the view, not one signal an item).
+  void Assign(std::vector<std::string> items);
+  const std::vector<std::string>& Items() const { return items_; }
+
+  void SetObserver(Observer* observer) { observer_ = observer; }
+
+ private:
+  std::vector<std::string> items_;
+  Observer* observer_ = nullptr;
+};

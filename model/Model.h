@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "model/ItemList.h"
+
+// Numbers of points and lines run from 0 to 20000.
+inline constexpr int kMaxNumber = 20000;
+inline constexpr int kNumberCount = kMaxNumber + 1;
+
+inline constexpr const char* kTooManyPoints =
+    "Ошибка37: превышено максимальное количество точек (20001)";
+inline constexpr const char* kTooManyLines =
+    "Ошибка38: превышено максимальное количество линий (20001)";
+
+// In-use flags of the numbers 0 .. 20000. A number outside that range is never in use.
+class FlagTable {
+ public:
+  bool Get(long long number) const {
+    return number >= 0 && number <= kMaxNumber && flags_[static_cast<std::size_t>(number)] != 0;
+  }
+  // Numbers outside the range are ignored: no table is written outside 0 .. 20000.
+  void Set(long long number, bool used) {
+    if (number >= 0 && number <= kMaxNumber) flags_[static_cast<std::size_t>(number)] = used ? 1 : 0;
+  }
+  void ClearAll() { flags_.fill(0); }
+  // The smallest free number, or kNumberCount when all 20001 are in use.
+  int LowestFree() const;
+
+ private:
+  std::array<std::uint8_t, kNumberCount> flags_{};
+};
+
+// The object of the open project: the three lists and the two flag tables.
+struct WireModel {
+  ItemList PointList;
+  ItemList LineList;
+  ItemList GroupList;
+  FlagTable PointUsed;
+  FlagTable LineUsed;
+
+  void Clear() {
+    PointList.Clear();
+    LineList.Clear();
+    GroupList.Clear();
+    PointUsed.ClearAll();
+    LineUsed.ClearAll();
+  }
+};

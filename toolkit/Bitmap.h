@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tk {
+
+// A colour as the program writes it: red + 256 * green + 65536 * blue.
+using Color = std::uint32_t;
+
+inline constexpr Color clBlack = 0x000000;
+inline constexpr Color clWhite = 0xFFFFFF;
+
+struct Font {
+  std::string name = "courier new";
+  int size = 12;  // points
+  Color color = clWhite;
+};
+
+struct TextSize {
+  int width = 0;
+  int height = 0;
+};
+
+class Bitmap;
+
+// Measures and draws text. The host provides one: Qt's fonts in the program, a
+// stand-in of fixed sizes in the headless host.
+class FontEngine {
+ public:
+  virtual ~FontEngine() = default;
+  virtual TextSize Measure(const Font& font, std::string_view utf8) = 0;
+  // Draws the text with its top-left corner at (x, y) in the font colour on a
+  // rectangle of the background colour.
+  virtual void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                    std::string_view utf8) = 0;
+};
+
+// The font engine in use; the headless stand-in until a host installs its own.
+FontEngine& Fonts();
+void SetFontEngine(FontEngine* engine);
+
+// A 32-bit picture with a canvas. Lines and ellipses are drawn by our own code,
+// clipped in double precision before any conversion to integers.
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height);
+  void SetSize(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Raw pixels, row by row, each 0xFFRRGGBB (ready to be shown as a 32-bit RGB image).
+  const std::uint32_t* Bits() const { return pixels_.data(); }
+  std::uint32_t* Bits() { return pixels_.data(); }
+
+  // Canvas state.
+  Color PenColor() const { return penColor_; }
+  void SetPenColor(Color c) { penColor_ = c; }
+  int PenWidth() const { return penWidth_; }
+  void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+  Color BrushColor() const { return brushColor_; }
+  void SetBrushColor(Color c) { brushColor_ = c; }
+  Font& CanvasFont() { return font_; }
+  const Font& CanvasFont() const { return font_; }
+
+  // Fills left <= x < right, top <= y < bottom with the brush.
+  void FillRect(int left, int top, int right, int bottom);
+  void MoveTo(double x, double y);
+  // A line with the pen from the pen position to (x, y); the end pixel is not drawn.
+  void LineTo(double x, double y);
+  // Ellipse in the bounding box left <= x < right, top <= y < bottom: outline in
+  // the pen, inside in the brush.
+  void Ellipse(int left, int top, int right, int bottom);
+  void SetPixel(int x, int y, Color c);
+  // The colour at (x, y), or clBlack outside the bitmap.
+  Color Pixel(int x, int y) const;
+  void TextOut(int x, int y, std::string_view utf8);
+  int TextWidth(std::string_view utf8) const;
+  int TextHeight(std::string_view utf8) const;
+  // Copies `source` with its top-left corner at (x, y).
+  void Draw(int x, int y, const Bitmap& source);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  Color penColor_ = clWhite;
+  int penWidth_ = 1;
+  Color brushColor_ = clBlack;
+  Font font_;
+  double penX_ = 0;
+  double penY_ = 0;
+};
+
+// 0xFFRRGGBB of a program colour, and back.
+inline std::uint32_t ToPixel(Color c) {
+  return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+}
+inline Color FromPixel(std::uint32_t p) {
+  return ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+}  // namespace tk

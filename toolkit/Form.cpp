@@ -1,0 +1,99 @@
+#include "toolkit/Form.h"
+
+#include "toolkit/Host.h"
+
+namespace tk {
+
+Form::Form(std::string name) : name_(std::move(name)) {}
+
+void Form::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  Changed();
+}
+
+void Form::SetBounds(int left, int top, int width, int height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  Changed();
+}
+
+void Form::SetBorderStyle(BorderStyle s) {
+  if (s == borderStyle_) return;
+  borderStyle_ = s;
+  Changed();
+}
+
+void Form::SetBorderIcons(BorderIcons icons) {
+  borderIcons_ = icons;
+  Changed();
+}
+
+void Form::SetPosition(FormPosition p) {
+  if (p == position_) return;
+  position_ = p;
+  Changed();
+}
+
+void Form::SetFullScreen(bool v) {
+  if (v == fullScreen_) return;
+  fullScreen_ = v;
+  Changed();
+}
+
+void Form::SetBackgroundColor(Color c) {
+  if (c == background_) return;
+  background_ = c;
+  Changed();
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (Control* c : controls_)
+    if (c->Name() == name) return c;
+  return nullptr;
+}
+
+void Form::Register(Control& control) {
+  controls_.push_back(&control);
+  if (peer_) peer_->ControlAdded(control);
+}
+
+ModalResult Form::ShowModal() {
+  modalResult_ = mrNone;
+  modal_ = true;
+  visible_ = true;
+  if (OnShow) OnShow();
+  if (OnActivate) OnActivate();
+  ModalResult result = modalResult_;
+  if (result == mrNone) result = CurrentHost().RunModal(*this);
+  modal_ = false;
+  visible_ = false;
+  if (OnHide) OnHide();
+  return result;
+}
+
+void Form::SetModalResult(ModalResult r) {
+  modalResult_ = r;
+  if (modal_ && r != mrNone) CurrentHost().EndModal(*this);
+}
+
+void Form::Close() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(canClose);
+  if (!canClose) return;
+  if (modal_) {
+    SetModalResult(modalResult_ != mrNone ? modalResult_ : mrCancel);
+    return;
+  }
+  visible_ = false;
+  CurrentHost().Quit();
+}
+
+void Form::SetTimer(int id, int periodMs) { CurrentHost().SetTimer(*this, id, periodMs); }
+
+void Form::KillTimer(int id) { CurrentHost().KillTimer(*this, id); }
+
+}  // namespace tk

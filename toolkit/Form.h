@@ -1,0 +1,133 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Menu.h"
+
+namespace tk {
+
+enum class BorderStyle { Single, None };
+enum class FormPosition { Designed, ScreenCenter };
+
+struct BorderIcons {
+  bool systemMenu = true;
+  bool minimize = false;
+  bool maximize = false;
+};
+
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void Sync() = 0;
+  // A control was added after the peer was made.
+  virtual void ControlAdded(Control& control) = 0;
+};
+
+// A window. Its controls are members of the window class that register
+// themselves here; its handlers are function members set by the window.
+class Form {
+ public:
+  explicit Form(std::string name);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  // Outer place and size in screen pixels; the client area is the same size
+  // (the menu bar, when there is one, comes on top of it).
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetBounds(int left, int top, int width, int height);
+  int ClientWidth() const { return width_; }
+  int ClientHeight() const { return height_; }
+
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(BorderStyle s);
+  BorderIcons GetBorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(BorderIcons icons);
+  FormPosition Position() const { return position_; }
+  void SetPosition(FormPosition p);
+  // Full screen: the window covers the whole screen.
+  bool FullScreen() const { return fullScreen_; }
+  void SetFullScreen(bool v);
+  Color BackgroundColor() const { return background_; }
+  void SetBackgroundColor(Color c);
+
+  // Key preview: OnKeyDown sees each key before the focused control does.
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool v) { keyPreview_ = v; }
+
+  MainMenu* Menu() const { return menu_; }
+  void SetMenu(MainMenu* menu) { menu_ = menu; }
+
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* FindControl(const std::string& name) const;
+  template <class T>
+  T* Find(const std::string& name) const {
+    return dynamic_cast<T*>(FindControl(name));
+  }
+
+  bool Visible() const { return visible_; }
+  bool IsModal() const { return modal_; }
+
+  // Shows the window modally and returns its modal result once it closes.
+  ModalResult ShowModal();
+  ModalResult GetModalResult() const { return modalResult_; }
+  // Setting a result other than mrNone closes a modal window.
+  void SetModalResult(ModalResult r);
+  // Asks to close: a modal window ends with mrCancel when it has no result yet;
+  // the main window asks OnCloseQuery and then ends the program.
+  void Close();
+
+  // Window timers by number.
+  void SetTimer(int id, int periodMs);
+  void KillTimer(int id);
+
+  // Handlers.
+  std::function<void()> OnCreate;
+  std::function<void()> OnActivate;
+  std::function<void()> OnShow;
+  std::function<void()> OnHide;
+  std::function<void(bool& canClose)> OnCloseQuery;
+  std::function<void(int key)> OnKeyDown;
+  std::function<void(int timerId)> OnTimer;
+
+  void SetPeer(FormPeer* peer) { peer_ = peer; }
+  FormPeer* Peer() const { return peer_; }
+
+  // Used by the hosts.
+  void Register(Control& control);
+  void SetVisibleState(bool visible) { visible_ = visible; }
+  void SetModalState(bool modal) { modal_ = modal; }
+  void ResetModalResult() { modalResult_ = mrNone; }
+
+ private:
+  void Changed() {
+    if (peer_) peer_->Sync();
+  }
+
+  std::string name_;
+  std::string caption_;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  BorderStyle borderStyle_ = BorderStyle::Single;
+  BorderIcons borderIcons_;
+  FormPosition position_ = FormPosition::Designed;
+  bool fullScreen_ = false;
+  Color background_ = 0xF0F0F0;
+  bool keyPreview_ = false;
+  MainMenu* menu_ = nullptr;
+  std::vector<Control*> controls_;
+  bool visible_ = false;
+  bool modal_ = false;
+  ModalResult modalResult_ = mrNone;
+  FormPeer* peer_ = nullptr;
+};
+
+}  // namespace tk

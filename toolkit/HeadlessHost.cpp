@@ -1,0 +1,204 @@
+#include "toolkit/HeadlessHost.h"
+
+namespace tk {
+
+namespace {
+
+// Number of characters of a UTF-8 text (continuation bytes do not count).
+int CharacterCount(std::string_view utf8) {
+  int count = 0;
+  for (unsigned char c : utf8)
+    if ((c & 0xC0) != 0x80) ++count;
+  return count;
+}
+
+// The text without its last UTF-8 character.
+std::string WithoutLastCharacter(std::string text) {
+  while (!text.empty()) {
+    unsigned char c = static_cast<unsigned char>(text.back());
+    text.pop_back();
+    if ((c & 0xC0) != 0x80) break;
+  }
+  return text;
+}
+
+bool Enabled(const Control& control) { return control.Enabled() && control.Visible(); }
+
+}  // namespace
+
+TextSize FixedFontEngine::Cell(const Font& font) {
+  // Roughly the cell of a fixed-pitch font at 96 dots per inch.
+  int height = font.size * 4 / 3 + 2;
+  return {height * 3 / 5, height};
+}
+
+TextSize FixedFontEngine::Measure(const Font& font, std::string_view utf8) {
+  TextSize cell = Cell(font);
+  return {cell.width * CharacterCount(utf8), cell.height};
+}
+
+void FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                           std::string_view utf8) {
+  TextSize cell = Cell(font);
+  int count = CharacterCount(utf8);
+  Color oldBrush = target.BrushColor();
+  target.SetBrushColor(background);
+  target.FillRect(x, y, x + cell.width * count, y + cell.height);
+  // Each character is a block inside its cell, one pixel in from every side.
+  target.SetBrushColor(font.color);
+  for (int i = 0; i < count; ++i) {
+    int left = x + i * cell.width;
+    target.FillRect(left + 1, y + 1, left + cell.width - 1, y + cell.height - 1);
+  }
+  target.SetBrushColor(oldBrush);
+}
+
+HeadlessHost::HeadlessHost() {
+  SetFontEngine(&fonts_);
+  SetHost(this);
+}
+
+HeadlessHost::~HeadlessHost() {
+  SetHost(nullptr);
+  SetFontEngine(nullptr);
+}
+
+void HeadlessHost::AnswerModal(const std::string& formName, std::function<void(Form&)> answer) {
+  modalAnswers_[formName] = std::move(answer);
+}
+
+bool HeadlessHost::TimerActive(const Form& form, int id) const {
+  return timers_.count({&form, id}) != 0;
+}
+
+int HeadlessHost::TimerPeriod(const Form& form, int id) const {
+  auto it = timers_.find({&form, id});
+  return it == timers_.end() ? 0 : it->second;
+}
+
+void HeadlessHost::Tick(Form& form, int id) {
+  if (!TimerActive(form, id) || !form.OnTimer) return;
+  Dispatch([&] { form.OnTimer(id); });
+}
+
+void HeadlessHost::Click(Button& button) {
+  if (!Enabled(button)) return;
+  focused_ = &button;
+  Dispatch([&] { button.Click(); });
+}
+
+void HeadlessHost::Click(CheckBox& box) {
+  if (!Enabled(box)) return;
+  focused_ = &box;
+  Dispatch([&] { box.SetChecked(!box.Checked()); });
+}
+
+void HeadlessHost::Click(Edit& edit) {
+  if (!Enabled(edit)) return;
+  focused_ = &edit;
+  if (edit.OnClick) Dispatch(edit.OnClick);
+}
+
+void HeadlessHost::Choose(MenuItem& item) {
+  Dispatch([&] { item.Click(); });
+}
+
+bool HeadlessHost::ShortCut(Form& form, const std::string& keys) {
+  if (!form.Menu()) return false;
+  std::function<MenuItem*(MenuItem&)> find = [&](MenuItem& parent) -> MenuItem* {
+    for (auto& item : parent.Items()) {
+      if (item->ShortCut() == keys) return item.get();
+      if (MenuItem* found = find(*item)) return found;
+    }
+    return nullptr;
+  };
+  MenuItem* item = find(*form.Menu());
+  if (!item) return false;
+  Choose(*item);
+  return true;
+}
+
+void HeadlessHost::Type(Edit& edit, const std::string& utf8) {
+  if (!Enabled(edit) || edit.ReadOnly()) return;
+  focused_ = &edit;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    std::size_t length = 1;
+    while (i + length < utf8.size() && (static_cast<unsigned char>(utf8[i + length]) & 0xC0) == 0x80)
+      ++length;
+    std::string next = edit.Text() + utf8.substr(i, length);
+    Dispatch([&] { edit.SetText(next); });
+    i += length;
+  }
+}
+
+void HeadlessHost::Replace(Edit& edit, const std::string& text) {
+  if (!Enabled(edit) || edit.ReadOnly()) return;
+  focused_ = &edit;
+  Dispatch([&] { edit.SetText(text); });
+}
+
+void HeadlessHost::Backspace(Edit& edit) {
+  if (!Enabled(edit) || edit.ReadOnly()) return;
+  focused_ = &edit;
+  Dispatch([&] { edit.SetText(WithoutLastCharacter(edit.Text())); });
+}
+
+void HeadlessHost::PressKey(Form& form, int key) {
+  if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
+  // The focused list moves its selection as a list box does.
+  if (auto* list = dynamic_cast<ListBox*>(focused_); list && Enabled(*list) && list->Items().Count() > 0) {
+    int index = list->ItemIndex();
+    if (key == VK_DOWN) list->SetItemIndex(index + 1 < list->Items().Count() ? index + 1 : index);
+    if (key == VK_UP) list->SetItemIndex(index > 0 ? index - 1 : 0);
+  }
+}
+
+void HeadlessHost::MouseDown(ListBox& list, int index, MouseButton button) {
+  if (!Enabled(list)) return;
+  focused_ = &list;
+  if (button == MouseButton::Left && index >= 0 && index < list.Items().Count()) list.SetItemIndex(index);
+  if (list.OnMouseDown) Dispatch([&] { list.OnMouseDown(button); });
+  if (button == MouseButton::Left && list.OnClick) Dispatch(list.OnClick);
+}
+
+void HeadlessHost::CloseBox(Form& form) {
+  Dispatch([&] { form.Close(); });
+}
+
+void HeadlessHost::FormCreated(Form&) {}
+
+ModalResult HeadlessHost::RunModal(Form& form) {
+  modalLog_.push_back(form.Name());
+  auto it = modalAnswers_.find(form.Name());
+  if (it != modalAnswers_.end() && it->second) {
+    auto answer = it->second;  // the answer may replace itself
+    Dispatch([&] { answer(form); });
+  }
+  if (form.GetModalResult() == mrNone) CloseBox(form);
+  // A close query that refused leaves no result; the window is closed all the same.
+  return form.GetModalResult() == mrNone ? mrCancel : form.GetModalResult();
+}
+
+void HeadlessHost::EndModal(Form&) {}
+
+void HeadlessHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+  messages_.push_back({text, title, icon});
+}
+
+bool HeadlessHost::ExecuteFileDialog(FileDialog& dialog) {
+  fileDialogLog_.push_back({dialog.Name(), dialog.Title, dialog.Filter, dialog.InitialDir});
+  std::optional<std::string> path;
+  if (AnswerFileDialog) path = AnswerFileDialog(dialog);
+  if (!path) return false;
+  dialog.FileName = *path;
+  bool canClose = true;
+  if (dialog.OnCanClose) dialog.OnCanClose(canClose);
+  return canClose;
+}
+
+void HeadlessHost::SetTimer(Form& form, int id, int periodMs) { timers_[{&form, id}] = periodMs; }
+
+void HeadlessHost::KillTimer(Form& form, int id) { timers_.erase({&form, id}); }
+
+}  // namespace tk

@@ -1,0 +1,117 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Host.h"
+
+namespace tk {
+
+// Fixed text sizes for the headless host: every character is a cell of the same
+// size, drawn as a filled block in the font colour on the background colour, so
+// tests can see where a text stands.
+class FixedFontEngine : public FontEngine {
+ public:
+  TextSize Measure(const Font& font, std::string_view utf8) override;
+  void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+            std::string_view utf8) override;
+  // The cell of one character of a font.
+  static TextSize Cell(const Font& font);
+};
+
+// A complete host without a window system. The test plays the user: it answers
+// modal windows, file dialogs and message boxes, ticks timers and sets the screen.
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();
+  ~HeadlessHost() override;
+
+  // Screen.
+  void SetScreenSize(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+  }
+  int ScreenWidth() const override { return screenWidth_; }
+  int ScreenHeight() const override { return screenHeight_; }
+
+  // What the user does while a modal window of this name is shown. Without an
+  // answer, or when the answer leaves no modal result, the window is closed by its
+  // close box (result mrCancel).
+  void AnswerModal(const std::string& formName, std::function<void(Form&)> answer);
+  // The names of the modal windows shown so far, in order.
+  const std::vector<std::string>& ModalLog() const { return modalLog_; }
+
+  // What the user chooses in a file dialog: a full path, or nothing to cancel.
+  std::function<std::optional<std::string>(FileDialog&)> AnswerFileDialog;
+  // The dialogs run so far (copies as they were when shown).
+  struct ShownDialog {
+    std::string name, title, filter, initialDir;
+  };
+  const std::vector<ShownDialog>& FileDialogLog() const { return fileDialogLog_; }
+
+  struct Message {
+    std::string text, title;
+    MessageIcon icon;
+  };
+  const std::vector<Message>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+
+  // Timers.
+  bool TimerActive(const Form& form, int id) const;
+  int TimerPeriod(const Form& form, int id) const;
+  // One tick of a running timer: the window's OnTimer with the number.
+  void Tick(Form& form, int id);
+
+  bool QuitRequested() const { return quit_; }
+
+  // The user's actions; each runs through the event dispatch and does nothing on
+  // a disabled control.
+  void Click(Button& button);
+  void Click(CheckBox& box);
+  void Click(Edit& edit);  // a mouse click into the edit: focus and OnClick
+  void Choose(MenuItem& item);
+  // A short-cut such as "Ctrl+N" typed to the window: the enabled item that has it.
+  bool ShortCut(Form& form, const std::string& keys);
+  // Types characters at the end of the edit's text, one change per character.
+  void Type(Edit& edit, const std::string& utf8);
+  // Selects the whole text and types a new one: one change.
+  void Replace(Edit& edit, const std::string& text);
+  // Erases the last character: one change.
+  void Backspace(Edit& edit);
+  // A key pressed while `focused` has the focus; key preview first.
+  void PressKey(Form& form, int key);
+  // A mouse press on item `index` of the list (-1 below the last item).
+  void MouseDown(ListBox& list, int index, MouseButton button = MouseButton::Left);
+  // The window's close box.
+  void CloseBox(Form& form);
+
+  Control* Focused() const { return focused_; }
+  void SetFocus(Control* control) { focused_ = control; }
+
+  // Host.
+  void FormCreated(Form& form) override;
+  ModalResult RunModal(Form& form) override;
+  void EndModal(Form& form) override;
+  void Quit() override { quit_ = true; }
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool ExecuteFileDialog(FileDialog& dialog) override;
+  void SetTimer(Form& form, int id, int periodMs) override;
+  void KillTimer(Form& form, int id) override;
+
+ private:
+  int screenWidth_ = 1024;
+  int screenHeight_ = 768;
+  std::map<std::string, std::function<void(Form&)>> modalAnswers_;
+  std::vector<std::string> modalLog_;
+  std::vector<ShownDialog> fileDialogLog_;
+  std::vector<Message> messages_;
+  std::map<std::pair<const Form*, int>, int> timers_;
+  bool quit_ = false;
+  Control* focused_ = nullptr;
+  FixedFontEngine fonts_;
+  Host* previousHost_ = nullptr;
+};
+
+}  // namespace tk

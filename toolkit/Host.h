@@ -1,0 +1,43 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "toolkit/Bitmap.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+
+namespace tk {
+
+// What a host provides to the windows: the Qt backend in the program, the
+// headless host in the tests.
+class Host {
+ public:
+  virtual ~Host() = default;
+  virtual int ScreenWidth() const = 0;
+  virtual int ScreenHeight() const = 0;
+  // A window was created; the host may make its widgets now.
+  virtual void FormCreated(Form& form) = 0;
+  // Shows the window modally until its modal result is set; returns the result.
+  virtual ModalResult RunModal(Form& form) = 0;
+  // The modal result of a modal window was set: the host ends its modal loop.
+  virtual void EndModal(Form& form) = 0;
+  // The main window closed: the program ends.
+  virtual void Quit() = 0;
+  virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // Runs the dialog; on confirming, sets FileName and runs OnCanClose.
+  virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
+  virtual void SetTimer(Form& form, int id, int periodMs) = 0;
+  virtual void KillTimer(Form& form, int id) = 0;
+};
+
+Host& CurrentHost();
+void SetHost(Host* host);
+
+// Runs one event handler the way the event dispatch does: a conversion error
+// that ends the handler is shown in a message box and the program goes on.
+void Dispatch(const std::function<void()>& handler);
+
+// The text of the message box for a failed conversion has this title and an error icon.
+inline constexpr const char* kProgramName = "Orvanta";
+
+}  // namespace tk

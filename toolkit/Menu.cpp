@@ -1,0 +1,39 @@
+#include "toolkit/Menu.h"
+
+namespace tk {
+
+MenuItem::MenuItem(std::string name, std::string caption, std::string shortCut)
+    : name_(std::move(name)), caption_(std::move(caption)), shortCut_(std::move(shortCut)) {}
+
+void MenuItem::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  if (peer_) peer_->Sync();
+}
+
+MenuItem& MenuItem::Add(std::string name, std::string caption, std::string shortCut) {
+  items_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortCut)));
+  items_.back()->parent_ = this;
+  return *items_.back();
+}
+
+MenuItem* MenuItem::Find(const std::string& name) {
+  if (name_ == name) return this;
+  for (auto& item : items_)
+    if (MenuItem* found = item->Find(name)) return found;
+  return nullptr;
+}
+
+void MenuItem::Click() {
+  for (const MenuItem* item = this; item; item = item->parent_)
+    if (!item->enabled_) return;
+  if (OnClick) OnClick();
+}
+
+}  // namespace tk
