@@ -1,0 +1,17 @@
+#pragma once
+#include <string_view>
+
+// Field texts of a point item "N| X=..| Y=..| Z=..| COL=..": each value is the
+// text after the next "=" up to the next "|"; the colour is the whole rest after
+// the fourth "=". Missing parts read as empty texts. Views into the item text.
+struct PointFields {
+  std::string_view x, y, z, color;
+};
+PointFields ReadPointItem(std::string_view item);
+
+// Field texts of a line item "N| P1=..| P2=..| COL=..": P1 and P2 after the first
+// and second "=", the colour after the first "COL=".
+struct LineFields {
+  std::string_view p1, p2, color;
+};
+LineFields ReadLineItem(std::string_view item);

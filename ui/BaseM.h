@@ -1,0 +1,185 @@
+#pragma once
+#include <string>
+
+#include "geometry/ObjectImage.h"
+#include "model/Model.h"
+#include "model/Procedures.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/Form.h"
+
+// Captions that carry state.
+inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
+inline constexpr const char* kAxisLinesOff = "Включить осевые линии";
+// The interpretative-mode caption offers the other mode. Start-up, New and Close
+// write it with a Cyrillic first letter, the mode toggle with a Latin "C".
+inline constexpr const char* kModeInterpretative = "Создавать объект компилятивно";
+inline constexpr const char* kModeInterpretativeLatin = "Cоздавать объект компилятивно";
+inline constexpr const char* kModeCompilative = "Создавать объект интерпретативно";
+inline constexpr const char* kPointsOn = "Выключить показ точек";
+inline constexpr const char* kPointsOff = "Включить показ точек";
+inline constexpr const char* kLinesOn = "Выключить показ линий";
+inline constexpr const char* kLinesOff = "Включить показ линий";
+inline constexpr const char* kNoFileLoaded = "Файл не загружен";
+inline constexpr const char* kCaptionPrefix = "Orvanta - ";
+inline constexpr const char* kNonameFile = "Noname.txt";
+
+// The main window: the model's lists, the procedure edits, the view settings,
+// the toggles, the object image, the status line and the main menu. It owns the
+// run state of the program.
+class TForm1 : public tk::Form, public ProcedureHost {
+ public:
+  TForm1();
+
+  // The model; the three list boxes show its lists themselves.
+  WireModel model;
+  ItemList& PointList = model.PointList;
+  ItemList& LineList = model.LineList;
+  ItemList& GroupList = model.GroupList;
+  FlagTable& PointUsed = model.PointUsed;
+  FlagTable& LineUsed = model.LineUsed;
+
+  // Run state.
+  bool ScreenOk = false;
+  bool ProjectOpen = false;
+  bool ProjectSaved = false;
+  bool ShowPoints = true;
+  bool ShowLines = true;
+  bool PreviewActive = false;
+  int PreviewSource = 0;
+  int SelectedPoint = 0;
+  int SelectedLine = 0;
+  std::string ActiveEdit;
+
+  // Controls.
+  tk::Edit Edit1{this, "Edit1"};
+  tk::Edit Edit2{this, "Edit2"};
+  tk::Label Label1{this, "Label1"};
+  tk::Label Label2{this, "Label2"};
+  tk::ListBox ListBox1{this, "ListBox1"};
+  tk::ListBox ListBox2{this, "ListBox2"};
+  tk::CheckBox CheckBox1{this, "CheckBox1"};
+  tk::Label Label4{this, "Label4"};
+  tk::Edit Edit4{this, "Edit4"};
+  tk::Button BitBtn1{this, "BitBtn1"};
+  tk::Button BitBtn2{this, "BitBtn2"};
+  tk::Button BitBtn3{this, "BitBtn3"};
+  tk::Button BitBtn4{this, "BitBtn4"};
+  tk::Button BitBtn5{this, "BitBtn5"};
+  tk::ListBox ListBox3{this, "ListBox3"};
+  tk::Button BitBtn6{this, "BitBtn6"};
+  tk::Button BitBtn7{this, "BitBtn7"};
+  tk::Image Image1{this, "Image1"};
+  tk::Label Label5{this, "Label5"};
+  tk::Edit Edit5{this, "Edit5"};
+  tk::Label Label6{this, "Label6"};
+  tk::Edit Edit6{this, "Edit6"};
+  tk::Label Label7{this, "Label7"};
+  tk::Edit Edit7{this, "Edit7"};
+  tk::StatusBar StatusBar1{this, "StatusBar1"};
+
+  tk::MainMenu MainMenu1{"MainMenu1"};
+  // Menu items, owned by MainMenu1.
+  tk::MenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr,
+               *N6 = nullptr, *N13 = nullptr, *N7 = nullptr;
+  tk::MenuItem *N8 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr, *N17 = nullptr,
+               *N18 = nullptr, *N19 = nullptr, *N20 = nullptr, *N21 = nullptr, *N22 = nullptr;
+  tk::MenuItem *N48 = nullptr, *N49 = nullptr, *N50 = nullptr, *N51 = nullptr, *N52 = nullptr,
+               *N53 = nullptr, *N54 = nullptr, *N55 = nullptr, *N56 = nullptr, *N57 = nullptr,
+               *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
+  tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
+               *N12 = nullptr;
+
+  tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
+  tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
+
+  // Window handlers.
+  void FormCreate();
+  void FormActivate();
+  void FormCloseQuery(bool& canClose);
+  void FormKeyDown(int key);
+
+  // Edits, toggles and lists.
+  void Edit1Change();
+  void Edit2Change();
+  void Edit4Change();
+  void Edit5Change();
+  void Edit6Change();
+  void Edit7Change();
+  void Edit1Click();
+  void Edit2Click();
+  void Edit4Click();
+  void Edit5Click();
+  void Edit6Click();
+  void Edit7Click();
+  void CheckBox1Click();
+  void BitBtn1Click();
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn7Click();
+  void ListBox1MouseDown(tk::MouseButton button);
+  void ListBox2MouseDown(tk::MouseButton button);
+  void ListBox3MouseDown(tk::MouseButton button);
+
+  // File menu (defined with the project files).
+  void N2Click();  // New
+  void N3Click();  // Open...
+  void N4Click();  // Save
+  void N5Click();  // Save as...
+  void N6Click();  // Close
+  void N7Click();  // Exit
+  void OpenDialog1CanClose(bool& canClose);
+  void SaveDialog1CanClose(bool& canClose);
+  void SaveProject(const std::string& path);
+  void LoadProject(const std::string& path);
+
+  // The other menu commands.
+  void N15Click();
+  void N16Click();
+  void N18Click();
+  void N19Click();
+  void N21Click();
+  void N22Click();
+  void FigureClick(int figureKind);
+  void SolidClick(int solidKind);
+  void N24Click();
+  void N23Click();
+  void N10Click();
+  void N12Click();
+
+  // Operations the other windows use.
+  void RebuildObject() override;
+  // ProjectSaved false and "Сохранить" enabled, always together.
+  void MarkChanged();
+  bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
+  bool AxisLinesOn() const { return BitBtn1.Caption() == kAxisLinesOn; }
+  void SetStatusText(const std::string& text) override { StatusBar1.SetSimpleText(text); }
+  const std::string& StatusText() const { return StatusBar1.SimpleText(); }
+  // Clears the image to black and writes "Файл не загружен" centred on it.
+  void ShowNoFileLoaded();
+  // Clears the image to black.
+  void ClearImage();
+  // The enabled states of the File and "Компонент" menus and of Edit1, Edit2 and
+  // the lists, for a project open or not.
+  void SetProjectControlsEnabled(bool projectOpen);
+
+  // ProcedureHost.
+  WireModel& Model() override { return model; }
+  std::string PointProcedureText() const override { return Edit1.Text(); }
+  std::string LineProcedureText() const override { return Edit2.Text(); }
+
+ private:
+  void BuildMenu();
+  void LayOut();
+  // The change handlers of the distance and the angle edits share one rule.
+  void ViewSettingChange(const tk::Edit& edit, const char* message);
+  // Steps the edit ActiveEdit names by +1 or -1.
+  void StepActiveEdit(int delta);
+  tk::Edit* ActiveViewEdit();
+
+  ObjectImageBuilder imageBuilder_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+class TForm1;
+
+// The program's thirteen windows, created once in their order with their creation
+// handlers run. The globals Form1 .. Form13 point at them while the program lives.
+class Program {
+ public:
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  TForm1& MainForm();
+
+ private:
+  struct Windows;
+  std::unique_ptr<Windows> windows_;
+};
