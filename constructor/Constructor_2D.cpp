@@ -1,0 +1,7 @@
+#include "constructor/Constructor_2D.h"
+
+TForm9* Form9 = nullptr;
+
+TForm9::TForm9() : tk::Form("TForm9") { OnCreate = [this] { FormCreate(); }; }
+
+void TForm9::FormCreate() {}

@@ -1,0 +1,7 @@
+#include "simplify/Recreate.h"
+
+TForm11* Form11 = nullptr;
+
+TForm11::TForm11() : tk::Form("TForm11") { OnCreate = [this] { FormCreate(); }; }
+
+void TForm11::FormCreate() {}

@@ -1,0 +1,7 @@
+#include "ui/Point.h"
+
+TForm5* Form5 = nullptr;
+
+TForm5::TForm5() : tk::Form("TForm5") { OnCreate = [this] { FormCreate(); }; }
+
+void TForm5::FormCreate() {}
