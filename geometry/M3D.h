@@ -20,11 +20,14 @@ inline double DegreesToRadians(double degrees) {
   return static_cast<double>(degrees * kDegreesToRadians);
 }
 
-// The one cache of the last angle's sine and cosine, shared by the three rotations.
+// The one cache of the last angle's sine and cosine, shared by the three rotations:
+// they compute a sine and a cosine only when the angle differs from the cached one.
 void ResetRotationCache();
 void RotateX(TPoint3D& point, double angle);
 void RotateY(TPoint3D& point, double angle);
 void RotateZ(TPoint3D& point, double angle);
+// How many times the cache has computed a sine and a cosine since the program started.
+std::uint64_t RotationCacheFills();
 
 // The model origin lands at (width / 2, height / 2). A distance of 0 projects in parallel.
 TPoint2D ProjectPerspective(std::int32_t width, std::int32_t height, std::int32_t distance,

@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "geometry/M3D.h"
 #include "model/ItemList.h"
 #include "toolkit/Bitmap.h"
 
@@ -29,16 +33,48 @@ struct ObjectImageInput {
 // owned by the builder, of fixed capacity, and cleared at every call.
 class ObjectImageBuilder {
  public:
+  // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
+  static constexpr int kCapacity = 20001;
+
   ObjectImageBuilder();
   ~ObjectImageBuilder();
   ObjectImageBuilder(const ObjectImageBuilder&) = delete;
   ObjectImageBuilder& operator=(const ObjectImageBuilder&) = delete;
 
-  // `setStatus` receives the status line text of a failed check.
+  // `setStatus` receives the status line text of a failed check. A number inside an
+  // item text that is no whole number ends the rebuild with ConvertError.
   void RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                      const std::function<void(const std::string&)>& setStatus);
 
  private:
   struct Work;
-  Work* work_;
+
+  // The view settings of one rebuild, checked and converted.
+  struct View {
+    double angleX = 0;  // radians
+    double angleY = 0;
+    double angleZ = 0;
+    bool perspective = false;
+    std::int32_t distance = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+  };
+
+  // The steps of a rebuild, in the order they run.
+  bool ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
+                const std::function<void(const std::string&)>& setStatus);
+  void ReadPoints(const ItemList& points);
+  void DrawAxes(tk::Bitmap& image);
+  void ProjectPoints();
+  void DrawSegments(const ObjectImageInput& input, const ItemList& lines, tk::Bitmap& image);
+  void DrawPoints(const ObjectImageInput& input, tk::Bitmap& image);
+  void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
+  void DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
+                       const std::function<void(const std::string&)>& setStatus);
+
+  // One point turned by the view angles and projected.
+  TPoint2D ProjectOne(TPoint3D point) const;
+
+  std::unique_ptr<Work> work_;
+  View view_;
 };

@@ -43,10 +43,20 @@ void SetFontEngine(FontEngine* engine);
 
 // A 32-bit picture with a canvas. Lines and ellipses are drawn by our own code,
 // clipped in double precision before any conversion to integers.
+//
+// Coordinates are pixel columns and rows; a real coordinate is rounded to the
+// nearest pixel, halves to even. A pen wider than 1 is a round stamp of that
+// diameter (3: a 3 x 3 square, 5: a 5 x 5 square without its corners) moved along
+// the same pixels as the thin line.
 class Bitmap {
  public:
+  // Neither side grows beyond this many pixels.
+  static constexpr int kMaxSide = 32768;
+  static constexpr int kMaxPenWidth = 64;
+
   Bitmap() = default;
   Bitmap(int width, int height);
+  // Keeps the pixels the old and the new size share; new pixels are white.
   void SetSize(int width, int height);
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -59,7 +69,7 @@ class Bitmap {
   Color PenColor() const { return penColor_; }
   void SetPenColor(Color c) { penColor_ = c; }
   int PenWidth() const { return penWidth_; }
-  void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+  void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w > kMaxPenWidth ? kMaxPenWidth : w; }
   Color BrushColor() const { return brushColor_; }
   void SetBrushColor(Color c) { brushColor_ = c; }
   Font& CanvasFont() { return font_; }
@@ -69,6 +79,7 @@ class Bitmap {
   void FillRect(int left, int top, int right, int bottom);
   void MoveTo(double x, double y);
   // A line with the pen from the pen position to (x, y); the end pixel is not drawn.
+  // Only the part near the bitmap costs anything; NaN or infinite ends draw nothing.
   void LineTo(double x, double y);
   // Ellipse in the bounding box left <= x < right, top <= y < bottom: outline in
   // the pen, inside in the brush.
@@ -93,6 +104,11 @@ class Bitmap {
   double penX_ = 0;
   double penY_ = 0;
 };
+
+// A real coordinate as a whole pixel: rounded halves to even and held within
+// +-2^30, so that a far-away position stays far away and leaves room for offsets
+// such as the box of a ring. NaN gives a position far outside.
+int RoundToPixel(double value);
 
 // 0xFFRRGGBB of a program colour, and back.
 inline std::uint32_t ToPixel(Color c) {

@@ -6,6 +6,10 @@ namespace tk {
 
 Form::Form(std::string name) : name_(std::move(name)) {}
 
+Form::~Form() {
+  if (peer_) peer_->FormDestroyed();
+}
+
 void Form::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;

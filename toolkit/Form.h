@@ -23,6 +23,8 @@ class FormPeer {
   virtual void Sync() = 0;
   // A control was added after the peer was made.
   virtual void ControlAdded(Control& control) = 0;
+  // The window is going away; its controls are already gone.
+  virtual void FormDestroyed() = 0;
 };
 
 // A window. Its controls are members of the window class that register
@@ -30,7 +32,7 @@ class FormPeer {
 class Form {
  public:
   explicit Form(std::string name);
-  virtual ~Form() = default;
+  virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 

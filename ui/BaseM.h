@@ -173,11 +173,17 @@ class TForm1 : public tk::Form, public ProcedureHost {
  private:
   void BuildMenu();
   void LayOut();
+  void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
   void ViewSettingChange(const tk::Edit& edit, const char* message);
   // Steps the edit ActiveEdit names by +1 or -1.
   void StepActiveEdit(int delta);
   tk::Edit* ActiveViewEdit();
+  // A press on the point or the line list: marks the pressed element in the image.
+  void ElementListPressed(const tk::ListBox& list, const FlagTable& used, int& selected);
+  // The dialog commands of "Компонент": nothing while no project is open.
+  void ShowPointDialog(int mode);
+  void ShowLineDialog(int mode);
 
   ObjectImageBuilder imageBuilder_;
 };

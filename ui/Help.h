@@ -6,6 +6,8 @@ class TForm8 : public tk::Form {
  public:
   TForm8();
   void FormCreate();
+
+  tk::Memo Memo1{this, "Memo1"};
 };
 
 extern TForm8* Form8;

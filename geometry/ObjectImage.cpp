@@ -1,0 +1,232 @@
+#include "geometry/ObjectImage.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "model/Colors.h"
+#include "model/ConvertError.h"
+#include "model/IntConv.h"
+#include "model/ItemReader.h"
+
+namespace {
+
+constexpr int kSelectedLineWidth = 5;
+constexpr int kRingRadius = 5;
+
+const ItemList kNoItems;
+
+// The item texts are read straight from the list (no bounds check per item).
+const std::string& Item(const ItemList& list, int index) {
+  return list.Items()[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+struct ObjectImageBuilder::Work {
+  std::array<TPoint3D, kCapacity> ModelPoints;
+  std::array<TPoint2D, kCapacity> ScreenPoints;
+  std::array<std::uint32_t, kCapacity> PointColors;
+  // Points whose item is not empty: the only ones drawn and the only segment ends.
+  // A compact table, as segments look up their ends in random order.
+  std::array<bool, kCapacity> PointExists;
+  // The point items read, at most kCapacity.
+  int pointCount = 0;
+
+  void Clear() {
+    ModelPoints.fill({});
+    ScreenPoints.fill({});
+    PointColors.fill(0);
+    PointExists.fill(false);
+    pointCount = 0;
+  }
+};
+
+ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
+
+ObjectImageBuilder::~ObjectImageBuilder() = default;
+
+void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
+                                       const std::function<void(const std::string&)>& setStatus) {
+  if (!input.projectOpen) return;
+  if (!ReadView(input, image, setStatus)) return;
+  const ItemList& points = input.points ? *input.points : kNoItems;
+  const ItemList& lines = input.lines ? *input.lines : kNoItems;
+
+  work_->Clear();
+  image.FillRect(0, 0, view_.width, view_.height);
+  ReadPoints(points);
+  if (input.axisLines) DrawAxes(image);
+  ProjectPoints();
+  if (input.showLines) DrawSegments(input, lines, image);
+  if (input.showPoints) DrawPoints(input, image);
+  if (input.previewActive) DrawPreview(input, image);
+  DrawSubProjects(input, image, setStatus);
+}
+
+bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
+                                  const std::function<void(const std::string&)>& setStatus) {
+  auto fail = [&](const char* message) {
+    if (setStatus) setStatus(message);
+    return false;
+  };
+  std::optional<std::int32_t> distance;
+  if (input.perspective) {
+    distance = TryStrToInt(input.distance);
+    if (!distance || *distance == 0)
+      return fail("Ошибка18: создание объекта прервано: неверная запись числа удаления точки в перспективе");
+  }
+  const std::optional<std::int32_t> angleX = TryStrToInt(input.angleX);
+  if (!angleX) return fail("Ошибка22: создание объекта прервано: неверная запись угла поворота по оси X");
+  const std::optional<std::int32_t> angleY = TryStrToInt(input.angleY);
+  if (!angleY) return fail("Ошибка23: создание объекта прервано: неверная запись угла поворота по оси Y");
+  const std::optional<std::int32_t> angleZ = TryStrToInt(input.angleZ);
+  if (!angleZ) return fail("Ошибка24: создание объекта прервано: неверная запись угла поворота по оси Z");
+
+  view_.angleX = DegreesToRadians(*angleX);
+  view_.angleY = DegreesToRadians(*angleY);
+  view_.angleZ = DegreesToRadians(*angleZ);
+  view_.perspective = input.perspective;
+  view_.distance = distance.value_or(0);
+  view_.width = image.Width();
+  view_.height = image.Height();
+  return true;
+}
+
+void ObjectImageBuilder::ReadPoints(const ItemList& points) {
+  Work& work = *work_;
+  work.pointCount = std::min(points.Count(), kCapacity);
+  for (int i = 0; i < work.pointCount; ++i) {
+    const std::string& item = Item(points, i);
+    if (item.empty()) continue;  // a deleted point stays at the origin
+    const PointFields fields = ReadPointItem(item);
+    work.ModelPoints[i] = {static_cast<double>(StrToInt(fields.x)), static_cast<double>(StrToInt(fields.y)),
+                           static_cast<double>(StrToInt(fields.z))};
+    work.PointColors[i] = ColorByName(fields.color);
+    work.PointExists[i] = true;
+  }
+}
+
+TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
+  RotateX(point, view_.angleX);
+  RotateY(point, view_.angleY);
+  RotateZ(point, view_.angleZ);
+  if (view_.perspective) return ProjectPerspective(view_.width, view_.height, view_.distance, point);
+  return ProjectParallel(view_.width, view_.height, point);
+}
+
+void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
+  static constexpr std::array<TPoint3D, 6> kEnds = {{
+      {-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
+  static constexpr std::array<const char*, 3> kLabels = {"X", "Y", "Z"};
+  std::array<TPoint2D, 6> ends;
+  for (std::size_t i = 0; i < kEnds.size(); ++i) ends[i] = ProjectOne(kEnds[i]);
+
+  image.SetPenColor(tk::clWhite);
+  image.CanvasFont().color = tk::clWhite;
+  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+    const TPoint2D& from = ends[2 * axis];
+    const TPoint2D& to = ends[2 * axis + 1];
+    image.MoveTo(from.X, from.Y);
+    image.LineTo(to.X, to.Y);
+  }
+  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+    const TPoint2D& positiveEnd = ends[2 * axis + 1];
+    image.TextOut(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), kLabels[axis]);
+  }
+}
+
+void ObjectImageBuilder::ProjectPoints() {
+  Work& work = *work_;
+  const int count = work.pointCount;
+  // Each point is turned about X, then Y, then Z. Turning all points about one axis
+  // before the next keeps the shared sine and cosine of each angle for the whole
+  // pass, where turning point by point would compute them three times a point.
+  for (int i = 0; i < count; ++i) RotateX(work.ModelPoints[i], view_.angleX);
+  for (int i = 0; i < count; ++i) RotateY(work.ModelPoints[i], view_.angleY);
+  for (int i = 0; i < count; ++i) RotateZ(work.ModelPoints[i], view_.angleZ);
+  if (view_.perspective) {
+    for (int i = 0; i < count; ++i)
+      work.ScreenPoints[i] = ProjectPerspective(view_.width, view_.height, view_.distance, work.ModelPoints[i]);
+  } else {
+    for (int i = 0; i < count; ++i)
+      work.ScreenPoints[i] = ProjectParallel(view_.width, view_.height, work.ModelPoints[i]);
+  }
+}
+
+void ObjectImageBuilder::DrawSegments(const ObjectImageInput& input, const ItemList& lines,
+                                      tk::Bitmap& image) {
+  const Work& work = *work_;
+  // Only a point that was read and projected can end a segment; item texts from a
+  // file may name any number.
+  auto drawable = [&](std::int32_t point) { return point >= 0 && point < work.pointCount && work.PointExists[point]; };
+
+  // Segments are read a batch at a time and then drawn: the projected ends that the
+  // reading asks for arrive from memory while the rest of the batch is read.
+  struct Segment {
+    std::int32_t first, second;
+    std::uint32_t color;
+    bool selected;
+  };
+  constexpr int kBatch = 64;
+  std::array<Segment, kBatch> batch;
+  int pending = 0;
+  auto drawBatch = [&] {
+    for (int k = 0; k < pending; ++k) {
+      const Segment& segment = batch[k];
+      if (segment.selected) image.SetPenWidth(kSelectedLineWidth);
+      image.SetPenColor(segment.color);
+      const TPoint2D& from = work.ScreenPoints[segment.first];
+      const TPoint2D& to = work.ScreenPoints[segment.second];
+      image.MoveTo(from.X, from.Y);
+      image.LineTo(to.X, to.Y);
+      if (segment.selected) image.SetPenWidth(1);
+    }
+    pending = 0;
+  };
+
+  const int count = lines.Count();
+  for (int i = 0; i < count; ++i) {
+    const std::string& item = Item(lines, i);
+    if (item.empty()) continue;
+    const LineFields fields = ReadLineItem(item);
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    try {
+      first = StrToInt(fields.p1);
+      second = StrToInt(fields.p2);
+    } catch (const ConvertError&) {
+      drawBatch();  // the segments before the bad item stay drawn
+      throw;
+    }
+    if (!drawable(first) || !drawable(second)) continue;
+    __builtin_prefetch(&work.ScreenPoints[first]);
+    __builtin_prefetch(&work.ScreenPoints[second]);
+    batch[pending++] = {first, second, ColorByName(fields.color), i == input.selectedLine};
+    if (pending == kBatch) drawBatch();
+  }
+  drawBatch();
+}
+
+void ObjectImageBuilder::DrawPoints(const ObjectImageInput& input, tk::Bitmap& image) {
+  const Work& work = *work_;
+  for (int i = 0; i < work.pointCount; ++i) {
+    if (!work.PointExists[i]) continue;
+    const int x = tk::RoundToPixel(work.ScreenPoints[i].X);
+    const int y = tk::RoundToPixel(work.ScreenPoints[i].Y);
+    const std::uint32_t color = work.PointColors[i];
+    if (i == input.selectedPoint) {
+      // A ring of the point's colour, filled with the brush; the pixel goes on top.
+      image.SetPenColor(color);
+      image.Ellipse(x - kRingRadius, y - kRingRadius, x + kRingRadius, y + kRingRadius);
+    }
+    image.SetPixel(x, y, color);
+  }
+}
+
+// The preview of an open dialog is drawn here, over the object and under the sub-projects.
+void ObjectImageBuilder::DrawPreview(const ObjectImageInput&, tk::Bitmap&) {}
+
+// The grouped sub-projects of the group list are drawn here, last of all.
+void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput&, tk::Bitmap&,
+                                         const std::function<void(const std::string&)>&) {}

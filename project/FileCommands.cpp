@@ -1,0 +1,215 @@
+// The File menu of the main window: New, Open, Save, Save As and Close, and the
+// moving of a project between the main window and its file.
+#include <string>
+
+#include "project/ProjectFile.h"
+#include "toolkit/Host.h"
+#include "ui/BaseM.h"
+#include "ui/CloseM.h"
+
+namespace {
+
+constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
+constexpr const char* kFileRefused = "Ошибка20: загрузка файла невозможна";
+constexpr const char* kOpenTitle = "Orvanta - Открыть...";
+constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
+constexpr const char* kCharactersReplaced =
+    "Некоторые символы не входят в кодировку Windows-1251 и сохранены в файле как \"?\".";
+
+std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
+  return "Не удалось сохранить файл " + path + ": " + reason;
+}
+
+std::string CannotReadMessage(const std::string& path, const std::string& reason) {
+  return "Не удалось прочитать файл " + path + ": " + reason;
+}
+
+void PrepareDialog(tk::FileDialog& dialog, const char* title) {
+  dialog.Title = title;
+  dialog.Filter = kProjectFileFilter;
+  dialog.InitialDir = ProjectDialogFolder();
+}
+
+// Flags 1 for the non-empty items of a freshly loaded list.
+void MarkUsed(const std::vector<std::string>& items, FlagTable& used) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!items[i].empty()) used.Set(static_cast<long long>(i), true);
+}
+
+// The view settings and the captions every project starts from and every Close
+// returns to. The edits' and the check box's handlers run as for typing.
+void ResetViewSettings(TForm1& form) {
+  form.Edit4.SetText("1000");
+  form.Edit5.SetText("0");
+  form.Edit6.SetText("0");
+  form.Edit7.SetText("0");
+  form.CheckBox1.SetChecked(true);
+  form.BitBtn1.SetCaption(kAxisLinesOn);
+  form.BitBtn2.SetCaption(kModeInterpretative);
+  form.BitBtn3.SetEnabled(false);
+}
+
+}  // namespace
+
+void TForm1::N2Click() {
+  ShowPoints = true;
+  ShowLines = true;
+  BitBtn4.SetCaption(kPointsOn);
+  BitBtn5.SetCaption(kLinesOn);
+  SelectedPoint = 0;
+  ProjectOpen = true;
+  SetProjectControlsEnabled(true);
+  ClearImage();
+  Edit1.SetText("");
+  Edit2.SetText("");
+  ResetViewSettings(*this);
+  model.Clear();
+  // Also disables "Сохранить" again after the handlers above marked changes.
+  SetProjectControlsEnabled(true);
+  SetCaption(std::string(kCaptionPrefix) + kNonameFile);
+  ProjectSaved = true;
+  RebuildObject();
+}
+
+void TForm1::N3Click() {
+  PrepareDialog(OpenDialog1, kOpenTitle);
+  OpenDialog1.Execute();
+  ProjectSaved = true;
+  N4->SetEnabled(false);
+}
+
+void TForm1::OpenDialog1CanClose(bool& canClose) {
+  canClose = true;
+  LoadProject(OpenDialog1.FileName);
+}
+
+void TForm1::N4Click() {
+  // The view settings can enable "Сохранить" with no project and no file behind it.
+  if (!ProjectOpen || !Caption().starts_with(kCaptionPrefix)) return;
+  std::string path = Caption().substr(std::string(kCaptionPrefix).size());
+  if (path == kNonameFile) {
+    N5Click();
+    return;
+  }
+  SaveProject(path);
+}
+
+void TForm1::N5Click() {
+  PrepareDialog(SaveDialog1, kSaveAsTitle);
+  SaveDialog1.Execute();
+}
+
+void TForm1::SaveDialog1CanClose(bool& canClose) {
+  canClose = true;
+  std::string path = SaveDialog1.FileName;
+  // A dot anywhere, in a folder name too, counts as an extension.
+  if (path.find('.') == std::string::npos) path += ".txt";
+  SaveProject(path);
+}
+
+void TForm1::N6Click() {
+  if (!ProjectSaved) {
+    // Its "Да" marks the project saved and runs Close again.
+    Form4->ShowModal();
+    return;
+  }
+  SelectedPoint = 0;
+  ProjectOpen = false;
+  Edit1.SetText("");
+  Edit2.SetText("");
+  ResetViewSettings(*this);
+  model.Clear();
+  SetProjectControlsEnabled(false);
+  SetCaption(tk::kProgramName);
+  ShowNoFileLoaded();
+  // Close runs only on a saved project; resetting the controls is no change.
+  ProjectSaved = true;
+}
+
+void TForm1::SaveProject(const std::string& path) {
+  ProjectData data;
+  data.pointProcedure = Edit1.Text();
+  data.lineProcedure = Edit2.Text();
+  data.distance = Edit4.Text();
+  data.angleX = Edit5.Text();
+  data.angleY = Edit6.Text();
+  data.angleZ = Edit7.Text();
+  data.points = PointList.Items();
+  data.lines = LineList.Items();
+  data.perspective = CheckBox1.Checked();
+  data.axisLinesCaption = BitBtn1.Caption();
+  data.modeCaption = BitBtn2.Caption();
+  data.compilative = BitBtn3.Enabled();
+  data.groups = GroupList.Items();
+
+  ProjectWriteResult written = WriteProjectFile(path, data);
+  if (!written.ok) {
+    // The old file, the caption and the unsaved state all stay.
+    tk::ShowMessage(CannotSaveMessage(path, written.reason), tk::MessageIcon::Error);
+    return;
+  }
+  SetCaption(kCaptionPrefix + path);
+  ProjectSaved = true;
+  N4->SetEnabled(false);
+  if (written.replacedCharacters) tk::ShowMessage(kCharactersReplaced, tk::MessageIcon::Warning);
+}
+
+void TForm1::LoadProject(const std::string& path) {
+  // The whole file is read and checked before anything changes.
+  ProjectReadResult read = ReadProjectFile(path);
+  switch (read.status) {
+    case ProjectReadStatus::Ok:
+      break;
+    case ProjectReadStatus::Missing:
+      SetStatusText(kFileMissing);
+      return;
+    case ProjectReadStatus::CannotRead:
+      tk::ShowMessage(CannotReadMessage(path, read.reason), tk::MessageIcon::Error);
+      return;
+    case ProjectReadStatus::NotAProject:
+    case ProjectReadStatus::Damaged:
+      SetStatusText(kFileRefused);
+      return;
+  }
+  ProjectData& data = read.data;
+
+  SetCaption(kCaptionPrefix + path);
+  ProjectOpen = true;
+  ProjectSaved = true;
+  SetProjectControlsEnabled(true);
+  ClearImage();
+  model.Clear();
+
+  Edit1.SetText(data.pointProcedure);
+  Edit2.SetText(data.lineProcedure);
+  Edit4.SetText(data.distance);
+  Edit5.SetText(data.angleX);
+  Edit6.SetText(data.angleY);
+  Edit7.SetText(data.angleZ);
+
+  MarkUsed(data.points, PointUsed);
+  PointList.Assign(std::move(data.points));
+  MarkUsed(data.lines, LineUsed);
+  LineList.Assign(std::move(data.lines));
+  // Everything of the file is in place before the first rebuild that could meet a
+  // bad number in an item, so such a failure loses nothing of the file.
+  GroupList.Assign(std::move(data.groups));
+  BitBtn1.SetCaption(data.axisLinesCaption);
+  BitBtn2.SetCaption(data.modeCaption);
+  BitBtn3.SetEnabled(data.compilative);
+  CheckBox1.SetChecked(data.perspective);
+
+  ShowPoints = true;
+  ShowLines = true;
+  BitBtn4.SetCaption(kPointsOn);
+  BitBtn5.SetCaption(kLinesOn);
+  // Disables "Сохранить" again after the handlers above marked changes.
+  SetProjectControlsEnabled(true);
+  ProjectSaved = true;
+
+  // In compilative mode the image stays empty until "Создать объект".
+  if (IsInterpretative())
+    RebuildObject();
+  else
+    ClearImage();
+}

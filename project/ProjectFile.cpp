@@ -1,0 +1,266 @@
+#include "project/ProjectFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <bitset>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "model/IntConv.h"
+#include "model/Model.h"
+
+namespace {
+
+constexpr const char* kCodePage = "windows-1251";
+
+// Hands out the lines of a text one by one; a line ends at LF, and a CR right
+// before that LF belongs to the line end.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view text) : text_(text) {}
+
+  std::optional<std::string_view> Next() {
+    if (pos_ >= text_.size()) return std::nullopt;
+    std::size_t end = text_.find('\n', pos_);
+    std::string_view line;
+    if (end == std::string_view::npos) {
+      line = text_.substr(pos_);
+      pos_ = text_.size();
+      return line;
+    }
+    line = text_.substr(pos_, end - pos_);
+    pos_ = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+  }
+
+  // Reads the next line into `out`; false when the text has ended.
+  bool Read(std::string& out) {
+    std::optional<std::string_view> line = Next();
+    if (!line) return false;
+    out.assign(*line);
+    return true;
+  }
+
+  // Reads a count line: a whole number from 0 to `limit`.
+  std::optional<int> ReadCount(int limit) {
+    std::optional<std::string_view> line = Next();
+    if (!line) return std::nullopt;
+    std::optional<std::int32_t> count = TryStrToInt(*line);
+    if (!count || *count < 0 || *count > limit) return std::nullopt;
+    return *count;
+  }
+
+  // Reads `count` lines; false when the text ends before.
+  bool ReadItems(int count, std::vector<std::string>& items) {
+    for (int i = 0; i < count; ++i) {
+      std::optional<std::string_view> line = Next();
+      if (!line) return false;
+      items.emplace_back(*line);
+    }
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+// The characters above U+007F that Windows-1251 holds: the images of its upper 128 bytes.
+const std::bitset<0x10000>& UpperCodePageCharacters() {
+  static const std::bitset<0x10000> table = [] {
+    QByteArray upper;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) upper.append(static_cast<char>(byte));
+    QStringDecoder decoder(kCodePage);
+    QString characters = decoder(upper);
+    std::bitset<0x10000> result;
+    for (QChar c : characters) result.set(c.unicode());
+    return result;
+  }();
+  return table;
+}
+
+// Replaces each character that Windows-1251 cannot hold by "?"; a pair of
+// surrogates is one character. Returns whether anything was replaced.
+bool ReplaceForeignCharacters(QString& text) {
+  const std::bitset<0x10000>& held = UpperCodePageCharacters();
+  bool replaced = false;
+  QString result;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (c < 0x80 || (!QChar::isSurrogate(c) && held.test(c))) {
+      if (replaced) result.append(QChar(c));
+      continue;
+    }
+    if (!replaced) {
+      result = text.left(i);
+      replaced = true;
+    }
+    result.append(QChar(u'?'));
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  }
+  if (replaced) text = result;
+  return replaced;
+}
+
+void AppendLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append("\r\n");
+}
+
+void AppendItems(std::string& out, const std::vector<std::string>& items) {
+  AppendLine(out, std::to_string(items.size()));
+  for (const std::string& item : items) AppendLine(out, item);
+}
+
+std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The system's reason for a failure that just happened: its error number when it
+// left one, else what Qt says.
+std::string SystemReason(const QFileDevice& file, int error) {
+  if (error != 0) return std::strerror(error);
+  return ToUtf8(file.errorString());
+}
+
+ProjectReadResult Refused(ProjectReadStatus status) {
+  ProjectReadResult result;
+  result.status = status;
+  return result;
+}
+
+}  // namespace
+
+std::string DecodeWindows1251(std::string_view bytes) {
+  QStringDecoder decoder(kCodePage);
+  QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+  return ToUtf8(text);
+}
+
+std::string EncodeWindows1251(std::string_view utf8, bool* replaced) {
+  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  bool anyReplaced = ReplaceForeignCharacters(text);
+  if (replaced) *replaced = anyReplaced;
+  QStringEncoder encoder(kCodePage);
+  QByteArray bytes = encoder(text);
+  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+ProjectReadResult ParseProject(std::string_view bytes) {
+  std::string text = DecodeWindows1251(bytes);
+  LineReader reader(text);
+  std::optional<std::string_view> header = reader.Next();
+  if (!header || *header != kProjectHeader) return Refused(ProjectReadStatus::NotAProject);
+
+  ProjectReadResult result;
+  ProjectData& data = result.data;
+  for (std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX,
+                            &data.angleY, &data.angleZ})
+    if (!reader.Read(*edit)) return Refused(ProjectReadStatus::Damaged);
+
+  std::optional<int> pointCount = reader.ReadCount(kNumberCount);
+  if (!pointCount) return Refused(ProjectReadStatus::Damaged);
+  data.points.reserve(static_cast<std::size_t>(*pointCount));
+  if (!reader.ReadItems(*pointCount, data.points)) return Refused(ProjectReadStatus::Damaged);
+
+  std::optional<int> lineCount = reader.ReadCount(kNumberCount);
+  if (!lineCount) return Refused(ProjectReadStatus::Damaged);
+  data.lines.reserve(static_cast<std::size_t>(*lineCount));
+  if (!reader.ReadItems(*lineCount, data.lines)) return Refused(ProjectReadStatus::Damaged);
+
+  std::string perspective, mode;
+  if (!reader.Read(perspective) || !reader.Read(data.axisLinesCaption) || !reader.Read(data.modeCaption) ||
+      !reader.Read(mode))
+    return Refused(ProjectReadStatus::Damaged);
+  data.perspective = perspective == "true";
+  data.compilative = mode == "true";
+
+  // The group count has no limit of its own: the lines it announces must be there.
+  std::optional<int> groupCount = reader.ReadCount(INT32_MAX);
+  if (!groupCount || !reader.ReadItems(*groupCount, data.groups)) return Refused(ProjectReadStatus::Damaged);
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path) {
+  QString name = QString::fromUtf8(path);
+  // Only a regular file is a project: a device or a pipe could block or never end.
+  if (!QFileInfo(name).isFile()) return Refused(ProjectReadStatus::Missing);
+  QFile file(name);
+  auto cannotRead = [&file](int error) {
+    ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
+    result.reason = SystemReason(file, error);
+    return result;
+  };
+  errno = 0;
+  if (!file.open(QIODevice::ReadOnly)) return cannotRead(errno);
+  errno = 0;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return cannotRead(errno);
+  return ParseProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+ProjectBytes FormatProject(const ProjectData& data) {
+  std::string text;
+  AppendLine(text, kProjectHeader);
+  for (const std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX,
+                                  &data.angleY, &data.angleZ})
+    AppendLine(text, *edit);
+  AppendItems(text, data.points);
+  AppendItems(text, data.lines);
+  AppendLine(text, data.perspective ? "true" : "false");
+  AppendLine(text, data.axisLinesCaption);
+  AppendLine(text, data.modeCaption);
+  AppendLine(text, data.compilative ? "true" : "false");
+  AppendItems(text, data.groups);
+
+  ProjectBytes result;
+  result.bytes = EncodeWindows1251(text, &result.replacedCharacters);
+  return result;
+}
+
+ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data) {
+  ProjectBytes content = FormatProject(data);
+  ProjectWriteResult result;
+  result.replacedCharacters = content.replacedCharacters;
+  auto failed = [&result](const QFileDevice& file, int error) {
+    result.ok = false;
+    result.reason = SystemReason(file, error);
+    return result;
+  };
+
+  QSaveFile file(QString::fromUtf8(path));
+  // Never fall back to writing over the old file in place.
+  file.setDirectWriteFallback(false);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file, errno);
+  // Each write is checked here: Qt's buffered writing and commit() can report
+  // success after a short write (a full disk, a file size limit).
+  const char* next = content.bytes.data();
+  qint64 left = static_cast<qint64>(content.bytes.size());
+  while (left > 0) {
+    errno = 0;
+    qint64 written = file.write(next, left);
+    if (written <= 0) {
+      int error = errno;
+      // The temporary file goes with the unfinished QSaveFile; the old file stays.
+      file.cancelWriting();
+      return failed(file, error);
+    }
+    next += written;
+    left -= written;
+  }
+  errno = 0;
+  if (!file.commit()) return failed(file, errno);
+  return result;
+}
+
+std::string ProjectDialogFolder() {
+  QString current = QDir::currentPath();
+  QString save = current + QStringLiteral("/Save");
+  return ToUtf8(QDir::toNativeSeparators(QFileInfo(save).isDir() ? save : current));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Helpers of the Qt backend tests: a fresh host for every test, widgets found by
+// the control's name, and actions run inside the modal loop of a window, message
+// box or file dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "toolkit/Form.h"
+#include "toolkit/qt/QtHost.h"
+
+class QtHostFixture : public ::testing::Test {
+ protected:
+  tk::qt::QtHost host;
+
+  // The widget of a control of the window, by the control's name.
+  template <class W>
+  W* Widget(tk::Form& form, const std::string& name) {
+    W* widget = host.Window(form)->findChild<W*>(QString::fromStdString(name));
+    if (!widget) throw std::logic_error("no widget " + name + " of that kind");
+    return widget;
+  }
+
+  // Shows the window as the main window and waits until it is the active one, as
+  // it is for a user who starts the program.
+  void ShowMain(tk::Form& form) {
+    host.ShowMainWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
+  }
+
+  // Gives the widget the keyboard focus, as a click of the user would.
+  static void Focus(QWidget* widget) {
+    widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+  }
+};
+
+// Runs `action` once a modal widget of kind W is shown, from inside its modal loop.
+template <class W>
+void OnModal(std::function<void(W*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(5);
+  QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    auto* modal = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    action(modal);
+  });
+  timer->start();
+}

@@ -1,0 +1,109 @@
+// The open and save dialogs: Qt's own file dialog driven by typing a name.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include "model/ConvertError.h"
+#include "tests/qt/QtTestSupport.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/qt/FileDialogs.h"
+
+namespace {
+
+constexpr const char* kProjectFilter = "Текстовый файл (*.txt)|*.txt|Любой файл (*.*)|*.*";
+
+TEST(NameFilters, KeepTheDescriptionsAndGiveQtThePatterns) {
+  struct Case {
+    std::string filter;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {kProjectFilter, {"Текстовый файл (*.txt) (*.txt)", "Любой файл (*.*) (*)"}},
+      {"Проекты|*.txt;*.bak", {"Проекты (*.txt *.bak)"}},
+      {"Без образца", {"Без образца (*)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.filter);
+    EXPECT_EQ(tk::qt::NameFilters(c.filter), c.expected);
+  }
+}
+
+class FileDialogTest : public QtHostFixture {
+ protected:
+  void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+  // Types a name into the dialog's name field and presses Enter.
+  static void TypeName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  QString Path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+  QTemporaryDir folder;
+};
+
+TEST_F(FileDialogTest, OpenDialogTakesANewNameAndKeepsOpenWhileTheCheckRefuses) {
+  tk::FileDialog dialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  dialog.Title = "Открыть проект";
+  dialog.Filter = kProjectFilter;
+  dialog.InitialDir = folder.path().toStdString();
+  int checks = 0;
+  dialog.OnCanClose = [&](bool& canClose) {
+    ++checks;
+    canClose = dialog.FileName == Path("new.txt").toStdString();
+  };
+  OnModal<QFileDialog>([&](QFileDialog* shown) {
+    EXPECT_EQ(shown->windowTitle(), QString("Открыть проект"));
+    EXPECT_TRUE(shown->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(shown->nameFilters().size(), 2);
+    EXPECT_EQ(QDir(shown->directory()), QDir(folder.path()));
+    TypeName(shown, "refused.txt");
+    EXPECT_TRUE(shown->isVisible()) << "the check refused";
+    TypeName(shown, "new.txt");
+  });
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(dialog.FileName, Path("new.txt").toStdString());
+}
+
+TEST_F(FileDialogTest, SaveDialogReplacesWithoutAsking) {
+  QFile existing(Path("old.txt"));
+  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+  existing.close();
+  tk::FileDialog dialog("SaveDialog1", tk::FileDialog::Kind::Save);
+  dialog.Filter = kProjectFilter;
+  dialog.InitialDir = folder.path().toStdString();
+  OnModal<QFileDialog>([&](QFileDialog* shown) {
+    EXPECT_EQ(shown->acceptMode(), QFileDialog::AcceptSave);
+    TypeName(shown, "old.txt");
+  });
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName, Path("old.txt").toStdString());
+}
+
+TEST_F(FileDialogTest, CancelLeavesTheFileName) {
+  tk::FileDialog dialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  dialog.FileName = "before";
+  OnModal<QFileDialog>([](QFileDialog* shown) { shown->reject(); });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName, "before");
+}
+
+TEST_F(FileDialogTest, ConversionErrorOfTheCheckEndsTheCallersAction) {
+  tk::FileDialog dialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  dialog.InitialDir = folder.path().toStdString();
+  dialog.OnCanClose = [](bool&) { throw ConvertError("x1"); };
+  OnModal<QFileDialog>([&](QFileDialog* shown) { TypeName(shown, "a.txt"); });
+  EXPECT_THROW(dialog.Execute(), ConvertError);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is closed";
+}
+
+}  // namespace

@@ -1,0 +1,489 @@
+// The Qt backend on small windows of its own: widgets made and kept in step with
+// the controls, and the user's actions on real widgets reaching the layer.
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "model/ConvertError.h"
+#include "tests/qt/QtTestSupport.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+
+namespace {
+
+// A window with one control of each kind the tests press, and a menu.
+class TestForm : public tk::Form {
+ public:
+  TestForm() : tk::Form("TestForm") {
+    SetCaption("Проба");
+    SetBounds(40, 50, 400, 300);
+    SetBorderIcons({.systemMenu = true, .minimize = true, .maximize = false});
+    Edit1.SetBounds(8, 8, 120, 21);
+    Button1.SetBounds(8, 40, 100, 25);
+    Button1.SetCaption("Нажать & держать");
+    CheckBox1.SetBounds(8, 70, 100, 17);
+    CheckBox1.SetCaption("Флажок");
+    Label1.SetBounds(8, 100, 0, 0);
+    Label1.SetCaption("Надпись");
+    ListBox1.SetBounds(150, 8, 200, 150);
+    Image1.SetBounds(150, 170, 40, 40);
+    Image1.Picture().SetSize(40, 40);
+    Bar1.SetBounds(8, 130, 100, 16);
+    StatusBar1.SetBounds(0, ClientHeight() - 19, ClientWidth(), 19);
+
+    N1 = &Menu1.Add("N1", "Файл");
+    N2 = &N1->Add("N2", "Создать", "Ctrl+N");
+    N3 = &N1->Add("N3", tk::MenuItem::kSeparator);
+    N4 = &N1->Add("N4", "Выход", "Alt+F4");
+    N5 = &Menu1.Add("N5", "Компонент");
+    N6 = &N5->Add("N6", "Создать");
+    N7 = &N6->Add("N7", "Точку");
+    N8 = &Menu1.Add("N8", "Демонстрация");
+    SetMenu(&Menu1);
+  }
+
+  tk::Edit Edit1{this, "Edit1"};
+  tk::Button Button1{this, "Button1"};
+  tk::CheckBox CheckBox1{this, "CheckBox1"};
+  tk::Label Label1{this, "Label1"};
+  tk::ListBox ListBox1{this, "ListBox1"};
+  tk::Image Image1{this, "Image1"};
+  tk::ProgressBar Bar1{this, "Bar1"};
+  tk::StatusBar StatusBar1{this, "StatusBar1"};
+  tk::MainMenu Menu1{"MainMenu1"};
+  tk::MenuItem *N1, *N2, *N3, *N4, *N5, *N6, *N7, *N8;
+};
+
+// A dialog with an OK button that closes it with its modal result.
+class TestDialog : public tk::Form {
+ public:
+  TestDialog() : tk::Form("TestDialog") {
+    SetBounds(100, 100, 200, 100);
+    SetPosition(tk::FormPosition::ScreenCenter);
+    OkButton.SetBounds(50, 40, 100, 25);
+    OkButton.SetCaption("OK");
+    OkButton.SetModalResult(tk::mrOk);
+  }
+  tk::Button OkButton{this, "OkButton"};
+};
+
+class QtHostTest : public QtHostFixture {
+ protected:
+  void SetUp() override {
+    host.FormCreated(form);
+    ShowMain(form);
+  }
+  QLineEdit* Edit() { return Widget<QLineEdit>(form, "Edit1"); }
+  QListView* List() { return Widget<QListView>(form, "ListBox1"); }
+
+  TestForm form;
+};
+
+TEST_F(QtHostTest, WidgetsCarryTheControlsNamesPlacesAndTexts) {
+  QWidget* window = host.Window(form);
+  EXPECT_EQ(window->windowTitle(), QString("Проба"));
+  EXPECT_EQ(window->objectName(), QString("TestForm"));
+
+  QPushButton* button = Widget<QPushButton>(form, "Button1");
+  EXPECT_EQ(button->geometry(), QRect(8, 40, 100, 25));
+  EXPECT_EQ(button->text(), QString("Нажать && держать")) << "an ampersand is shown, not a mnemonic";
+  EXPECT_EQ(button->accessibleName(), QString("Button1"));
+  EXPECT_EQ(button->accessibleDescription(), QString("Нажать & держать"));
+  EXPECT_EQ(Edit()->geometry(), QRect(8, 8, 120, 21));
+
+  // A label the window did not size takes the size of its text.
+  QLabel* label = Widget<QLabel>(form, "Label1");
+  EXPECT_EQ(label->pos(), QPoint(8, 100));
+  EXPECT_EQ(label->size(), label->sizeHint());
+
+  // The program's changes show at once.
+  form.Button1.SetEnabled(false);
+  form.Edit1.SetText("10");
+  form.CheckBox1.SetChecked(true);
+  form.Bar1.SetRange(0, 50);
+  form.Bar1.SetPosition(20);
+  form.StatusBar1.SetSimpleText("Процедура принята");
+  form.Label1.SetVisible(false);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_EQ(Edit()->text(), QString("10"));
+  EXPECT_TRUE(Widget<QCheckBox>(form, "CheckBox1")->isChecked());
+  EXPECT_EQ(Widget<QProgressBar>(form, "Bar1")->value(), 20);
+  EXPECT_EQ(Widget<QProgressBar>(form, "Bar1")->maximum(), 50);
+  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->text(), QString("Процедура принята"));
+  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->accessibleDescription(), QString("Процедура принята"));
+  EXPECT_FALSE(label->isVisible());
+}
+
+TEST_F(QtHostTest, WindowHasItsPlaceClientSizeAndFixedBorder) {
+  QWidget* window = host.Window(form);
+  QMenuBar* bar = window->findChild<QMenuBar*>("MainMenu1");
+  ASSERT_NE(bar, nullptr);
+  const int menuHeight = bar->height();
+  EXPECT_GT(menuHeight, 0);
+  EXPECT_EQ(window->pos(), QPoint(40, 50));
+  // The client area has the window's size; the menu bar comes on top of it.
+  QWidget* client = window->findChild<QWidget*>("ClientArea");
+  EXPECT_EQ(client->geometry(), QRect(0, menuHeight, 400, 300));
+  EXPECT_EQ(window->size(), QSize(400, 300 + menuHeight));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The status bar lies along the bottom of the client area.
+  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->geometry(), QRect(0, 281, 400, 19));
+
+  form.SetBounds(10, 20, 500, 350);
+  EXPECT_EQ(window->pos(), QPoint(10, 20));
+  EXPECT_EQ(window->size(), QSize(500, 350 + menuHeight));
+}
+
+TEST_F(QtHostTest, ScreenIsThePrimaryScreen) {
+  EXPECT_EQ(host.ScreenWidth(), 1024);
+  EXPECT_EQ(host.ScreenHeight(), 768);
+}
+
+TEST_F(QtHostTest, TypingChangesTheEditTextOneCharacterAtATime) {
+  std::vector<std::string> seen;
+  form.Edit1.OnChange = [&] { seen.push_back(form.Edit1.Text()); };
+  Focus(Edit());
+  QTest::keyClicks(Edit(), "NewPoint(1");
+  EXPECT_EQ(form.Edit1.Text(), "NewPoint(1");
+  ASSERT_EQ(seen.size(), 10u);
+  EXPECT_EQ(seen[0], "N");
+  EXPECT_EQ(seen[9], "NewPoint(1");
+  QTest::keyClick(Edit(), Qt::Key_Backspace);
+  EXPECT_EQ(form.Edit1.Text(), "NewPoint(");
+  EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(QtHostTest, ProgramChangingTheTextWhileTypingKeepsTheCursor) {
+  form.Edit1.SetText("hello");
+  form.Edit1.OnChange = [&] {
+    std::string upper = form.Edit1.Text();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    form.Edit1.SetText(upper);
+  };
+  Focus(Edit());
+  Edit()->setCursorPosition(2);
+  QTest::keyClick(Edit(), Qt::Key_X);
+  EXPECT_EQ(form.Edit1.Text(), "HEXLLO");
+  EXPECT_EQ(Edit()->text(), QString("HEXLLO"));
+  EXPECT_EQ(Edit()->cursorPosition(), 3);
+}
+
+TEST_F(QtHostTest, DisabledAndReadOnlyEditsTakeNoTyping) {
+  int changes = 0;
+  form.Edit1.OnChange = [&] { ++changes; };
+  form.Edit1.SetReadOnly(true);
+  Focus(Edit());
+  QTest::keyClicks(Edit(), "ab");
+  form.Edit1.SetReadOnly(false);
+  form.Edit1.SetEnabled(false);
+  QTest::keyClicks(Edit(), "ab");
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(form.Edit1.Text(), "");
+}
+
+TEST_F(QtHostTest, ClickIntoAnEditRunsItsClickHandler) {
+  int clicks = 0;
+  form.Edit1.OnClick = [&] { ++clicks; };
+  QTest::mouseClick(Edit(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(Edit()->hasFocus());
+}
+
+TEST_F(QtHostTest, ButtonPressRunsItsHandlerWhileEnabled) {
+  int clicks = 0;
+  form.Button1.OnClick = [&] { ++clicks; };
+  QTest::mouseClick(Widget<QPushButton>(form, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  // Enter and Space press the focused button.
+  Focus(Widget<QPushButton>(form, "Button1"));
+  QTest::keyClick(Widget<QPushButton>(form, "Button1"), Qt::Key_Return);
+  QTest::keyClick(Widget<QPushButton>(form, "Button1"), Qt::Key_Space);
+  EXPECT_EQ(clicks, 3);
+  form.Button1.SetEnabled(false);
+  QTest::mouseClick(Widget<QPushButton>(form, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(QtHostTest, CheckBoxClickSetsTheStateAndRunsItsHandler) {
+  std::vector<bool> seen;
+  form.CheckBox1.OnClick = [&] { seen.push_back(form.CheckBox1.Checked()); };
+  QCheckBox* box = Widget<QCheckBox>(form, "CheckBox1");
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  // A handler that puts the box back wins over the click.
+  form.CheckBox1.OnClick = [&] { form.CheckBox1.SetChecked(false); };
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_FALSE(form.CheckBox1.Checked());
+  EXPECT_FALSE(box->isChecked());
+}
+
+class QtListTest : public QtHostTest {
+ protected:
+  void SetUp() override {
+    QtHostTest::SetUp();
+    // As many items as the model holds at most, one signal an item.
+    for (int i = 0; i <= 20000; ++i) form.ListBox1.Items().Append(std::to_string(i) + "| X=0| Y=0| Z=0| COL=clred");
+    QApplication::processEvents();
+  }
+  void Press(int row, Qt::MouseButton button = Qt::LeftButton) {
+    QListView* list = List();
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), button, {}, list->visualRect(index).center());
+  }
+};
+
+TEST_F(QtListTest, ViewShowsTheItemListItself) {
+  QListView* list = List();
+  ASSERT_EQ(list->model()->rowCount(), 20001);
+  EXPECT_EQ(list->model()->index(20000, 0).data().toString(), QString("20000| X=0| Y=0| Z=0| COL=clred"));
+  EXPECT_TRUE(list->uniformItemSizes());
+  form.ListBox1.Items().Set(5, "");
+  EXPECT_EQ(list->model()->index(5, 0).data().toString(), QString(""));
+  form.ListBox1.Items().Clear();
+  EXPECT_EQ(list->model()->rowCount(), 0);
+  form.ListBox1.Items().Assign({"a", "b"});
+  EXPECT_EQ(list->model()->rowCount(), 2);
+
+  // A list box bound to another list shows that one.
+  ItemList other;
+  other.Append("x");
+  form.ListBox1.BindItems(other);
+  EXPECT_EQ(list->model()->rowCount(), 1);
+  other.Append("y");
+  EXPECT_EQ(list->model()->rowCount(), 2);
+  form.ListBox1.BindItems(form.ListBox1.Items());
+}
+
+TEST_F(QtListTest, LeftPressSelectsTheItemBeforeTheHandlersRun) {
+  std::vector<std::pair<tk::MouseButton, int>> downs;
+  int clicks = 0;
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton button) { downs.push_back({button, form.ListBox1.ItemIndex()}); };
+  form.ListBox1.OnClick = [&] { ++clicks; };
+  Press(7);
+  Press(19998);
+  Press(3, Qt::RightButton);
+  ASSERT_EQ(downs.size(), 3u);
+  EXPECT_EQ(downs[0], std::make_pair(tk::MouseButton::Left, 7));
+  EXPECT_EQ(downs[1], std::make_pair(tk::MouseButton::Left, 19998));
+  EXPECT_EQ(downs[2], std::make_pair(tk::MouseButton::Right, 19998)) << "a right press leaves the selection";
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(List()->currentIndex().row(), 19998);
+  EXPECT_TRUE(List()->hasFocus());
+}
+
+TEST_F(QtListTest, HandlerThatMovesTheSelectionIsNotOverruled) {
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton) { form.ListBox1.SetItemIndex(2); };
+  Press(9);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 2);
+  EXPECT_EQ(List()->selectionModel()->selectedIndexes().first().row(), 2);
+}
+
+TEST_F(QtListTest, ArrowKeysMoveTheSelectionFromNoneToTheFirstItem) {
+  int clicks = 0;
+  form.ListBox1.OnClick = [&] { ++clicks; };
+  Focus(List());
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 0);
+  QTest::keyClick(List(), Qt::Key_Down);
+  QTest::keyClick(List(), Qt::Key_Down);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 2);
+  QTest::keyClick(List(), Qt::Key_Up);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 1);
+  EXPECT_EQ(clicks, 0) << "the keyboard runs no click handler";
+}
+
+TEST_F(QtListTest, ProgramSelectionShowsInTheView) {
+  form.ListBox1.SetItemIndex(20000);
+  EXPECT_EQ(List()->currentIndex().row(), 20000);
+  EXPECT_TRUE(List()->viewport()->rect().intersects(List()->visualRect(List()->currentIndex())));
+  form.ListBox1.SetItemIndex(-1);
+  EXPECT_FALSE(List()->selectionModel()->hasSelection());
+}
+
+TEST_F(QtListTest, DisabledListTakesNoPress) {
+  int downs = 0;
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
+  form.ListBox1.SetEnabled(false);
+  Press(4);
+  EXPECT_EQ(downs, 0);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
+}
+
+TEST_F(QtHostTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedControl) {
+  std::vector<int> keys;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](int key) { keys.push_back(key); };
+  Focus(Edit());
+  // Enter is ignored by the edit and travels on to the window: still one key.
+  QTest::keyClick(Edit(), Qt::Key_Return);
+  QTest::keyClick(Edit(), Qt::Key_A);
+  QTest::keyClick(Edit(), Qt::Key_Down);
+  EXPECT_EQ(keys, (std::vector<int>{tk::VK_RETURN, 'A', tk::VK_DOWN}));
+  EXPECT_EQ(form.Edit1.Text(), "a") << "the edit gets the key as well";
+
+  form.SetKeyPreview(false);
+  QTest::keyClick(Edit(), Qt::Key_B);
+  EXPECT_EQ(keys.size(), 3u);
+}
+
+TEST_F(QtHostTest, MenuBarFollowsTheMainMenu) {
+  QMenuBar* bar = host.Window(form)->findChild<QMenuBar*>("MainMenu1");
+  const QList<QAction*> top = bar->actions();
+  ASSERT_EQ(top.size(), 3);
+  EXPECT_EQ(top[0]->text(), QString("Файл"));
+  ASSERT_NE(top[0]->menu(), nullptr);
+  const QList<QAction*> file = top[0]->menu()->actions();
+  ASSERT_EQ(file.size(), 3);
+  EXPECT_EQ(file[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+  EXPECT_TRUE(file[1]->isSeparator());
+  EXPECT_EQ(file[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  EXPECT_EQ(top[1]->menu()->actions()[0]->menu()->actions()[0]->text(), QString("Точку"));
+  EXPECT_EQ(top[2]->menu(), nullptr) << "a top-level command";
+
+  form.N2->SetEnabled(false);
+  form.N7->SetCaption("Отрезок");
+  EXPECT_FALSE(file[0]->isEnabled());
+  EXPECT_EQ(host.Window(form)->findChild<QAction*>("N7")->text(), QString("Отрезок"));
+}
+
+TEST_F(QtHostTest, ShortCutAndMenuChoiceRunTheEnabledItem) {
+  int news = 0, demos = 0;
+  form.N2->OnClick = [&] { ++news; };
+  form.N8->OnClick = [&] { ++demos; };
+  Focus(Edit());
+  QTest::keyClick(Edit(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(news, 1);
+  EXPECT_EQ(form.Edit1.Text(), "") << "the short-cut types nothing";
+  form.N2->SetEnabled(false);
+  QTest::keyClick(Edit(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(news, 1);
+  host.Window(form)->findChild<QAction*>("N8")->trigger();
+  EXPECT_EQ(demos, 1);
+}
+
+TEST_F(QtHostTest, CloseBoxOfTheMainWindowAsksTheLayer) {
+  bool allow = false;
+  form.OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+  QWidget* window = host.Window(form);
+  window->close();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(host.QuitRequested());
+  allow = true;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(host.QuitRequested());
+}
+
+TEST_F(QtHostTest, ActivationOfTheMainWindowRunsItsHandler) {
+  int activations = 0;
+  form.OnActivate = [&] { ++activations; };
+  TestDialog dialog;
+  host.FormCreated(dialog);
+  OnModal<QWidget>([&](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton); });
+  dialog.ShowModal();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
+  EXPECT_GE(activations, 1) << "the main window becomes active again after the dialog";
+}
+
+TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
+  TestDialog dialog;
+  host.FormCreated(dialog);
+  bool wasModal = false;
+  OnModal<QWidget>([&](QWidget* modal) {
+    wasModal = modal->objectName() == "TestDialog" && modal->isWindowModal() == false &&
+               modal->windowModality() == Qt::ApplicationModal;
+    // Centred on the screen.
+    EXPECT_EQ(modal->pos(), QPoint((1024 - 200) / 2, (768 - 100) / 2));
+    QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+  });
+  EXPECT_EQ(dialog.ShowModal(), tk::mrOk);
+  EXPECT_TRUE(wasModal);
+  EXPECT_FALSE(host.Window(dialog)->isVisible());
+
+  // Its close box gives mrCancel.
+  OnModal<QWidget>([](QWidget* modal) { modal->close(); });
+  EXPECT_EQ(dialog.ShowModal(), tk::mrCancel);
+}
+
+TEST_F(QtHostTest, ConversionErrorOfAHandlerShowsTheMessageBoxAndGoesOn) {
+  form.Button1.OnClick = [] { throw ConvertError("12a"); };
+  QString text, title;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  OnModal<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    title = box->windowTitle();
+    icon = box->icon();
+    box->accept();
+  });
+  QTest::mouseClick(Widget<QPushButton>(form, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(text, QString("'12a' is not a valid integer value."));
+  EXPECT_EQ(title, QString("Orvanta"));
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  // The program goes on.
+  int clicks = 0;
+  form.Button1.OnClick = [&] { ++clicks; };
+  QTest::mouseClick(Widget<QPushButton>(form, "Button1"), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtHostTest, TimersTickByNumberUntilKilled) {
+  std::vector<int> ticks;
+  form.OnTimer = [&](int id) {
+    ticks.push_back(id);
+    if (ticks.size() == 3) form.KillTimer(1);
+  };
+  form.SetTimer(1, 10);
+  QTRY_COMPARE(ticks.size(), 3u);
+  QTest::qWait(50);
+  EXPECT_EQ(ticks, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(QtHostTest, ImageShowsItsBitmapAfterEveryEvent) {
+  tk::Bitmap& picture = form.Image1.Picture();
+  form.Button1.OnClick = [&] {
+    picture.SetBrushColor(0x0000FF);  // red
+    picture.FillRect(0, 0, 40, 40);
+    picture.SetPixel(10, 20, 0xFF0000);  // blue
+  };
+  QTest::mouseClick(Widget<QPushButton>(form, "Button1"), Qt::LeftButton);
+  QWidget* image = host.Window(form)->findChild<QWidget*>("Image1");
+  const QImage shown = image->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(10, 20), QColor(0, 0, 255));
+
+  // Stretched, a 2 x 2 picture fills the control.
+  picture.SetSize(2, 2);
+  picture.SetPixel(1, 1, 0x00FF00);
+  picture.SetPixel(0, 0, 0x0000FF);
+  form.Image1.SetStretch(true);
+  const QImage stretched = image->grab().toImage();
+  EXPECT_EQ(stretched.pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(stretched.pixelColor(35, 35), QColor(0, 255, 0));
+}
+
+TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {
+  auto dialog = std::make_unique<TestDialog>();
+  host.FormCreated(*dialog);
+  dialog->SetTimer(3, 10);
+  QPointer<QWidget> window = host.Window(*dialog);
+  dialog.reset();
+  EXPECT_TRUE(window.isNull());
+  QTest::qWait(30);  // no tick reaches the window that is gone
+}
+
+}  // namespace

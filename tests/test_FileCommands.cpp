@@ -1,0 +1,462 @@
+// The File menu driven as a user drives it: New, Open, Save, Save As and Close.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "project/ProjectFile.h"
+#include "tests/ProgramFixture.h"
+#include "tests/ProjectFileTestSupport.h"
+
+namespace {
+
+constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
+constexpr const char* kFileRefused = "Ошибка20: загрузка файла невозможна";
+constexpr const char* kFilter = "Текстовый файл (*.txt)|*.txt|Любой файл (*.*)|*.*";
+
+// What the main window shows of a project, to compare before and after.
+struct WindowState {
+  std::string caption;
+  bool projectOpen;
+  std::vector<std::string> points, lines, groups;
+  std::vector<bool> pointUsed, lineUsed;
+  std::string edit1, edit2, edit4, edit5, edit6, edit7;
+  bool perspective;
+  std::string axisCaption, modeCaption;
+  bool compilative;
+  bool newEnabled, openEnabled, saveEnabled, saveAsEnabled, closeEnabled, editsEnabled;
+  std::vector<std::uint32_t> pixels;
+
+  bool operator==(const WindowState&) const = default;
+};
+
+// The texts of a state, for a failing comparison; the pixels only by their number.
+void PrintTo(const WindowState& s, std::ostream* out) {
+  *out << "{caption \"" << s.caption << "\", open " << s.projectOpen << ", " << s.points.size() << " points, "
+       << s.lines.size() << " lines, " << s.groups.size() << " groups, edits \"" << s.edit1 << "\" \"" << s.edit2
+       << "\" \"" << s.edit4 << "\" \"" << s.edit5 << "\" \"" << s.edit6 << "\" \"" << s.edit7
+       << "\", perspective " << s.perspective << ", \"" << s.axisCaption << "\", \"" << s.modeCaption
+       << "\", compilative " << s.compilative << ", menu " << s.newEnabled << s.openEnabled << s.saveEnabled
+       << s.saveAsEnabled << s.closeEnabled << ", edits enabled " << s.editsEnabled << ", " << s.pixels.size()
+       << " pixels}";
+}
+
+class FileCommandsTest : public ProgramFixture {
+ protected:
+  WindowState State() {
+    TForm1& f = Main();
+    WindowState s;
+    s.caption = f.Caption();
+    s.projectOpen = f.ProjectOpen;
+    s.points = f.PointList.Items();
+    s.lines = f.LineList.Items();
+    s.groups = f.GroupList.Items();
+    for (int n = 0; n < 8; ++n) {
+      s.pointUsed.push_back(f.PointUsed.Get(n));
+      s.lineUsed.push_back(f.LineUsed.Get(n));
+    }
+    s.edit1 = f.Edit1.Text();
+    s.edit2 = f.Edit2.Text();
+    s.edit4 = f.Edit4.Text();
+    s.edit5 = f.Edit5.Text();
+    s.edit6 = f.Edit6.Text();
+    s.edit7 = f.Edit7.Text();
+    s.perspective = f.CheckBox1.Checked();
+    s.axisCaption = f.BitBtn1.Caption();
+    s.modeCaption = f.BitBtn2.Caption();
+    s.compilative = f.BitBtn3.Enabled();
+    s.newEnabled = f.N2->Enabled();
+    s.openEnabled = f.N3->Enabled();
+    s.saveEnabled = f.N4->Enabled();
+    s.saveAsEnabled = f.N5->Enabled();
+    s.closeEnabled = f.N6->Enabled();
+    s.editsEnabled = f.Edit1.Enabled();
+    s.pixels = Pixels();
+    return s;
+  }
+
+  std::vector<std::uint32_t> Pixels() {
+    const tk::Bitmap& p = Picture();
+    return std::vector<std::uint32_t>(p.Bits(), p.Bits() + p.Width() * p.Height());
+  }
+
+  bool ImageAllBlack() {
+    for (std::uint32_t pixel : Pixels())
+      if (tk::FromPixel(pixel) != tk::clBlack) return false;
+    return true;
+  }
+
+  // The user's answer to every file dialog from now on: a path, or cancel.
+  void AnswerFileDialogs(std::optional<std::string> path) {
+    host.AnswerFileDialog = [path](tk::FileDialog&) { return path; };
+  }
+  void SaveAs(const std::string& path) {
+    AnswerFileDialogs(path);
+    Choose("N5");
+  }
+  void Open(const std::string& path) {
+    AnswerFileDialogs(path);
+    Choose("N3");
+  }
+  void Save() { Choose("N4"); }
+  void CloseProject() { Choose("N6"); }
+
+  // The example project, typed in as a user would.
+  void TypeExampleProject() {
+    NewProject();
+    ApplyPoint("newpoint(0,0,0,clwhite)");
+    ApplyPoint("newpoint(100,0,0,clwhite)");
+    ApplyLine("newline(0,1,clred)");
+    Retype(Main().Edit5, "30");
+  }
+
+  std::string Caption() { return Main().Caption(); }
+
+  TempDir dir;
+};
+
+TEST_F(FileCommandsTest, SavesTheExampleProjectByteForByte) {
+  TypeExampleProject();
+  SaveAs(dir.File("example"));
+
+  EXPECT_EQ(ReadBytes(dir.File("example.txt")), kExampleProjectBytes);
+  EXPECT_EQ(Caption(), "Orvanta - " + dir.File("example.txt"));
+  EXPECT_TRUE(Main().ProjectSaved);
+  EXPECT_FALSE(Main().N4->Enabled());
+  ASSERT_EQ(host.FileDialogLog().size(), 1u);
+  EXPECT_EQ(host.FileDialogLog()[0].name, "SaveDialog1");
+  EXPECT_EQ(host.FileDialogLog()[0].title, "Orvanta - Сохранить как...");
+  EXPECT_EQ(host.FileDialogLog()[0].filter, kFilter);
+  EXPECT_EQ(host.FileDialogLog()[0].initialDir, ProjectDialogFolder());
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(FileCommandsTest, ARoundTripGivesTheSameProjectAndTheSameBytes) {
+  NewProject();
+  for (const char* point : {"newpoint(1,2,3,clred)", "newpoint(-5,+7,$10,clblue)", "newpoint(0,0,0,clwhite)",
+                            "newpoint(9,9,9,clyellow)", "deletepoint(1)", "deletepoint(3)"})
+    ApplyPoint(point);
+  for (const char* line : {"newline(0,2,clred)", "newline(2,0,clgreen)", "deleteline(0)"}) ApplyLine(line);
+  Click(Main().BitBtn1);  // axis lines off: "Включить осевые линии"
+  Click(Main().BitBtn2);  // compilative: "Создавать объект интерпретативно"
+  Click(Main().CheckBox1);
+  Retype(Main().Edit5, "12a");
+  Retype(Main().Edit6, "-45");
+  Main().GroupList.Append("/tmp/куб.txt| X=0| Y=0| Z=0| A=0| B=0| G=0");
+  SaveAs(dir.File("round.txt"));
+  WindowState saved = State();
+  // Compilative mode: the image stays empty after opening until "Создать объект".
+  saved.pixels.clear();
+  const std::string bytes = ReadBytes(dir.File("round.txt"));
+  ASSERT_FALSE(saved.pointUsed[1] || saved.pointUsed[3] || saved.lineUsed[0]);
+
+  CloseProject();
+  ASSERT_FALSE(Main().ProjectOpen);
+  Open(dir.File("round.txt"));
+
+  WindowState opened = State();
+  EXPECT_TRUE(ImageAllBlack());
+  opened.pixels.clear();
+  EXPECT_EQ(opened, saved);
+  EXPECT_EQ(Main().PointUsed.LowestFree(), 1);
+  EXPECT_EQ(Main().LineUsed.LowestFree(), 0);
+  // Saving again writes to the same file, without a dialog, the same bytes.
+  const std::size_t dialogs = host.FileDialogLog().size();
+  Retype(Main().Edit2, "x");
+  Retype(Main().Edit2, saved.edit2);
+  Save();
+  EXPECT_EQ(host.FileDialogLog().size(), dialogs);
+  EXPECT_EQ(ReadBytes(dir.File("round.txt")), bytes);
+}
+
+TEST_F(FileCommandsTest, SavingANewProjectAsksForANameOnlyTheFirstTime) {
+  ASSERT_EQ(dir.Path().string().find('.'), std::string::npos) << "the test needs a temporary folder without dots";
+  NewProject();
+  EXPECT_EQ(Caption(), "Orvanta - Noname.txt");
+  ApplyPoint("newpoint(1,2,3,clred)");
+  AnswerFileDialogs(dir.File("cube"));
+  Save();
+  ASSERT_EQ(host.FileDialogLog().size(), 1u);
+  EXPECT_EQ(host.FileDialogLog()[0].name, "SaveDialog1");
+  EXPECT_EQ(Caption(), "Orvanta - " + dir.File("cube.txt"));
+
+  ApplyPoint("newpoint(4,5,6,clred)");
+  ASSERT_TRUE(Main().N4->Enabled());
+  Save();
+  EXPECT_EQ(host.FileDialogLog().size(), 1u);
+  EXPECT_NE(ReadBytes(dir.File("cube.txt")).find("1| X=4| Y=5| Z=6| COL=clred\r\n"), std::string::npos);
+  EXPECT_TRUE(Main().ProjectSaved);
+  EXPECT_FALSE(Main().N4->Enabled());
+}
+
+TEST_F(FileCommandsTest, SaveAsAddsTxtOnlyToAPathWithoutADot) {
+  ASSERT_EQ(dir.Path().string().find('.'), std::string::npos) << "the test needs a temporary folder without dots";
+  std::filesystem::create_directory(dir.Path() / "my.folder");
+  const struct {
+    const char* chosen;
+    const char* written;
+  } cases[] = {
+      {"cube", "cube.txt"},
+      {"cube.txt", "cube.txt"},
+      {"cube.dat", "cube.dat"},
+      {"my.folder/cube", "my.folder/cube"},
+  };
+  NewProject();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    SaveAs(dir.File(c.chosen));
+    EXPECT_EQ(ReadBytes(dir.File(c.written)).substr(0, 17), "Program Orvanta\r\n");
+    EXPECT_EQ(Caption(), "Orvanta - " + dir.File(c.written));
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "my.folder" / "cube.txt"));
+}
+
+TEST_F(FileCommandsTest, SaveAsCancelledChangesNothing) {
+  NewProject();
+  ApplyPoint("newpoint(1,2,3,clred)");
+  const WindowState before = State();
+  AnswerFileDialogs(std::nullopt);
+  Choose("N5");
+  EXPECT_FALSE(Main().ProjectSaved);
+  EXPECT_EQ(Caption(), "Orvanta - Noname.txt");
+  EXPECT_EQ(EntryCount(dir.Path()), 0);
+  EXPECT_EQ(State(), before);
+}
+
+TEST_F(FileCommandsTest, OpenCancelledChangesNothing) {
+  const WindowState before = State();
+  AnswerFileDialogs(std::nullopt);
+  Choose("N3");
+  ASSERT_EQ(host.FileDialogLog().size(), 1u);
+  EXPECT_EQ(host.FileDialogLog()[0].name, "OpenDialog1");
+  EXPECT_EQ(host.FileDialogLog()[0].title, "Orvanta - Открыть...");
+  EXPECT_EQ(host.FileDialogLog()[0].filter, kFilter);
+  EXPECT_EQ(host.FileDialogLog()[0].initialDir, ProjectDialogFolder());
+  EXPECT_EQ(State(), before);
+}
+
+TEST_F(FileCommandsTest, RefusedFilesChangeNothing) {
+  auto example = [](const std::string& from, const std::string& to) {
+    std::string bytes(kExampleProjectBytes);
+    bytes.replace(bytes.find(from), from.size(), to);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::optional<std::string> bytes;  // none: no such file
+    const char* status;
+  } cases[] = {
+      {"missing", std::nullopt, kFileMissing},
+      {"small first letter", example("Program", "program"), kFileRefused},
+      {"blank after the header", example("Orvanta\r\n", "Orvanta \r\n"), kFileRefused},
+      {"point count no number", example("\r\n2\r\n", "\r\nzwei\r\n"), kFileRefused},
+      {"point count negative", example("\r\n2\r\n", "\r\n-2\r\n"), kFileRefused},
+      {"line count no number", example("\r\n1\r\n0|", "\r\n1 \r\n0|"), kFileRefused},
+      {"ends early", std::string(kExampleProjectBytes.substr(0, 60)), kFileRefused},
+      {"groups missing", example("false\r\n0\r\n", "false\r\n3\r\n"), kFileRefused},
+      {"more than 20001 points", example("\r\n2\r\n", "\r\n20002\r\n"), kFileRefused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.File(std::string(c.name) + ".txt");
+    if (c.bytes) WriteBytes(path, *c.bytes);
+    const WindowState before = State();
+    Open(path);
+    EXPECT_EQ(Status(), c.status);
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(host.Messages().empty());
+  }
+}
+
+TEST_F(FileCommandsTest, AFileTheSystemCannotReadIsReportedAndChangesNothing) {
+  const WindowState before = State();
+  Open("/proc/self/mem");
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Error);
+  EXPECT_NE(host.Messages()[0].text.find("Input/output error"), std::string::npos);
+  EXPECT_EQ(State(), before);
+}
+
+TEST_F(FileCommandsTest, OpeningTheExampleFillsTheWindow) {
+  WriteBytes(dir.File("example.txt"), kExampleProjectBytes);
+  Open(dir.File("example.txt"));
+  TForm1& f = Main();
+  EXPECT_EQ(Caption(), "Orvanta - " + dir.File("example.txt"));
+  EXPECT_TRUE(f.ProjectOpen);
+  EXPECT_TRUE(f.ProjectSaved);
+  EXPECT_EQ(f.Edit1.Text(), "newpoint(100,0,0,clwhite)");
+  EXPECT_EQ(f.Edit2.Text(), "newline(0,1,clred)");
+  EXPECT_EQ(f.Edit5.Text(), "30");
+  ASSERT_EQ(f.PointList.Count(), 2);
+  EXPECT_EQ(f.PointList.Get(1), "1| X=100| Y=0| Z=0| COL=clwhite");
+  EXPECT_EQ(f.LineList.Get(0), "0| P1=0| P2=1| COL=clred");
+  EXPECT_EQ(f.PointUsed.LowestFree(), 2);
+  EXPECT_EQ(f.LineUsed.LowestFree(), 1);
+  EXPECT_EQ(f.BitBtn1.Caption(), kAxisLinesOn);
+  EXPECT_EQ(f.BitBtn2.Caption(), kModeInterpretative);
+  EXPECT_TRUE(f.IsInterpretative());
+  EXPECT_EQ(f.BitBtn4.Caption(), kPointsOn);
+  EXPECT_EQ(f.BitBtn5.Caption(), kLinesOn);
+  // The unchanged row of the state table, although setting the edits marked changes.
+  EXPECT_FALSE(f.N2->Enabled());
+  EXPECT_FALSE(f.N3->Enabled());
+  EXPECT_FALSE(f.N4->Enabled());
+  EXPECT_TRUE(f.N5->Enabled());
+  EXPECT_TRUE(f.N6->Enabled());
+  EXPECT_TRUE(f.N15->Enabled() && f.N14->Enabled() && f.N17->Enabled() && f.N20->Enabled());
+  EXPECT_TRUE(f.Edit1.Enabled() && f.ListBox1.Enabled() && f.ListBox3.Enabled());
+  // Drawn at once: the point 100 units towards the viewer is not black.
+  EXPECT_FALSE(ImageAllBlack());
+}
+
+TEST_F(FileCommandsTest, ACompilativeFileOpensWithAnEmptyImage) {
+  std::string bytes(kExampleProjectBytes);
+  bytes.replace(bytes.rfind("false\r\n"), 7, "true\r\n");
+  WriteBytes(dir.File("compilative.txt"), bytes);
+  Open(dir.File("compilative.txt"));
+  EXPECT_FALSE(Main().IsInterpretative());
+  EXPECT_TRUE(ImageAllBlack());
+  Click(Main().BitBtn3);
+  EXPECT_FALSE(ImageAllBlack());
+}
+
+TEST_F(FileCommandsTest, LoadsAFileWithTheGreatestNumberOfPointsAndLines) {
+  std::string bytes = "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n20001\r\n";
+  for (int i = 0; i < 20001; ++i)
+    bytes += i == 7 ? "\r\n" : std::to_string(i) + "| X=" + std::to_string(i % 200) + "| Y=0| Z=0| COL=clred\r\n";
+  bytes += "20001\r\n";
+  for (int i = 0; i < 20001; ++i) bytes += i < 3 ? "\r\n" : std::to_string(i) + "| P1=0| P2=1| COL=clred\r\n";
+  bytes += "true\r\nВключить осевые линии\r\nCоздавать объект компилятивно\r\nfalse\r\n0\r\n";
+  WriteBytes(dir.File("big.txt"), EncodeWindows1251(bytes));
+  Open(dir.File("big.txt"));
+  ASSERT_EQ(Main().PointList.Count(), 20001);
+  ASSERT_EQ(Main().LineList.Count(), 20001);
+  EXPECT_EQ(Main().PointUsed.LowestFree(), 7);
+  EXPECT_TRUE(Main().PointUsed.Get(20000));
+  EXPECT_EQ(Main().LineUsed.LowestFree(), 0);
+  EXPECT_TRUE(Main().LineUsed.Get(3));
+  EXPECT_FALSE(Main().AxisLinesOn());
+  EXPECT_EQ(Main().BitBtn2.Caption(), kModeInterpretativeLatin);
+  SaveAs(dir.File("big2.txt"));
+  EXPECT_EQ(ReadBytes(dir.File("big2.txt")), ReadBytes(dir.File("big.txt")));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {
+  NewProject();
+  SaveAs(dir.File("cube.txt"));
+  const std::string old = ReadBytes(dir.File("cube.txt"));
+  const std::string caption = Caption();
+  for (int i = 0; i < 300; ++i) ApplyPoint("newpoint(100,200,300,clwhite)");
+  ASSERT_FALSE(Main().ProjectSaved);
+
+  // Cut short halfway, as on a full disk.
+  {
+    FileSizeLimit limit(2048);
+    Save();
+  }
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Error);
+  EXPECT_NE(host.Messages()[0].text.find("File too large"), std::string::npos);
+  // A folder that cannot exist: its parent is a file.
+  WriteBytes(dir.File("plain"), "x");
+  SaveAs(dir.File("plain") + "/cube.txt");
+  ASSERT_EQ(host.Messages().size(), 2u);
+  EXPECT_NE(host.Messages()[1].text.find("Not a directory"), std::string::npos);
+
+  EXPECT_EQ(ReadBytes(dir.File("cube.txt")), old);
+  EXPECT_EQ(EntryCount(dir.Path()), 2);
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_FALSE(Main().ProjectSaved);
+  EXPECT_TRUE(Main().N4->Enabled());
+  // Once saving is possible again, nothing was lost.
+  Save();
+  EXPECT_EQ(host.Messages().size(), 2u);
+  ProjectReadResult read = ReadProjectFile(dir.File("cube.txt"));
+  ASSERT_EQ(read.status, ProjectReadStatus::Ok);
+  EXPECT_EQ(read.data.points.size(), 300u);
+}
+
+TEST_F(FileCommandsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarksWithOneMessage) {
+  NewProject();
+  Retype(Main().Edit1, "точка 中 ☃");
+  Retype(Main().Edit2, "€ ok");
+  SaveAs(dir.File("marks.txt"));
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Warning);
+  EXPECT_NE(host.Messages()[0].text.find("\"?\""), std::string::npos);
+  EXPECT_NE(ReadBytes(dir.File("marks.txt")).find("\xF2\xEE\xF7\xEA\xE0 ? ?\r\n\x88 ok\r\n"), std::string::npos);
+  EXPECT_TRUE(Main().ProjectSaved);
+  EXPECT_EQ(Caption(), "Orvanta - " + dir.File("marks.txt"));
+
+  // A save with nothing to replace says nothing.
+  Retype(Main().Edit1, "plain");
+  Save();
+  EXPECT_EQ(host.Messages().size(), 1u);
+}
+
+TEST_F(FileCommandsTest, SaveWithoutAProjectDoesNothing) {
+  // The view settings mark a change even with no project open.
+  Retype(Main().Edit4, "999");
+  ASSERT_TRUE(Main().N4->Enabled());
+  Save();
+  EXPECT_TRUE(host.FileDialogLog().empty());
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_EQ(Caption(), "Orvanta");
+  EXPECT_FALSE(Main().ProjectOpen);
+}
+
+TEST_F(FileCommandsTest, CloseResetsTheWindowAndNewStartsAFreshProject) {
+  const std::vector<std::uint32_t> noFileLoaded = Pixels();
+  NewProject();
+  ApplyPoint("newpoint(1,2,3,clred)");
+  ApplyLine("newline(0,0,clred)");
+  Click(Main().BitBtn1);
+  Click(Main().BitBtn2);
+  Click(Main().BitBtn4);  // points hidden
+  Click(Main().CheckBox1);
+  Retype(Main().Edit4, "500");
+  Retype(Main().Edit7, "15");
+  SaveAs(dir.File("any.txt"));
+  CloseProject();
+
+  TForm1& f = Main();
+  EXPECT_FALSE(f.ProjectOpen);
+  EXPECT_TRUE(f.ProjectSaved);
+  EXPECT_EQ(Caption(), "Orvanta");
+  EXPECT_EQ(f.Edit1.Text(), "");
+  EXPECT_EQ(f.Edit2.Text(), "");
+  EXPECT_FALSE(f.Edit1.Enabled() || f.Edit2.Enabled() || f.ListBox1.Enabled() || f.ListBox3.Enabled());
+  EXPECT_EQ(f.Edit4.Text(), "1000");
+  EXPECT_EQ(f.Edit7.Text(), "0");
+  EXPECT_TRUE(f.CheckBox1.Checked());
+  EXPECT_EQ(f.BitBtn1.Caption(), kAxisLinesOn);
+  EXPECT_EQ(f.BitBtn2.Caption(), kModeInterpretative);
+  EXPECT_FALSE(f.BitBtn3.Enabled());
+  EXPECT_EQ(f.PointList.Count(), 0);
+  EXPECT_EQ(f.LineList.Count(), 0);
+  EXPECT_FALSE(f.PointUsed.Get(0) || f.LineUsed.Get(0));
+  EXPECT_TRUE(f.N2->Enabled() && f.N3->Enabled());
+  EXPECT_FALSE(f.N4->Enabled() || f.N5->Enabled() || f.N6->Enabled() || f.N14->Enabled() || f.N24->Enabled());
+  EXPECT_EQ(Pixels(), noFileLoaded);
+  // The display toggles stay as they were.
+  EXPECT_EQ(f.BitBtn4.Caption(), kPointsOff);
+  EXPECT_FALSE(f.ShowPoints);
+
+  NewProject();
+  EXPECT_TRUE(f.ProjectOpen);
+  EXPECT_TRUE(f.ProjectSaved);
+  EXPECT_EQ(Caption(), "Orvanta - Noname.txt");
+  EXPECT_TRUE(f.ShowPoints);
+  EXPECT_EQ(f.BitBtn4.Caption(), kPointsOn);
+  EXPECT_TRUE(f.Edit1.Enabled() && f.ListBox2.Enabled());
+  EXPECT_FALSE(f.N2->Enabled() || f.N3->Enabled() || f.N4->Enabled());
+  EXPECT_TRUE(f.N5->Enabled() && f.N6->Enabled() && f.N14->Enabled() && f.N48->Enabled());
+  EXPECT_EQ(f.SelectedPoint, 0);
+  // New draws the empty project: the axes.
+  EXPECT_FALSE(ImageAllBlack());
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "toolkit/qt/ControlPeers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "toolkit/qt/ImageWidget.h"
+#include "toolkit/qt/ListBoxPeer.h"
+#include "toolkit/qt/QtHost.h"
+#include "toolkit/qt/QtText.h"
+
+namespace tk::qt {
+
+QtControlPeer::QtControlPeer(Control& control, QWidget* widget, QtHost& host)
+    : control_(control), widget_(widget), host_(host) {
+  const QString name = ToQString(control.Name());
+  widget_->setObjectName(name);
+  widget_->setAccessibleName(name);
+}
+
+void QtControlPeer::Sync() {
+  const QRect place = Placement();
+  if (widget_->geometry() != place) widget_->setGeometry(place);
+  widget_->setEnabled(control_.Enabled());
+  SyncContent();
+  widget_->setVisible(control_.Visible());
+}
+
+QRect QtControlPeer::Placement() const {
+  // A side the window left at 0 takes the widget's natural size.
+  const QSize natural = widget_->sizeHint();
+  return {control_.Left(), control_.Top(), control_.Width() > 0 ? control_.Width() : natural.width(),
+          control_.Height() > 0 ? control_.Height() : natural.height()};
+}
+
+void QtControlPeer::SetAccessibleText(const QString& text) {
+  if (widget_->accessibleDescription() != text) widget_->setAccessibleDescription(text);
+}
+
+namespace {
+
+class LabelPeer : public QtControlPeer {
+ public:
+  LabelPeer(Label& label, QWidget* parent, QtHost& host)
+      : QtControlPeer(label, new QLabel(parent), host), label_(label), view_(static_cast<QLabel*>(Widget())) {
+    view_->setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void SyncContent() override {
+    const QString text = ToQString(label_.Caption());
+    if (view_->text() != text) view_->setText(text);
+    QFont font = view_->parentWidget()->font();
+    if (label_.FontHeight() > 0) font.setPixelSize(label_.FontHeight());
+    if (view_->font() != font) view_->setFont(font);
+    SetAccessibleText(text);
+  }
+
+ private:
+  Label& label_;
+  QLabel* view_;
+};
+
+class EditPeer : public QtControlPeer {
+ public:
+  EditPeer(Edit& edit, QWidget* parent, QtHost& host)
+      : QtControlPeer(edit, new QLineEdit(parent), host), edit_(edit),
+        view_(static_cast<QLineEdit*>(Widget())) {
+    // Only the user's edits: the program's own texts come in through Sync.
+    connect(view_, &QLineEdit::textEdited, this, [this](const QString& text) {
+      host_.Run([&] { edit_.SetText(ToUtf8(text)); });
+      SyncContent();
+    });
+    view_->installEventFilter(this);
+  }
+
+ protected:
+  void SyncContent() override {
+    view_->setReadOnly(edit_.ReadOnly());
+    const QString text = ToQString(edit_.Text());
+    if (view_->text() != text) {
+      const int cursor = view_->cursorPosition();
+      view_->setText(text);
+      view_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+    }
+    SetAccessibleText(text);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && view_->rect().contains(mouse->position().toPoint()) &&
+        edit_.Enabled() && edit_.OnClick)
+      host_.Run(edit_.OnClick);
+    return false;
+  }
+
+ private:
+  Edit& edit_;
+  QLineEdit* view_;
+};
+
+class ButtonPeer : public QtControlPeer {
+ public:
+  ButtonPeer(Button& button, QWidget* parent, QtHost& host)
+      : QtControlPeer(button, new QPushButton(parent), host), button_(button),
+        view_(static_cast<QPushButton*>(Widget())) {
+    // Enter presses the focused button, as Space does.
+    view_->setAutoDefault(true);
+    connect(view_, &QPushButton::clicked, this, [this] { host_.Run([this] { button_.Click(); }); });
+  }
+
+ protected:
+  void SyncContent() override {
+    const QString text = CaptionText(button_.Caption());
+    if (view_->text() != text) view_->setText(text);
+    SetAccessibleText(ToQString(button_.Caption()));
+  }
+
+ private:
+  Button& button_;
+  QPushButton* view_;
+};
+
+class CheckBoxPeer : public QtControlPeer {
+ public:
+  CheckBoxPeer(CheckBox& box, QWidget* parent, QtHost& host)
+      : QtControlPeer(box, new QCheckBox(parent), host), box_(box), view_(static_cast<QCheckBox*>(Widget())) {
+    connect(view_, &QCheckBox::clicked, this, [this](bool checked) {
+      host_.Run([&] { box_.SetChecked(checked); });
+      SyncContent();
+    });
+  }
+
+ protected:
+  void SyncContent() override {
+    const QString text = CaptionText(box_.Caption());
+    if (view_->text() != text) view_->setText(text);
+    view_->setChecked(box_.Checked());
+    SetAccessibleText(ToQString(box_.Caption()));
+  }
+
+ private:
+  CheckBox& box_;
+  QCheckBox* view_;
+};
+
+class ProgressBarPeer : public QtControlPeer {
+ public:
+  ProgressBarPeer(ProgressBar& bar, QWidget* parent, QtHost& host)
+      : QtControlPeer(bar, new QProgressBar(parent), host), bar_(bar),
+        view_(static_cast<QProgressBar*>(Widget())) {
+    view_->setTextVisible(false);
+  }
+
+ protected:
+  void SyncContent() override {
+    view_->setRange(bar_.Min(), bar_.Max());
+    view_->setValue(bar_.Position());
+  }
+
+ private:
+  ProgressBar& bar_;
+  QProgressBar* view_;
+};
+
+class MemoPeer : public QtControlPeer {
+ public:
+  MemoPeer(Memo& memo, QWidget* parent, QtHost& host)
+      : QtControlPeer(memo, new QPlainTextEdit(parent), host), memo_(memo),
+        view_(static_cast<QPlainTextEdit*>(Widget())) {}
+
+ protected:
+  void SyncContent() override {
+    view_->setReadOnly(memo_.ReadOnly());
+    view_->setLineWrapMode(memo_.WordWrap() ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    view_->setVerticalScrollBarPolicy(memo_.VerticalScrollBar() ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+    view_->setHorizontalScrollBarPolicy(memo_.WordWrap() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    if (shownLines_ != memo_.Lines()) {
+      shownLines_ = memo_.Lines();
+      QStringList lines;
+      lines.reserve(static_cast<qsizetype>(shownLines_.size()));
+      for (const std::string& line : shownLines_) lines.append(ToQString(line));
+      view_->setPlainText(lines.join(QLatin1Char('\n')));
+    }
+  }
+
+ private:
+  Memo& memo_;
+  QPlainTextEdit* view_;
+  std::vector<std::string> shownLines_;
+};
+
+// A status bar is a sunken text panel along the bottom of the client area.
+class StatusBarPeer : public QtControlPeer {
+ public:
+  StatusBarPeer(StatusBar& bar, QWidget* parent, QtHost& host)
+      : QtControlPeer(bar, new QLabel(parent), host), bar_(bar), view_(static_cast<QLabel*>(Widget())) {
+    view_->setTextFormat(Qt::PlainText);
+    view_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    view_->setIndent(2);
+  }
+
+ protected:
+  static constexpr int kHeight = 19;
+
+  QRect Placement() const override {
+    const QWidget* client = view_->parentWidget();
+    const int height = bar_.Height() > 0 ? bar_.Height() : kHeight;
+    return {0, client->height() - height, client->width(), height};
+  }
+
+  void SyncContent() override {
+    const QString text = ToQString(bar_.SimpleText());
+    if (view_->text() != text) view_->setText(text);
+    SetAccessibleText(text);
+  }
+
+ private:
+  StatusBar& bar_;
+  QLabel* view_;
+};
+
+class ImagePeer : public QtControlPeer {
+ public:
+  ImagePeer(Image& image, QWidget* parent, QtHost& host)
+      : QtControlPeer(image, new ImageWidget(image, parent), host) {
+    host_.AddImage(Widget());
+  }
+  ~ImagePeer() override { host_.RemoveImage(Widget()); }
+
+ protected:
+  void SyncContent() override { Widget()->update(); }
+};
+
+}  // namespace
+
+std::unique_ptr<QtControlPeer> MakeControlPeer(Control& control, QWidget* parent, QtHost& host) {
+  std::unique_ptr<QtControlPeer> peer;
+  if (auto* c = dynamic_cast<Label*>(&control))
+    peer = std::make_unique<LabelPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<Edit*>(&control))
+    peer = std::make_unique<EditPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<Button*>(&control))
+    peer = std::make_unique<ButtonPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<CheckBox*>(&control))
+    peer = std::make_unique<CheckBoxPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<ListBox*>(&control))
+    peer = std::make_unique<ListBoxPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<ProgressBar*>(&control))
+    peer = std::make_unique<ProgressBarPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<Memo*>(&control))
+    peer = std::make_unique<MemoPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<StatusBar*>(&control))
+    peer = std::make_unique<StatusBarPeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<Image*>(&control))
+    peer = std::make_unique<ImagePeer>(*c, parent, host);
+  if (peer) {
+    control.SetPeer(peer.get());
+    peer->Sync();
+  }
+  return peer;
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,197 @@
+#include "toolkit/qt/FormPeer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+#include "toolkit/qt/ControlPeers.h"
+#include "toolkit/qt/Keys.h"
+#include "toolkit/qt/MenuPeers.h"
+#include "toolkit/qt/QtHost.h"
+#include "toolkit/qt/QtText.h"
+
+namespace tk::qt {
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (onCloseBox) onCloseBox();
+}
+
+QtFormPeer::QtFormPeer(Form& form, QtHost& host)
+    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())) {
+  const QString name = ToQString(form.Name());
+  window_->setObjectName(name);
+  window_->setAccessibleName(name);
+  window_->setAttribute(Qt::WA_QuitOnClose, false);
+  window_->onCloseBox = [this] { host_.Run([this] { form_.Close(); }); };
+  window_->installEventFilter(this);
+  client_->setObjectName(QStringLiteral("ClientArea"));
+  form_.SetPeer(this);
+  CreateMissingPeers();
+  BuildMenu();
+  Sync();
+}
+
+QtFormPeer::~QtFormPeer() {
+  closing_ = true;
+  if (modalLoop_) modalLoop_->quit();
+  if (formAlive_) {
+    form_.SetPeer(nullptr);
+    for (auto& control : controls_) control->Unhook();
+    if (menu_) menu_->Unhook();
+  }
+  // The peers go first, and with them every connection and event filter, so that
+  // nothing reaches them while the widgets are taken down.
+  controls_.clear();
+  menu_.reset();
+  window_.reset();
+}
+
+void QtFormPeer::CreateMissingPeers() {
+  for (Control* control : form_.Controls()) {
+    if (control->Peer()) continue;
+    std::unique_ptr<QtControlPeer> peer = MakeControlPeer(*control, client_, host_);
+    if (!peer) continue;
+    peer->Widget()->installEventFilter(this);
+    controls_.push_back(std::move(peer));
+  }
+}
+
+void QtFormPeer::BuildMenu() {
+  if (menu_ || !form_.Menu()) return;
+  menu_ = std::make_unique<MenuBarPeer>(*form_.Menu(), window_.get(), host_);
+}
+
+void QtFormPeer::ApplyWindowFlags() {
+  Qt::WindowFlags flags = main_ ? Qt::Window : Qt::Dialog;
+  if (form_.GetBorderStyle() == BorderStyle::None || form_.FullScreen()) {
+    flags |= Qt::FramelessWindowHint;
+  } else {
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const BorderIcons icons = form_.GetBorderIcons();
+    if (icons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons.minimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.maximize) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  if (window_->windowFlags() == flags) return;
+  // New flags hide a shown window.
+  const bool shown = window_->isVisible();
+  window_->setWindowFlags(flags);
+  if (shown) window_->show();
+}
+
+void QtFormPeer::ApplyGeometry() {
+  const int menuHeight = menu_ ? menu_->Bar()->sizeHint().height() : 0;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  QRect place;
+  if (form_.FullScreen()) {
+    place = screen;
+  } else {
+    const QSize size(std::max(1, form_.ClientWidth()), std::max(1, form_.ClientHeight()) + menuHeight);
+    QPoint at(form_.Left(), form_.Top());
+    if (form_.Position() == FormPosition::ScreenCenter)
+      at = screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    place = QRect(at, size);
+  }
+  if (menu_) menu_->Bar()->setGeometry(0, 0, place.width(), menuHeight);
+  const QRect clientPlace(0, menuHeight, place.width(), place.height() - menuHeight);
+  if (client_->geometry() != clientPlace) {
+    client_->setGeometry(clientPlace);
+    // Controls placed against the bottom edge follow it.
+    for (auto& control : controls_) control->Sync();
+  }
+  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
+  if (window_->windowState() != states) window_->setWindowState(states);
+  if (place == placed_) return;
+  placed_ = place;
+  window_->setFixedSize(place.size());
+  window_->move(place.topLeft());
+}
+
+void QtFormPeer::Sync() {
+  if (closing_) return;
+  const QString caption = ToQString(form_.Caption());
+  if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Window, ToQColor(form_.BackgroundColor()));
+  window_->setPalette(palette);
+  window_->setAutoFillBackground(true);
+  ApplyWindowFlags();
+  ApplyGeometry();
+}
+
+void QtFormPeer::ControlAdded(Control&) {
+  // The control is still being built; its peer is made once it is complete.
+  QMetaObject::invokeMethod(
+      this, [this] { if (formAlive_) CreateMissingPeers(); }, Qt::QueuedConnection);
+}
+
+void QtFormPeer::FormDestroyed() {
+  formAlive_ = false;
+  host_.Forget(form_);  // deletes this peer
+}
+
+void QtFormPeer::Present() {
+  CreateMissingPeers();
+  BuildMenu();
+  Sync();
+  host_.RefreshImages();
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void QtFormPeer::ShowAsMain() {
+  main_ = true;
+  form_.SetVisibleState(true);
+  Present();
+}
+
+void QtFormPeer::RunModal() {
+  QPointer<QWidget> previous = QApplication::activeWindow();
+  window_->setWindowModality(Qt::ApplicationModal);
+  Present();
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  if (form_.GetModalResult() == mrNone && !host_.QuitRequested()) loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+  Hide();
+  window_->setWindowModality(Qt::NonModal);
+  if (previous && previous->isVisible()) previous->activateWindow();
+}
+
+void QtFormPeer::EndModal() {
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void QtFormPeer::Hide() { window_->hide(); }
+
+void QtFormPeer::PreviewKey(QObject* watched, const QKeyEvent& event) {
+  if (!form_.KeyPreview() || !form_.OnKeyDown) return;
+  // A key the focused control ignores travels on to its parents: the window sees
+  // it once, where it first arrives.
+  QWidget* focus = QApplication::focusWidget();
+  const QObject* first = focus && focus->window() == window_.get() ? focus : window_.get();
+  if (watched != first) return;
+  const int key = VirtualKey(event);
+  if (key == 0) return;
+  host_.Run([&] { form_.OnKeyDown(key); });
+}
+
+bool QtFormPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (closing_ || !formAlive_) return false;
+  if (event->type() == QEvent::KeyPress) {
+    PreviewKey(watched, *static_cast<QKeyEvent*>(event));
+  } else if (event->type() == QEvent::WindowActivate && watched == window_.get() && main_ &&
+             form_.Visible() && form_.OnActivate) {
+    host_.Run(form_.OnActivate);
+  }
+  // The key goes on to the focused control.
+  return false;
+}
+
+}  // namespace tk::qt

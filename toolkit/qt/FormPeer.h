@@ -1,0 +1,77 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "toolkit/Form.h"
+
+class QEventLoop;
+
+namespace tk::qt {
+
+class MenuBarPeer;
+class QtControlPeer;
+class QtHost;
+
+// The top-level widget of a window. Its close box asks the layer instead of
+// closing.
+class FormWindow : public QWidget {
+ public:
+  std::function<void()> onCloseBox;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// The Qt side of a window: a top-level widget with the menu bar on top and the
+// client area below it, whose children are the controls' widgets placed by pixel.
+class QtFormPeer : public QObject, public FormPeer {
+ public:
+  QtFormPeer(Form& form, QtHost& host);
+  ~QtFormPeer() override;
+
+  QWidget* Window() const { return window_.get(); }
+  QWidget* ClientArea() const { return client_; }
+  // Shows the window as the program's main, non-modal window.
+  void ShowAsMain();
+  // Shows the window application-modal until EndModal.
+  void RunModal();
+  void EndModal();
+  void Hide();
+
+  // FormPeer.
+  void Sync() override;
+  void ControlAdded(Control& control) override;
+  void FormDestroyed() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateMissingPeers();
+  void BuildMenu();
+  void ApplyWindowFlags();
+  void ApplyGeometry();
+  void Present();
+  void PreviewKey(QObject* watched, const QKeyEvent& event);
+
+  Form& form_;
+  QtHost& host_;
+  std::unique_ptr<FormWindow> window_;
+  QWidget* client_;
+  std::unique_ptr<MenuBarPeer> menu_;
+  std::vector<std::unique_ptr<QtControlPeer>> controls_;
+  QEventLoop* modalLoop_ = nullptr;
+  bool main_ = false;
+  // False once the window object is gone: nothing of the layer may be touched.
+  bool formAlive_ = true;
+  bool closing_ = false;
+  // The geometry last taken from the layer, so that a window the user moved
+  // stays where it is until the program places it again.
+  QRect placed_;
+};
+
+}  // namespace tk::qt

@@ -1,0 +1,45 @@
+#pragma once
+#include <QListView>
+
+#include "toolkit/qt/ControlPeers.h"
+#include "toolkit/qt/ItemListModel.h"
+
+namespace tk::qt {
+
+// A list view that, like a list box, has no current item until one is selected:
+// the keyboard then starts from the first item.
+class ListBoxView : public QListView {
+ public:
+  using QListView::QListView;
+  bool keepNoCurrent = false;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+};
+
+// A list box over its ItemList through a model adapter: the view paints only the
+// visible rows, so 20001 items cost no more than 20. The mouse is the layer's: a
+// press selects through the list box and runs its handlers; the keyboard moves
+// the selection as Qt does and reports the new index.
+class ListBoxPeer : public QtControlPeer {
+ public:
+  ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host);
+  void Unhook() override;
+
+ protected:
+  void SyncContent() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowSelection();
+  void SelectionChanged();
+  void MousePress(const QMouseEvent& event);
+
+  ListBox& list_;
+  ListBoxView* view_;
+  ItemListModel model_;
+  // Set while the peer itself moves the view's selection.
+  bool syncing_ = false;
+};
+
+}  // namespace tk::qt

@@ -1,0 +1,75 @@
+#include "toolkit/qt/MenuPeers.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "toolkit/qt/QtHost.h"
+#include "toolkit/qt/QtText.h"
+
+namespace tk::qt {
+
+class MenuBarPeer::ItemPeer : public MenuItemPeer {
+ public:
+  ItemPeer(MenuItem& item, QAction* action) : item_(item), action_(action) {
+    action_->setObjectName(ToQString(item.Name()));
+    item_.SetPeer(this);
+    Sync();
+  }
+  void Sync() override {
+    if (!item_.IsSeparator()) action_->setText(CaptionText(item_.Caption()));
+    action_->setEnabled(item_.Enabled());
+  }
+  void Unhook() { item_.SetPeer(nullptr); }
+
+ private:
+  MenuItem& item_;
+  QAction* action_;
+};
+
+MenuBarPeer::MenuBarPeer(MainMenu& menu, QWidget* window, QtHost& host)
+    : host_(host), bar_(new QMenuBar(window)) {
+  bar_->setObjectName(ToQString(menu.Name()));
+  bar_->setAccessibleName(ToQString(menu.Name()));
+  // The bar belongs in the window even where a desktop offers a global menu.
+  bar_->setNativeMenuBar(false);
+  AddItems(bar_, menu);
+}
+
+MenuBarPeer::~MenuBarPeer() = default;
+
+void MenuBarPeer::Unhook() {
+  for (auto& item : items_) item->Unhook();
+}
+
+void MenuBarPeer::Track(MenuItem& item, QAction* action) {
+  items_.push_back(std::make_unique<ItemPeer>(item, action));
+}
+
+template <class Container>
+void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
+  for (const auto& child : parent.Items()) {
+    MenuItem& item = *child;
+    if (item.IsSeparator()) {
+      Track(item, container->addSeparator());
+      continue;
+    }
+    if (!item.Items().empty()) {
+      auto* submenu = new QMenu(CaptionText(item.Caption()), container);
+      submenu->setObjectName(ToQString(item.Name()));
+      container->addMenu(submenu);
+      Track(item, submenu->menuAction());
+      AddItems(submenu, item);
+      continue;
+    }
+    auto* action = new QAction(CaptionText(item.Caption()), container);
+    if (!item.ShortCut().empty())
+      action->setShortcut(QKeySequence::fromString(ToQString(item.ShortCut()), QKeySequence::PortableText));
+    connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
+    container->addAction(action);
+    Track(item, action);
+  }
+}
+
+}  // namespace tk::qt

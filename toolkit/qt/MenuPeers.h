@@ -1,0 +1,38 @@
+#pragma once
+#include <QObject>
+#include <memory>
+#include <vector>
+
+#include "toolkit/Menu.h"
+
+class QAction;
+class QMenuBar;
+class QWidget;
+
+namespace tk::qt {
+
+class QtHost;
+
+// The menu bar of a window, built from its MainMenu: submenus for items with
+// items, separators, commands with their short-cuts. Each item's peer keeps the
+// caption and the enabled state in step.
+class MenuBarPeer : public QObject {
+ public:
+  MenuBarPeer(MainMenu& menu, QWidget* window, QtHost& host);
+  ~MenuBarPeer() override;
+  QMenuBar* Bar() const { return bar_; }
+  // Stops the items from calling their peers (while the items still live).
+  void Unhook();
+
+ private:
+  class ItemPeer;
+  template <class Container>
+  void AddItems(Container* container, MenuItem& parent);
+  void Track(MenuItem& item, QAction* action);
+
+  QtHost& host_;
+  QMenuBar* bar_;
+  std::vector<std::unique_ptr<ItemPeer>> items_;
+};
+
+}  // namespace tk::qt

@@ -1,0 +1,62 @@
+#include "toolkit/qt/QtFontEngine.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "toolkit/qt/QtText.h"
+
+namespace tk::qt {
+
+namespace {
+
+QString FamilyFor(const std::string& name) {
+  const QString wanted = ToQString(name).trimmed().toLower();
+  if (wanted == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
+  if (wanted == QLatin1String("ms sans serif") || wanted.isEmpty()) return QStringLiteral("Liberation Sans");
+  return ToQString(name);
+}
+
+}  // namespace
+
+int QtFontEngine::PixelSize(int points) {
+  if (points <= 0) return 1;
+  // Points * 96 / 72, to the nearest pixel.
+  return (points * 4 + 1) / 3;
+}
+
+QFont QtFontEngine::ToQFont(const Font& font) {
+  QFont qfont(FamilyFor(font.name));
+  qfont.setPixelSize(PixelSize(font.size));
+  qfont.setStyleHint(QFont::AnyStyle, QFont::NoAntialias);
+  return qfont;
+}
+
+QFont QtFontEngine::WindowFont() {
+  QFont qfont(FamilyFor("MS Sans Serif"));
+  qfont.setPixelSize(PixelSize(8));
+  return qfont;
+}
+
+TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {
+  QFontMetrics metrics(ToQFont(font));
+  return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height()};
+}
+
+void QtFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                        std::string_view utf8) {
+  if (target.Width() <= 0 || target.Height() <= 0) return;
+  // The painter works on the bitmap's own pixels: 0xFFRRGGBB is Qt's RGB32.
+  QImage image(reinterpret_cast<uchar*>(target.Bits()), target.Width(), target.Height(),
+               static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32);
+  const QFont qfont = ToQFont(font);
+  const QString text = ToQString(utf8);
+  QFontMetrics metrics(qfont);
+  QPainter painter(&image);
+  painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), ToQColor(background));
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(font.color));
+  painter.drawText(x, y + metrics.ascent(), text);
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,142 @@
+#include "toolkit/qt/QtHost.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <algorithm>
+
+#include "toolkit/qt/FileDialogs.h"
+#include "toolkit/qt/FormPeer.h"
+#include "toolkit/qt/QtText.h"
+
+namespace tk::qt {
+
+namespace {
+
+// Windows' timers tick no faster than this.
+constexpr int kShortestTimerPeriodMs = 10;
+
+QMessageBox::Icon ToQIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtHost::QtHost() {
+  // The same look on every desktop: Qt's own style, palette and the window font.
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+  }
+  QApplication::setFont(QtFontEngine::WindowFont());
+  // The program ends when the layer says so (Quit), not when a window closes.
+  QApplication::setQuitOnLastWindowClosed(false);
+  SetFontEngine(&fonts_);
+  SetHost(this);
+}
+
+QtHost::~QtHost() {
+  timers_.clear();
+  forms_.clear();
+  SetHost(nullptr);
+  SetFontEngine(nullptr);
+}
+
+void QtHost::ShowMainWindow(Form& form) {
+  if (!quitRequested_) PeerOf(form).ShowAsMain();
+}
+
+QWidget* QtHost::Window(Form& form) { return PeerOf(form).Window(); }
+
+void QtHost::Run(const std::function<void()>& action) {
+  Dispatch(action);
+  RefreshImages();
+}
+
+void QtHost::RefreshImages() {
+  for (QWidget* image : images_) image->update();
+}
+
+void QtHost::Forget(const Form& form) {
+  for (auto it = timers_.begin(); it != timers_.end();)
+    it = it->first.first == &form ? timers_.erase(it) : std::next(it);
+  forms_.erase(&form);
+}
+
+QtFormPeer& QtHost::PeerOf(Form& form) {
+  auto& peer = forms_[&form];
+  if (!peer) peer = std::make_unique<QtFormPeer>(form, *this);
+  return *peer;
+}
+
+int QtHost::ScreenWidth() const { return QGuiApplication::primaryScreen()->geometry().width(); }
+
+int QtHost::ScreenHeight() const { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+void QtHost::FormCreated(Form& form) { PeerOf(form); }
+
+ModalResult QtHost::RunModal(Form& form) {
+  if (!quitRequested_) PeerOf(form).RunModal();
+  // A close query that refused leaves no result; the window is closed all the same.
+  return form.GetModalResult() == mrNone ? mrCancel : form.GetModalResult();
+}
+
+void QtHost::EndModal(Form& form) {
+  auto it = forms_.find(&form);
+  if (it != forms_.end()) it->second->EndModal();
+}
+
+void QtHost::Quit() {
+  quitRequested_ = true;
+  for (auto& [form, peer] : forms_) {
+    peer->EndModal();
+    peer->Hide();
+  }
+  QCoreApplication::exit(0);
+}
+
+void QtHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
+  if (quitRequested_) return;
+  RefreshImages();
+  QMessageBox box(ToQIcon(icon), ToQString(title), ToQString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("MessageBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtHost::ExecuteFileDialog(FileDialog& dialog) {
+  if (quitRequested_) return false;
+  RefreshImages();
+  return RunFileDialog(dialog, QApplication::activeWindow());
+}
+
+void QtHost::SetTimer(Form& form, int id, int periodMs) {
+  std::unique_ptr<QTimer>& timer = timers_[{&form, id}];
+  if (!timer) {
+    timer = std::make_unique<QTimer>();
+    timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer.get(), &QTimer::timeout, timer.get(), [this, &form, id] {
+      if (!quitRequested_ && form.OnTimer) Run([&] { form.OnTimer(id); });
+    });
+  }
+  // Setting a running timer again restarts it with the new period.
+  timer->start(std::max(periodMs, kShortestTimerPeriodMs));
+}
+
+void QtHost::KillTimer(Form& form, int id) {
+  // The timer object stays: a handler may stop the very timer whose tick it runs.
+  auto it = timers_.find({&form, id});
+  if (it != timers_.end()) it->second->stop();
+}
+
+}  // namespace tk::qt

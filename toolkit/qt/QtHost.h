@@ -1,0 +1,69 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "toolkit/Host.h"
+#include "toolkit/qt/QtFontEngine.h"
+
+class QTimer;
+class QWidget;
+
+namespace tk::qt {
+
+class QtFormPeer;
+
+// The toolkit layer on Qt 6 Widgets. Made after the QApplication; installs itself
+// as the host and its fonts as the font engine while it lives. Every window gets
+// its widgets when it is created; the main window is shown by ShowMainWindow,
+// the others by ShowModal.
+class QtHost : public Host {
+ public:
+  QtHost();
+  ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  // Shows the program's main window, non-modal, at its place.
+  void ShowMainWindow(Form& form);
+  // The top-level widget of a window.
+  QWidget* Window(Form& form);
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Runs what a user's action does to the layer through the event dispatch, then
+  // repaints the images, which the program draws on without telling anyone.
+  void Run(const std::function<void()>& action);
+  void RefreshImages();
+
+  // Used by the peers.
+  void AddImage(QWidget* image) { images_.insert(image); }
+  void RemoveImage(QWidget* image) { images_.erase(image); }
+  // The window is gone: its widgets and timers go too.
+  void Forget(const Form& form);
+
+  // Host.
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  void FormCreated(Form& form) override;
+  ModalResult RunModal(Form& form) override;
+  void EndModal(Form& form) override;
+  void Quit() override;
+  void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool ExecuteFileDialog(FileDialog& dialog) override;
+  void SetTimer(Form& form, int id, int periodMs) override;
+  void KillTimer(Form& form, int id) override;
+
+ private:
+  QtFormPeer& PeerOf(Form& form);
+
+  QtFontEngine fonts_;
+  std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;
+  std::map<std::pair<const Form*, int>, std::unique_ptr<QTimer>> timers_;
+  std::set<QWidget*> images_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace tk::qt

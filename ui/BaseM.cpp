@@ -1,0 +1,555 @@
+#include "ui/BaseM.h"
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+
+#include "constructor/Constructor_2D.h"
+#include "constructor/Constructor_3D.h"
+#include "demo/Demo.h"
+#include "geometry/M3D.h"
+#include "model/IntConv.h"
+#include "simplify/Recreate.h"
+#include "toolkit/Host.h"
+#include "ui/About.h"
+#include "ui/Exit.h"
+#include "ui/Help.h"
+#include "ui/Line.h"
+#include "ui/Point.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr const char* kWrongScreen =
+    "Ошибка: Переключитесь на разрешение экрана 1024*768 для нормальной работы программы";
+
+constexpr const char* kBadDistance = "Ошибка18: неверная запись числа удаления точки в перспективе";
+constexpr const char* kBadAngleX = "Ошибка21: неверная запись угла поворота по оси X";
+constexpr const char* kBadAngleY = "Ошибка22: неверная запись угла поворота по оси Y";
+constexpr const char* kBadAngleZ = "Ошибка23: неверная запись угла поворота по оси Z";
+
+// The labels' widths in the window font (MS Sans Serif, 8 point). The edits beside
+// them are placed by these widths, so they are fixed here: the window looks the same
+// whatever font a host puts in place of that one.
+constexpr int kLabelHeight = 13;
+constexpr int kPointsLabelWidth = 79;    // "Точки каркаса :"
+constexpr int kLinesLabelWidth = 70;     // "Линии связи :"
+constexpr int kDistanceLabelWidth = 50;  // "Удаление"
+constexpr int kAxisLabelWidth = 10;      // "X:", "Y:", "Z:"
+
+constexpr int kEditHeight = 21;
+constexpr int kButtonHeight = 25;
+constexpr int kCheckBoxWidth = 89;
+constexpr int kCheckBoxHeight = 17;
+constexpr int kAngleEditWidth = 33;
+constexpr int kGroupButtonWidth = 130;
+// The group list leaves room for the grouping buttons at the width they are designed
+// with, before they are widened to kGroupButtonWidth.
+constexpr int kGroupButtonDesignWidth = 89;
+constexpr int kStatusBarHeight = 19;
+
+int Right(const tk::Control& c) { return c.Left() + c.Width(); }
+int Bottom(const tk::Control& c) { return c.Top() + c.Height(); }
+
+// The canvas of the object image as every drawing on it expects it.
+void PrepareCanvas(tk::Bitmap& picture) {
+  picture.SetBrushColor(tk::clBlack);
+  picture.SetPenColor(tk::clWhite);
+  picture.SetPenWidth(1);
+  picture.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
+}
+
+}  // namespace
+
+TForm1::TForm1() : tk::Form("TForm1") {
+  SetCaption("Orvanta");
+  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderIcons({.systemMenu = true, .minimize = true, .maximize = false});
+  SetKeyPreview(true);
+
+  OnCreate = [this] { FormCreate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnKeyDown = [this](int key) { FormKeyDown(key); };
+
+  Edit1.OnChange = [this] { Edit1Change(); };
+  Edit2.OnChange = [this] { Edit2Change(); };
+  Edit4.OnChange = [this] { Edit4Change(); };
+  Edit5.OnChange = [this] { Edit5Change(); };
+  Edit6.OnChange = [this] { Edit6Change(); };
+  Edit7.OnChange = [this] { Edit7Change(); };
+  Edit1.OnClick = [this] { Edit1Click(); };
+  Edit2.OnClick = [this] { Edit2Click(); };
+  Edit4.OnClick = [this] { Edit4Click(); };
+  Edit5.OnClick = [this] { Edit5Click(); };
+  Edit6.OnClick = [this] { Edit6Click(); };
+  Edit7.OnClick = [this] { Edit7Click(); };
+  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
+  BitBtn2.OnClick = [this] { BitBtn2Click(); };
+  BitBtn3.OnClick = [this] { BitBtn3Click(); };
+  BitBtn4.OnClick = [this] { BitBtn4Click(); };
+  BitBtn5.OnClick = [this] { BitBtn5Click(); };
+  BitBtn6.OnClick = [this] { BitBtn6Click(); };
+  BitBtn7.OnClick = [this] { BitBtn7Click(); };
+  ListBox1.OnMouseDown = [this](tk::MouseButton button) { ListBox1MouseDown(button); };
+  ListBox2.OnMouseDown = [this](tk::MouseButton button) { ListBox2MouseDown(button); };
+  ListBox3.OnMouseDown = [this](tk::MouseButton button) { ListBox3MouseDown(button); };
+
+  // The lists show the model itself.
+  ListBox1.BindItems(PointList);
+  ListBox2.BindItems(LineList);
+  ListBox3.BindItems(GroupList);
+
+  OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
+  SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
+
+  BuildMenu();
+  SetMenu(&MainMenu1);
+}
+
+void TForm1::BuildMenu() {
+  auto command = [](tk::MenuItem* item, std::function<void()> handler) { item->OnClick = std::move(handler); };
+  const char* separator = tk::MenuItem::kSeparator;
+
+  N1 = &MainMenu1.Add("N1", "Файл");
+  N2 = &N1->Add("N2", "Создать", "Ctrl+N");
+  N3 = &N1->Add("N3", "Открыть...", "Ctrl+O");
+  N4 = &N1->Add("N4", "Сохранить", "Ctrl+S");
+  N5 = &N1->Add("N5", "Сохранить как...");
+  N6 = &N1->Add("N6", "Закрыть", "Ctrl+E");
+  N13 = &N1->Add("N13", separator);
+  N7 = &N1->Add("N7", "Выход", "Alt+F4");
+  command(N2, [this] { N2Click(); });
+  command(N3, [this] { N3Click(); });
+  command(N4, [this] { N4Click(); });
+  command(N5, [this] { N5Click(); });
+  command(N6, [this] { N6Click(); });
+  command(N7, [this] { N7Click(); });
+
+  N8 = &MainMenu1.Add("N8", "Компонент");
+  N14 = &N8->Add("N14", "Создать");
+  N15 = &N14->Add("N15", "Точку");
+  N16 = &N14->Add("N16", "Отрезок прямой");
+  N17 = &N8->Add("N17", "Редактировать");
+  N18 = &N17->Add("N18", "Точку");
+  N19 = &N17->Add("N19", "Отрезок прямой");
+  N20 = &N8->Add("N20", "Удалить");
+  N21 = &N20->Add("N21", "Точку");
+  N22 = &N20->Add("N22", "Отрезок прямой");
+  command(N15, [this] { N15Click(); });
+  command(N16, [this] { N16Click(); });
+  command(N18, [this] { N18Click(); });
+  command(N19, [this] { N19Click(); });
+  command(N21, [this] { N21Click(); });
+  command(N22, [this] { N22Click(); });
+
+  N48 = &N8->Add("N48", "Конструктор");
+  N49 = &N48->Add("N49", "Квадрат");
+  N50 = &N48->Add("N50", "Прямоугольник");
+  N51 = &N48->Add("N51", "Правильный многоугольник");
+  N52 = &N48->Add("N52", "Окружность");
+  N53 = &N48->Add("N53", separator);
+  N54 = &N48->Add("N54", "Куб");
+  N55 = &N48->Add("N55", "Прямоугольный параллелепипед");
+  N56 = &N48->Add("N56", "Конус");
+  N57 = &N48->Add("N57", "Усечённый конус");
+  N58 = &N48->Add("N58", "Цилиндр");
+  N59 = &N48->Add("N59", "Сфера");
+  N60 = &N48->Add("N60", "Правильная пирамида");
+  N61 = &N48->Add("N61", "Усечённая правильная пирамида");
+  N63 = &N48->Add("N63", "Правильная призма");
+  int figureKind = 1;
+  for (tk::MenuItem* item : {N49, N50, N51, N52}) {
+    command(item, [this, kind = figureKind] { FigureClick(kind); });
+    ++figureKind;
+  }
+  int solidKind = 1;
+  for (tk::MenuItem* item : {N54, N55, N56, N57, N58, N59, N60, N61, N63}) {
+    command(item, [this, kind = solidKind] { SolidClick(kind); });
+    ++solidKind;
+  }
+
+  N24 = &N8->Add("N24", "Упрощение проекта");
+  command(N24, [this] { N24Click(); });
+
+  N23 = &MainMenu1.Add("N23", "Демонстрация");
+  command(N23, [this] { N23Click(); });
+
+  N9 = &MainMenu1.Add("N9", "Справка");
+  N10 = &N9->Add("N10", "Вызов справки");
+  N11 = &N9->Add("N11", separator);
+  N12 = &N9->Add("N12", "О программе...");
+  command(N10, [this] { N10Click(); });
+  command(N12, [this] { N12Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Creation, activation and closing.
+
+void TForm1::FormCreate() {
+  const tk::Host& host = tk::CurrentHost();
+  if (host.ScreenWidth() != kScreenWidth || host.ScreenHeight() != kScreenHeight) {
+    tk::ShowMessage(kWrongScreen);
+    ScreenOk = false;
+  } else {
+    ResetRotationCache();
+    LayOut();
+    SetStartState();
+    ShowNoFileLoaded();
+    ScreenOk = true;
+    ShowPoints = true;
+    ShowLines = true;
+    PreviewActive = false;
+    SetProjectControlsEnabled(false);
+    SelectedPoint = 0;
+  }
+  ProjectOpen = false;
+  ProjectSaved = false;
+}
+
+// Places and sizes follow from the screen size and from each other; on a 1024 x 768
+// screen the window is at 51, 96 and 922 x 576.
+void TForm1::LayOut() {
+  const tk::Host& host = tk::CurrentHost();
+  const int marginX = host.ScreenWidth() / 20;
+  const int marginY = host.ScreenHeight() / 8;
+  SetBounds(marginX, marginY, host.ScreenWidth() - 2 * marginX, host.ScreenHeight() - 2 * marginY);
+
+  Edit1.SetBounds(8, 8, 220, kEditHeight);
+  Edit2.SetBounds(Edit1.Width() + 16, 8, Edit1.Width(), Edit1.Height());
+  Label1.SetBounds(Edit1.Left(), Bottom(Edit1) + 3, kPointsLabelWidth, kLabelHeight);
+  Label2.SetBounds(Edit2.Left(), Bottom(Edit2) + 3, kLinesLabelWidth, kLabelHeight);
+  ListBox1.SetBounds(Edit1.Left(), Bottom(Edit1) + 19, Edit1.Width(), 177);
+  ListBox2.SetBounds(Edit2.Left(), Bottom(Edit2) + 19, Edit2.Width(), 177);
+
+  CheckBox1.SetBounds(ListBox2.Left() + 10, Bottom(ListBox2) + 8, kCheckBoxWidth, kCheckBoxHeight);
+  Label4.SetBounds(Right(CheckBox1) + 8, CheckBox1.Top(), kDistanceLabelWidth, kLabelHeight);
+  Edit4.SetBounds(Right(Label4) + 3, CheckBox1.Top(), 50, kEditHeight);
+
+  const int toggleWidth = Right(Edit4) - CheckBox1.Left();
+  BitBtn1.SetBounds(ListBox1.Left() + 10, Bottom(ListBox1) + 8, toggleWidth, kButtonHeight);
+  BitBtn2.SetBounds(CheckBox1.Left(), Bottom(BitBtn1) + 8, toggleWidth, kButtonHeight);
+  BitBtn3.SetBounds(ListBox2.Left() + 10, Bottom(BitBtn2) + 8, toggleWidth, kButtonHeight);
+  BitBtn4.SetBounds(ListBox1.Left() + 10, Bottom(BitBtn1) + 8, toggleWidth, kButtonHeight);
+  BitBtn5.SetBounds(ListBox1.Left() + 10, Bottom(BitBtn4) + 8, toggleWidth, kButtonHeight);
+
+  ListBox3.SetBounds(Edit1.Left(), Bottom(BitBtn5) + 16,
+                     Right(Edit2) - Edit1.Left() - kGroupButtonDesignWidth - 48, 118);
+  BitBtn6.SetBounds(Right(ListBox3) + 8, ListBox3.Top() + (ListBox3.Height() - 2 * kButtonHeight - 32) / 2,
+                    kGroupButtonWidth, kButtonHeight);
+  BitBtn7.SetBounds(BitBtn6.Left(), BitBtn6.Top() + 32, kGroupButtonWidth, kButtonHeight);
+
+  const int imageLeft = Right(ListBox2) + 8;
+  const int imageSize = ClientWidth() - imageLeft;
+  Image1.SetBounds(imageLeft, 0, imageSize, imageSize);
+  Image1.Picture().SetSize(imageSize, imageSize);
+
+  const int anglesTop = Image1.Height() + 3;
+  Label5.SetBounds(Image1.Left() + 140, anglesTop, kAxisLabelWidth, kLabelHeight);
+  Edit5.SetBounds(Right(Label5) + 8, anglesTop, kAngleEditWidth, kEditHeight);
+  Label6.SetBounds(Right(Label5) + Edit5.Width() + 16, anglesTop, kAxisLabelWidth, kLabelHeight);
+  Edit6.SetBounds(Right(Label6) + 8, anglesTop, kAngleEditWidth, kEditHeight);
+  Label7.SetBounds(Right(Label6) + Edit6.Width() + 16, anglesTop, kAxisLabelWidth, kLabelHeight);
+  Edit7.SetBounds(Right(Label7) + 8, anglesTop, kAngleEditWidth, kEditHeight);
+
+  StatusBar1.SetBounds(0, ClientHeight() - kStatusBarHeight, ClientWidth(), kStatusBarHeight);
+}
+
+// Texts and enabled states at start. The mode is set first, so that the change
+// handlers that the texts run see interpretative mode.
+void TForm1::SetStartState() {
+  BitBtn3.SetEnabled(false);
+
+  Label1.SetCaption("Точки каркаса :");
+  Label2.SetCaption("Линии связи :");
+  Label4.SetCaption("Удаление");
+  Label5.SetCaption("X:");
+  Label6.SetCaption("Y:");
+  Label7.SetCaption("Z:");
+  CheckBox1.SetCaption("Перспектива");
+  BitBtn1.SetCaption(kAxisLinesOn);
+  BitBtn2.SetCaption(kModeInterpretative);
+  BitBtn3.SetCaption("Создать объект");
+  BitBtn4.SetCaption(kPointsOn);
+  BitBtn5.SetCaption(kLinesOn);
+  BitBtn6.SetCaption("Группировать проект");
+  BitBtn7.SetCaption("Разгруппировать проект");
+
+  Edit1.SetText("");
+  Edit2.SetText("");
+  Edit4.SetText("1000");
+  Edit5.SetText("0");
+  Edit6.SetText("0");
+  Edit7.SetText("0");
+  CheckBox1.SetChecked(true);
+  StatusBar1.SetSimpleText("");
+}
+
+void TForm1::FormActivate() {
+  if (!ScreenOk) Close();
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+  canClose = true;
+  if (ProjectSaved || !ProjectOpen) return;
+  canClose = Form3->ShowModal() != tk::mrCancel;
+}
+
+void TForm1::N7Click() { Close(); }
+
+// ---------------------------------------------------------------------------
+// Change handlers of the edits and the perspective box.
+
+void TForm1::Edit1Change() { MarkChanged(); }
+void TForm1::Edit2Change() { MarkChanged(); }
+void TForm1::Edit4Change() { ViewSettingChange(Edit4, kBadDistance); }
+void TForm1::Edit5Change() { ViewSettingChange(Edit5, kBadAngleX); }
+void TForm1::Edit6Change() { ViewSettingChange(Edit6, kBadAngleY); }
+void TForm1::Edit7Change() { ViewSettingChange(Edit7, kBadAngleZ); }
+
+// An empty text is accepted silently: it is what the user has while retyping a value.
+void TForm1::ViewSettingChange(const tk::Edit& edit, const char* message) {
+  MarkChanged();
+  const std::string& text = edit.Text();
+  if (!text.empty() && !IsWholeNumber(text)) {
+    SetStatusText(message);
+    return;
+  }
+  SetStatusText("");
+  if (IsInterpretative() && !text.empty()) RebuildObject();
+}
+
+void TForm1::CheckBox1Click() {
+  MarkChanged();
+  Label4.SetEnabled(CheckBox1.Checked());
+  Edit4.SetEnabled(CheckBox1.Checked());
+  if (IsInterpretative()) RebuildObject();
+}
+
+// ---------------------------------------------------------------------------
+// Toggle buttons. None does anything while no project is open.
+
+void TForm1::BitBtn1Click() {
+  if (!ProjectOpen) return;
+  MarkChanged();
+  BitBtn1.SetCaption(BitBtn1.Caption() != kAxisLinesOn ? kAxisLinesOn : kAxisLinesOff);
+  if (IsInterpretative()) RebuildObject();
+}
+
+void TForm1::BitBtn2Click() {
+  if (!ProjectOpen) return;
+  MarkChanged();
+  if (BitBtn2.Caption() != kModeCompilative) {
+    BitBtn2.SetCaption(kModeCompilative);
+    BitBtn3.SetEnabled(true);
+    return;
+  }
+  BitBtn2.SetCaption(kModeInterpretativeLatin);
+  BitBtn3.SetEnabled(false);
+  RebuildObject();
+}
+
+void TForm1::BitBtn3Click() {
+  if (!ProjectOpen) return;
+  MarkChanged();
+  RebuildObject();
+}
+
+// Showing or hiding points and lines is a way of looking, not a change of the project.
+void TForm1::BitBtn4Click() {
+  if (!ProjectOpen) return;
+  ShowPoints = BitBtn4.Caption() != kPointsOn;
+  BitBtn4.SetCaption(ShowPoints ? kPointsOn : kPointsOff);
+  if (IsInterpretative()) RebuildObject();
+}
+
+void TForm1::BitBtn5Click() {
+  if (!ProjectOpen) return;
+  ShowLines = BitBtn5.Caption() != kLinesOn;
+  BitBtn5.SetCaption(ShowLines ? kLinesOn : kLinesOff);
+  if (IsInterpretative()) RebuildObject();
+}
+
+void TForm1::BitBtn6Click() {}
+void TForm1::BitBtn7Click() {}
+
+// ---------------------------------------------------------------------------
+// Keyboard and lists.
+
+void TForm1::Edit1Click() { ActiveEdit = "edit1"; }
+void TForm1::Edit2Click() { ActiveEdit = "edit2"; }
+void TForm1::Edit4Click() { ActiveEdit = "edit4"; }
+void TForm1::Edit5Click() { ActiveEdit = "edit5"; }
+void TForm1::Edit6Click() { ActiveEdit = "edit6"; }
+void TForm1::Edit7Click() { ActiveEdit = "edit7"; }
+
+// Enter and the arrows act on the edit last clicked, not on the focused one. The key
+// is not consumed: the focused control gets it afterwards.
+void TForm1::FormKeyDown(int key) {
+  switch (key) {
+    case tk::VK_RETURN:
+      if (ActiveEdit == "edit1") {
+        ApplyPointProcedure(*this);
+      } else if (ActiveEdit == "edit2") {
+        ApplyLineProcedure(*this);
+      } else if (IsInterpretative()) {
+        RebuildObject();
+      }
+      break;
+    case tk::VK_RIGHT:
+    case tk::VK_UP:
+      StepActiveEdit(+1);
+      break;
+    case tk::VK_LEFT:
+    case tk::VK_DOWN:
+      StepActiveEdit(-1);
+      break;
+    default:
+      break;
+  }
+}
+
+tk::Edit* TForm1::ActiveViewEdit() {
+  if (ActiveEdit == "edit4") return &Edit4;
+  if (ActiveEdit == "edit5") return &Edit5;
+  if (ActiveEdit == "edit6") return &Edit6;
+  if (ActiveEdit == "edit7") return &Edit7;
+  return nullptr;
+}
+
+// A text that is no whole number ends the step with the conversion error and stays.
+// The value wraps at the 32-bit limits.
+void TForm1::StepActiveEdit(int delta) {
+  tk::Edit* edit = ActiveViewEdit();
+  if (!edit) return;
+  const std::int32_t value = StrToInt(edit->Text());
+  const auto stepped =
+      static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(delta));
+  edit->SetText(std::to_string(stepped));
+}
+
+void TForm1::ListBox1MouseDown(tk::MouseButton) { ElementListPressed(ListBox1, PointUsed, SelectedPoint); }
+void TForm1::ListBox2MouseDown(tk::MouseButton) { ElementListPressed(ListBox2, LineUsed, SelectedLine); }
+
+void TForm1::ListBox3MouseDown(tk::MouseButton) {
+  if (ListBox3.Items().Count() > 0) ActiveEdit.clear();
+}
+
+// A press on a point or a line marks that element in the image, in either mode.
+// A press on the empty item of a deleted number marks nothing.
+void TForm1::ElementListPressed(const tk::ListBox& list, const FlagTable& used, int& selected) {
+  const int count = list.Items().Count();
+  if (count == 0) return;
+  ActiveEdit.clear();
+  int index = list.ItemIndex();
+  if (index < 0 || index >= count) index = count;
+  if (!used.Get(index)) return;
+  selected = index;
+  RebuildObject();
+}
+
+// ---------------------------------------------------------------------------
+// Menu commands that open the other windows.
+
+void TForm1::ShowPointDialog(int mode) {
+  if (!ProjectOpen) return;
+  PointDialogMode = mode;
+  Form5->ShowModal();
+}
+
+void TForm1::ShowLineDialog(int mode) {
+  if (!ProjectOpen) return;
+  LineDialogMode = mode;
+  Form6->ShowModal();
+}
+
+void TForm1::N15Click() { ShowPointDialog(0); }
+void TForm1::N21Click() { ShowPointDialog(1); }
+void TForm1::N18Click() { ShowPointDialog(2); }
+void TForm1::N16Click() { ShowLineDialog(0); }
+void TForm1::N22Click() { ShowLineDialog(1); }
+void TForm1::N19Click() { ShowLineDialog(2); }
+
+void TForm1::FigureClick(int figureKind) {
+  if (!ProjectOpen) return;
+  FigureKind = figureKind;
+  Form9->ShowModal();
+}
+
+void TForm1::SolidClick(int solidKind) {
+  if (!ProjectOpen) return;
+  SolidKind = solidKind;
+  Form10->ShowModal();
+}
+
+void TForm1::N24Click() {
+  if (ProjectOpen) Form11->ShowModal();
+}
+
+void TForm1::N23Click() {
+  if (ProjectOpen) Form7->ShowModal();
+}
+
+void TForm1::N10Click() { Form8->ShowModal(); }
+void TForm1::N12Click() { Form2->ShowModal(); }
+
+// ---------------------------------------------------------------------------
+// Operations the other windows use.
+
+void TForm1::RebuildObject() {
+  ObjectImageInput input;
+  input.projectOpen = ProjectOpen;
+  input.perspective = CheckBox1.Checked();
+  input.distance = Edit4.Text();
+  input.angleX = Edit5.Text();
+  input.angleY = Edit6.Text();
+  input.angleZ = Edit7.Text();
+  input.axisLines = AxisLinesOn();
+  input.showPoints = ShowPoints;
+  input.showLines = ShowLines;
+  input.selectedPoint = SelectedPoint;
+  input.selectedLine = SelectedLine;
+  input.points = &PointList;
+  input.lines = &LineList;
+  input.groups = &GroupList;
+  input.previewActive = PreviewActive;
+  input.previewSource = PreviewSource;
+  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+}
+
+void TForm1::MarkChanged() {
+  ProjectSaved = false;
+  N4->SetEnabled(true);
+}
+
+void TForm1::ClearImage() {
+  tk::Bitmap& picture = Image1.Picture();
+  picture.SetBrushColor(tk::clBlack);
+  picture.FillRect(0, 0, picture.Width(), picture.Height());
+}
+
+void TForm1::ShowNoFileLoaded() {
+  tk::Bitmap& picture = Image1.Picture();
+  PrepareCanvas(picture);
+  ClearImage();
+  const int left = (picture.Width() - picture.TextWidth(kNoFileLoaded)) / 2;
+  const int top = (picture.Height() - picture.TextHeight(kNoFileLoaded)) / 2;
+  picture.TextOut(left, top, kNoFileLoaded);
+}
+
+// Exactly the rows "no project" and "project open, unchanged" of the window's state
+// table: "Сохранить" is disabled in both.
+void TForm1::SetProjectControlsEnabled(bool projectOpen) {
+  N2->SetEnabled(!projectOpen);
+  N3->SetEnabled(!projectOpen);
+  N4->SetEnabled(false);
+  N5->SetEnabled(projectOpen);
+  N6->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
+    control->SetEnabled(projectOpen);
+}

@@ -1,0 +1,83 @@
+#include "ui/Program.h"
+
+#include "constructor/Constructor_2D.h"
+#include "constructor/Constructor_3D.h"
+#include "demo/Demo.h"
+#include "project/AddProj.h"
+#include "project/DelProj.h"
+#include "simplify/Recreate.h"
+#include "toolkit/Host.h"
+#include "ui/About.h"
+#include "ui/BaseM.h"
+#include "ui/CloseM.h"
+#include "ui/Exit.h"
+#include "ui/Help.h"
+#include "ui/Line.h"
+#include "ui/Point.h"
+
+struct Program::Windows {
+  std::unique_ptr<TForm1> form1;
+  std::unique_ptr<TForm2> form2;
+  std::unique_ptr<TForm3> form3;
+  std::unique_ptr<TForm4> form4;
+  std::unique_ptr<TForm5> form5;
+  std::unique_ptr<TForm6> form6;
+  std::unique_ptr<TForm7> form7;
+  std::unique_ptr<TForm8> form8;
+  std::unique_ptr<TForm9> form9;
+  std::unique_ptr<TForm10> form10;
+  std::unique_ptr<TForm11> form11;
+  std::unique_ptr<TForm12> form12;
+  std::unique_ptr<TForm13> form13;
+};
+
+namespace {
+
+// One window is created completely, its creation handler included, before the next:
+// a window's creation may rely on those made before it.
+template <class T>
+void Create(std::unique_ptr<T>& slot, T*& global) {
+  slot = std::make_unique<T>();
+  global = slot.get();
+  tk::CurrentHost().FormCreated(*slot);
+  if (slot->OnCreate) tk::Dispatch(slot->OnCreate);
+}
+
+}  // namespace
+
+Program::Program() : windows_(std::make_unique<Windows>()) {
+  Windows& w = *windows_;
+  Create(w.form1, Form1);
+  Create(w.form2, Form2);
+  Create(w.form3, Form3);
+  Create(w.form4, Form4);
+  Create(w.form5, Form5);
+  Create(w.form6, Form6);
+  Create(w.form7, Form7);
+  Create(w.form8, Form8);
+  Create(w.form9, Form9);
+  Create(w.form10, Form10);
+  Create(w.form11, Form11);
+  Create(w.form12, Form12);
+  Create(w.form13, Form13);
+}
+
+// The windows go in the reverse order of their creation; no global is left pointing
+// at one of them.
+Program::~Program() {
+  Form13 = nullptr;
+  Form12 = nullptr;
+  Form11 = nullptr;
+  Form10 = nullptr;
+  Form9 = nullptr;
+  Form8 = nullptr;
+  Form7 = nullptr;
+  Form6 = nullptr;
+  Form5 = nullptr;
+  Form4 = nullptr;
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+}
+
+TForm1& Program::MainForm() { return *windows_->form1; }
