@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -111,6 +113,13 @@ void BM_DrawLinesFloor(benchmark::State& state) {
     RotateZ(point, DegreesToRadians(kAngleZ));
     screen.push_back(ProjectPerspective(kImageSize, kImageSize, kDistance, point));
   }
+  double pixels = 0;  // along the longer axis of each segment
+  for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
+    const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
+    const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
+    pixels += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  }
+  state.counters["pixels"] = pixels;
   tk::Bitmap image = PreparedImage();
   for (auto _ : state) {
     image.FillRect(0, 0, kImageSize, kImageSize);

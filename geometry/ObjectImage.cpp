@@ -116,8 +116,8 @@ TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
 }
 
 void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
-  static constexpr std::array<TPoint3D, 6> kEnds = {{
-      {-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
+  static constexpr std::array<TPoint3D, 6> kEnds = {
+      {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
   static constexpr std::array<const char*, 3> kLabels = {"X", "Y", "Z"};
   std::array<TPoint2D, 6> ends;
   for (std::size_t i = 0; i < kEnds.size(); ++i) ends[i] = ProjectOne(kEnds[i]);
@@ -147,7 +147,8 @@ void ObjectImageBuilder::ProjectPoints() {
   for (int i = 0; i < count; ++i) RotateZ(work.ModelPoints[i], view_.angleZ);
   if (view_.perspective) {
     for (int i = 0; i < count; ++i)
-      work.ScreenPoints[i] = ProjectPerspective(view_.width, view_.height, view_.distance, work.ModelPoints[i]);
+      work.ScreenPoints[i] =
+          ProjectPerspective(view_.width, view_.height, view_.distance, work.ModelPoints[i]);
   } else {
     for (int i = 0; i < count; ++i)
       work.ScreenPoints[i] = ProjectParallel(view_.width, view_.height, work.ModelPoints[i]);
@@ -159,7 +160,9 @@ void ObjectImageBuilder::DrawSegments(const ObjectImageInput& input, const ItemL
   const Work& work = *work_;
   // Only a point that was read and projected can end a segment; item texts from a
   // file may name any number.
-  auto drawable = [&](std::int32_t point) { return point >= 0 && point < work.pointCount && work.PointExists[point]; };
+  auto drawable = [&](std::int32_t point) {
+    return point >= 0 && point < work.pointCount && work.PointExists[point];
+  };
 
   // Segments are read a batch at a time and then drawn: the projected ends that the
   // reading asks for arrive from memory while the rest of the batch is read.

@@ -58,7 +58,6 @@ void TForm1::N2Click() {
   BitBtn5.SetCaption(kLinesOn);
   SelectedPoint = 0;
   ProjectOpen = true;
-  SetProjectControlsEnabled(true);
   ClearImage();
   Edit1.SetText("");
   Edit2.SetText("");
@@ -73,9 +72,16 @@ void TForm1::N2Click() {
 
 void TForm1::N3Click() {
   PrepareDialog(OpenDialog1, kOpenTitle);
+  // Whatever the dialog brought, also a load whose drawing a bad number in an item
+  // ended, the project counts as unchanged afterwards.
+  struct Unchanged {
+    TForm1& form;
+    ~Unchanged() {
+      form.ProjectSaved = true;
+      form.N4->SetEnabled(false);
+    }
+  } unchanged{*this};
   OpenDialog1.Execute();
-  ProjectSaved = true;
-  N4->SetEnabled(false);
 }
 
 void TForm1::OpenDialog1CanClose(bool& canClose) {
@@ -176,6 +182,7 @@ void TForm1::LoadProject(const std::string& path) {
   SetCaption(kCaptionPrefix + path);
   ProjectOpen = true;
   ProjectSaved = true;
+  // Enabled at once, so that a drawing that fails below leaves an open project usable.
   SetProjectControlsEnabled(true);
   ClearImage();
   model.Clear();
@@ -192,17 +199,18 @@ void TForm1::LoadProject(const std::string& path) {
   MarkUsed(data.lines, LineUsed);
   LineList.Assign(std::move(data.lines));
   // Everything of the file is in place before the first rebuild that could meet a
-  // bad number in an item, so such a failure loses nothing of the file.
+  // bad number in an item (the check box's handler may rebuild), so a drawing that
+  // fails loses nothing of the file.
   GroupList.Assign(std::move(data.groups));
   BitBtn1.SetCaption(data.axisLinesCaption);
   BitBtn2.SetCaption(data.modeCaption);
   BitBtn3.SetEnabled(data.compilative);
-  CheckBox1.SetChecked(data.perspective);
-
   ShowPoints = true;
   ShowLines = true;
   BitBtn4.SetCaption(kPointsOn);
   BitBtn5.SetCaption(kLinesOn);
+  CheckBox1.SetChecked(data.perspective);
+
   // Disables "Сохранить" again after the handlers above marked changes.
   SetProjectControlsEnabled(true);
   ProjectSaved = true;

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 #include <bitset>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 

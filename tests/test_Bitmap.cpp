@@ -1,5 +1,3 @@
-#include "toolkit/Bitmap.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessHost.h"
 
 namespace {
@@ -45,7 +44,8 @@ TEST(BitmapTest, ColoursArePackedAsTheProgramWritesThem) {
   EXPECT_EQ(tk::ToPixel(kRed), 0xFFFF0000u);
   EXPECT_EQ(tk::ToPixel(kBlue), 0xFF0000FFu);
   EXPECT_EQ(tk::ToPixel(32768), 0xFF008000u);
-  for (tk::Color c : {0u, 255u, 32896u, 8388736u, 15780518u, 16777215u}) EXPECT_EQ(tk::FromPixel(tk::ToPixel(c)), c);
+  for (tk::Color c : {0u, 255u, 32896u, 8388736u, 15780518u, 16777215u})
+    EXPECT_EQ(tk::FromPixel(tk::ToPixel(c)), c);
 
   tk::Bitmap bitmap = BlackBitmap(3, 2);
   bitmap.SetPixel(2, 1, kBlue);
@@ -97,7 +97,7 @@ TEST(BitmapTest, LineLeavesOutItsEndPixel) {
     int x0, y0, x1, y1;
   };
   const Case cases[] = {
-      {2, 5, 12, 5},  {12, 5, 2, 5},  {4, 1, 4, 15},  {4, 15, 4, 1},  // axes
+      {2, 5, 12, 5},  {12, 5, 2, 5},  {4, 1, 4, 15},  {4, 15, 4, 1},   // axes
       {1, 1, 11, 11}, {11, 11, 1, 1}, {1, 11, 11, 1}, {11, 1, 1, 11},  // diagonals
       {0, 0, 17, 5},  {17, 5, 0, 0},  {3, 16, 6, 0},  {5, 5, 6, 6},    // general, short
   };
@@ -125,7 +125,8 @@ TEST(BitmapTest, AxisAndDiagonalLinesAreExact) {
   tk::Bitmap bitmap = BlackBitmap(20, 20);
   Line(bitmap, 3, 7, 8, 7);
   Line(bitmap, 10, 10, 14, 6);
-  EXPECT_EQ(Lit(bitmap), (Pixels{{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {10, 10}, {11, 9}, {12, 8}, {13, 7}}));
+  EXPECT_EQ(Lit(bitmap),
+            (Pixels{{3, 7}, {4, 7}, {5, 7}, {6, 7}, {7, 7}, {10, 10}, {11, 9}, {12, 8}, {13, 7}}));
 }
 
 TEST(BitmapTest, LineEndsRoundHalvesToEven) {
@@ -148,7 +149,8 @@ TEST(BitmapTest, ClippingDoesNotMoveThePixelsOfALine) {
   struct Case {
     int x0, y0, x1, y1;
   };
-  const Case cases[] = {{-300, -77, 400, 133}, {17, -500, 3, 600}, {-250, 40, 260, -10}, {-90, -90, 130, 130}};
+  const Case cases[] = {
+      {-300, -77, 400, 133}, {17, -500, 3, 600}, {-250, 40, 260, -10}, {-90, -90, 130, 130}};
   constexpr int kOffset = 600;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x0);
@@ -160,7 +162,8 @@ TEST(BitmapTest, ClippingDoesNotMoveThePixelsOfALine) {
       Line(small, c.x0, c.y0, c.x1, c.y1);
       Line(large, c.x0 + kOffset, c.y0 + kOffset, c.x1 + kOffset, c.y1 + kOffset);
       for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + kOffset, y + kOffset)) << x << "," << y;
+        for (int x = 0; x < 40; ++x)
+          ASSERT_EQ(small.Pixel(x, y), large.Pixel(x + kOffset, y + kOffset)) << x << "," << y;
     }
   }
 }
@@ -277,8 +280,10 @@ class EllipseTest : public ::testing::Test {
 
 TEST_F(EllipseTest, RingWithABlackInsideAndThePointOnTop) {
   EXPECT_EQ(bitmap.Pixel(kX, kY), tk::clBlack);
-  for (auto [x, y] : {std::pair{kX - 5, kY}, {kX + 4, kY}, {kX, kY - 5}, {kX, kY + 4}}) EXPECT_EQ(bitmap.Pixel(x, y), kRed) << x << "," << y;
-  for (auto [x, y] : {std::pair{kX - 3, kY}, {kX + 2, kY}, {kX, kY - 3}, {kX, kY + 2}}) EXPECT_EQ(bitmap.Pixel(x, y), tk::clBlack) << x << "," << y;
+  for (auto [x, y] : {std::pair{kX - 5, kY}, {kX + 4, kY}, {kX, kY - 5}, {kX, kY + 4}})
+    EXPECT_EQ(bitmap.Pixel(x, y), kRed) << x << "," << y;
+  for (auto [x, y] : {std::pair{kX - 3, kY}, {kX + 2, kY}, {kX, kY - 3}, {kX, kY + 2}})
+    EXPECT_EQ(bitmap.Pixel(x, y), tk::clBlack) << x << "," << y;
   bitmap.SetPixel(kX, kY, kRed);
   EXPECT_EQ(bitmap.Pixel(kX, kY), kRed);
   EXPECT_EQ(bitmap.Pixel(kX - 1, kY), tk::clBlack);
@@ -336,8 +341,8 @@ TEST(BitmapTest, EllipseAtTheEdgeOrFarAwayIsClipped) {
   EXPECT_EQ(bitmap.Pixel(4, 0), kRed);
   const int far = tk::RoundToPixel(1e300);
   bitmap.Ellipse(far - 5, far - 5, far + 5, far + 5);
-  bitmap.Ellipse(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                 std::numeric_limits<int>::max());
+  bitmap.Ellipse(std::numeric_limits<int>::min(), std::numeric_limits<int>::min(),
+                 std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
   bitmap.Ellipse(6, 6, 6, 9);  // empty box
 }
 

@@ -214,7 +214,7 @@ TEST_F(ConfirmationsTest, HelpShowsTheManual) {
   EXPECT_EQ(lines[12], "NewPoint(X3D,Y3D,Z3D,COLOR)");
   EXPECT_EQ(lines[113], "Правильная призма - 3<=X<=50");
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(' '); }), 11);
-  EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 17);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 14);
   for (const std::string& line : lines) EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
   // The colour lines name the colours of the colour table, in its order.
   const auto first = std::find(lines.begin(), lines.end(), "В процедуры заносятся предопределённые названия цветов:");

@@ -323,6 +323,27 @@ TEST_F(FileCommandsTest, ACompilativeFileOpensWithAnEmptyImage) {
   EXPECT_FALSE(ImageAllBlack());
 }
 
+TEST_F(FileCommandsTest, ABadNumberInAnItemStopsTheDrawingButLosesNothingOfTheFile) {
+  const std::string bytes = EncodeWindows1251(
+      "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n1\r\n0| X=abc| Y=0| Z=0| COL=clred\r\n0\r\n"
+      "false\r\nВключить осевые линии\r\nCоздавать объект компилятивно\r\nfalse\r\n"
+      "1\r\n/nowhere/sub.txt| X=0| Y=0| Z=0| A=0| B=0| G=0\r\n");
+  WriteBytes(dir.File("bad.txt"), bytes);
+  Open(dir.File("bad.txt"));
+  ASSERT_FALSE(host.Messages().empty());
+  EXPECT_EQ(host.Messages()[0].text, "'abc' is not a valid integer value.");
+  EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Error);
+  EXPECT_TRUE(Main().ProjectOpen);
+  EXPECT_TRUE(Main().ProjectSaved);
+  EXPECT_FALSE(Main().N4->Enabled());
+  EXPECT_TRUE(Main().N5->Enabled());
+  EXPECT_EQ(Main().GroupList.Count(), 1);
+  EXPECT_FALSE(Main().CheckBox1.Checked());
+  EXPECT_FALSE(Main().AxisLinesOn());
+  SaveAs(dir.File("again.txt"));
+  EXPECT_EQ(ReadBytes(dir.File("again.txt")), bytes);
+}
+
 TEST_F(FileCommandsTest, LoadsAFileWithTheGreatestNumberOfPointsAndLines) {
   std::string bytes = "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n20001\r\n";
   for (int i = 0; i < 20001; ++i)

@@ -1,10 +1,9 @@
-#include "geometry/M3D.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "geometry/M3D.h"
 #include "model/IntConv.h"
 
 namespace {
@@ -16,9 +15,15 @@ enum class Axis { X, Y, Z };
 
 void Rotate(Axis axis, TPoint3D& point, double angle) {
   switch (axis) {
-    case Axis::X: RotateX(point, angle); break;
-    case Axis::Y: RotateY(point, angle); break;
-    case Axis::Z: RotateZ(point, angle); break;
+    case Axis::X:
+      RotateX(point, angle);
+      break;
+    case Axis::Y:
+      RotateY(point, angle);
+      break;
+    case Axis::Z:
+      RotateZ(point, angle);
+      break;
   }
 }
 
@@ -134,11 +139,11 @@ TEST_F(M3DTest, PerspectiveScalesLinearlyWithDepth) {
     TPoint2D expected;
   };
   const Case cases[] = {
-      {1000, {500, 10, 10}, {415, 285}},   // k = 1.5
-      {1000, {0, 10, 10}, {410, 290}},     // the plane X = 0 keeps its place
+      {1000, {500, 10, 10}, {415, 285}},    // k = 1.5
+      {1000, {0, 10, 10}, {410, 290}},      // the plane X = 0 keeps its place
       {1000, {-1000, 10, 10}, {400, 300}},  // shrinks onto the centre
       {1000, {-2000, 10, 10}, {390, 310}},  // mirrored about the centre
-      {-1000, {500, 10, 10}, {405, 295}},  // a negative distance shrinks positive X
+      {-1000, {500, 10, 10}, {405, 295}},   // a negative distance shrinks positive X
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.distance);

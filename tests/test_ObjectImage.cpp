@@ -1,10 +1,9 @@
-#include "geometry/ObjectImage.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "geometry/ObjectImage.h"
 #include "model/ConvertError.h"
 #include "toolkit/HeadlessHost.h"
 
@@ -163,7 +162,10 @@ TEST_F(ObjectImageTest, SelectedPointIsRingedWithItsPixelInTheCentre) {
   input.selectedPoint = 0;
   RebuildModelOnly();
   EXPECT_EQ(At(kCentre, kCentre), kLime);
-  for (auto [x, y] : {std::pair{kCentre - 5, kCentre}, {kCentre + 4, kCentre}, {kCentre, kCentre - 5}, {kCentre, kCentre + 4}})
+  for (auto [x, y] : {std::pair{kCentre - 5, kCentre},
+                      {kCentre + 4, kCentre},
+                      {kCentre, kCentre - 5},
+                      {kCentre, kCentre + 4}})
     EXPECT_EQ(At(x, y), kLime) << x << "," << y;
   for (auto [x, y] : {std::pair{kCentre - 1, kCentre}, {kCentre + 2, kCentre}, {kCentre, kCentre - 3}})
     EXPECT_EQ(At(x, y), tk::clBlack) << x << "," << y;
@@ -337,8 +339,11 @@ TEST_F(ObjectImageTest, BadNumberInAnItemEndsTheRebuildWithConvertError) {
   points.Assign({PointItem(0, 0, 0, 0, "clred"), PointItem(1, 0, 10, 0, "clred")});
   lines.Assign({LineItem(0, 0, 1, "clred"), LineItem(1, "0", "", "clred")});
   input.selectedLine = 1;
+  input.axisLines = false;
   EXPECT_THROW(Rebuild(), ConvertError);
-  // The thick pen of the selected segment does not outlive the failed rebuild.
+  // What was drawn before the bad item stays; the thick pen of the selected segment
+  // does not outlive the failed rebuild.
+  EXPECT_EQ(At(kCentre + 5, kCentre), kRed);
   EXPECT_EQ(image.PenWidth(), 1);
 }
 

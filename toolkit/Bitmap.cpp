@@ -43,8 +43,8 @@ struct Target {
 
 // Liang-Barsky: narrows [t0, t1] to the part of the segment inside the rectangle
 // left <= x <= right, top <= y <= bottom. False when nothing of it is inside.
-bool ClipToRectangle(const Segment& s, double left, double top, double right, double bottom,
-                     double& t0, double& t1) {
+bool ClipToRectangle(const Segment& s, double left, double top, double right, double bottom, double& t0,
+                     double& t1) {
   t0 = 0;
   t1 = 1;
   const double dx = s.x1 - s.x0;
@@ -62,8 +62,7 @@ bool ClipToRectangle(const Segment& s, double left, double top, double right, do
     }
     return true;
   };
-  return side(-dx, s.x0 - left) && side(dx, right - s.x0) && side(-dy, s.y0 - top) &&
-         side(dy, bottom - s.y0);
+  return side(-dx, s.x0 - left) && side(dx, right - s.x0) && side(-dy, s.y0 - top) && side(dy, bottom - s.y0);
 }
 
 bool InExactRange(double x, double y) { return std::abs(x) <= kExactRange && std::abs(y) <= kExactRange; }
@@ -115,81 +114,78 @@ struct Stamp {
 
 // The pixels of a line between two whole pixels, the end excluded. Step s along the
 // major axis moves the minor axis to floor(s * minor / major + 1/2), so axis lines
-// and diagonals are exact. Only the steps from `first` to `last` are drawn.
+// and diagonals are exact. Only the steps from `first` to `last` are drawn, and
+// starting at a later step costs nothing.
 class LineStepper {
  public:
-  LineStepper(const Segment& s)
+  explicit LineStepper(const Segment& s)
       : x_(static_cast<std::int64_t>(s.x0)), y_(static_cast<std::int64_t>(s.y0)) {
     const auto dx = static_cast<std::int64_t>(s.x1) - x_;
     const auto dy = static_cast<std::int64_t>(s.y1) - y_;
-    xMajor_ = std::abs(dx) >= std::abs(dy);
+    const std::int64_t stepX = dx < 0 ? -1 : 1;
+    const std::int64_t stepY = dy < 0 ? -1 : 1;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
     major_ = std::max(std::abs(dx), std::abs(dy));
     minor_ = std::min(std::abs(dx), std::abs(dy));
-    stepX_ = dx < 0 ? -1 : 1;
-    stepY_ = dy < 0 ? -1 : 1;
+    majorX_ = xMajor ? stepX : 0;
+    majorY_ = xMajor ? 0 : stepY;
+    minorX_ = xMajor ? 0 : stepX;
+    minorY_ = xMajor ? stepY : 0;
   }
   std::int64_t Steps() const { return major_; }
 
   template <typename Plot>
   void Run(std::int64_t first, std::int64_t last, Plot plot) const {
-    const std::int64_t twoMajor = 2 * major_;
-    const std::int64_t twoMinor = 2 * minor_;
-    const std::int64_t numerator = first * twoMinor + major_;
-    const std::int64_t minorSteps = numerator / twoMajor;
-    std::int64_t error = numerator - minorSteps * twoMajor;
-    std::int64_t x = x_;
-    std::int64_t y = y_;
-    if (xMajor_) {
-      x += first * stepX_;
-      y += minorSteps * stepY_;
-    } else {
-      y += first * stepY_;
-      x += minorSteps * stepX_;
-    }
-    const std::int64_t majorStepX = xMajor_ ? stepX_ : 0;
-    const std::int64_t majorStepY = xMajor_ ? 0 : stepY_;
-    const std::int64_t minorStepX = xMajor_ ? 0 : stepX_;
-    const std::int64_t minorStepY = xMajor_ ? stepY_ : 0;
+    std::int64_t error = 0;
+    const std::int64_t minorSteps = StartAt(first, error);
+    std::int64_t x = x_ + first * majorX_ + minorSteps * minorX_;
+    std::int64_t y = y_ + first * majorY_ + minorSteps * minorY_;
     for (std::int64_t s = first; s <= last; ++s) {
       plot(x, y);
-      x += majorStepX;
-      y += majorStepY;
-      error += twoMinor;
-      // Without a branch: for most slopes the minor step comes too irregularly to predict.
-      const bool minorStep = error >= twoMajor;
-      error -= minorStep ? twoMajor : 0;
-      x += minorStep ? minorStepX : 0;
-      y += minorStep ? minorStepY : 0;
+      x += majorX_;
+      y += majorY_;
+      // Without a branch: for most slopes the minor steps come too irregularly to predict.
+      const bool minorStep = Advance(error);
+      x += minorStep ? minorX_ : 0;
+      y += minorStep ? minorY_ : 0;
     }
   }
 
-  // The same pixels for a line that lies wholly inside: stepped as pointers into the rows.
+  // The same pixels for a line that lies wholly inside, stepped as a pointer.
   void Fill(const Target& target, std::int64_t first, std::int64_t last, std::uint32_t pixel) const {
-    const std::int64_t twoMajor = 2 * major_;
-    const std::int64_t twoMinor = 2 * minor_;
-    const std::int64_t numerator = first * twoMinor + major_;
-    const std::int64_t minorSteps = numerator / twoMajor;
-    std::int64_t error = numerator - minorSteps * twoMajor;
-    const std::int64_t strideX = stepX_;
-    const std::int64_t strideY = stepY_ * target.width;
-    const std::int64_t majorStride = xMajor_ ? strideX : strideY;
-    const std::int64_t minorStride = xMajor_ ? strideY : strideX;
-    std::uint32_t* p = target.pixels + y_ * target.width + x_ + first * majorStride + minorSteps * minorStride;
+    std::int64_t error = 0;
+    const std::int64_t minorSteps = StartAt(first, error);
+    const std::int64_t majorStride = majorX_ + majorY_ * target.width;
+    const std::int64_t minorStride = minorX_ + minorY_ * target.width;
+    std::uint32_t* p =
+        target.pixels + y_ * target.width + x_ + first * majorStride + minorSteps * minorStride;
     for (std::int64_t s = first; s <= last; ++s) {
       *p = pixel;
       p += majorStride;
-      error += twoMinor;
-      const bool minorStep = error >= twoMajor;
-      error -= minorStep ? twoMajor : 0;
-      p += minorStep ? minorStride : 0;
+      p += Advance(error) ? minorStride : 0;
     }
   }
 
  private:
+  // The minor steps taken before step `first`, and the error term there (0 <= error < 2 * major).
+  std::int64_t StartAt(std::int64_t first, std::int64_t& error) const {
+    const std::int64_t numerator = first * 2 * minor_ + major_;
+    const std::int64_t minorSteps = numerator / (2 * major_);
+    error = numerator - minorSteps * 2 * major_;
+    return minorSteps;
+  }
+  // One major step; true when it takes a minor step as well.
+  bool Advance(std::int64_t& error) const {
+    error += 2 * minor_;
+    const bool minorStep = error >= 2 * major_;
+    error -= minorStep ? 2 * major_ : 0;
+    return minorStep;
+  }
+
   std::int64_t x_, y_;
-  bool xMajor_ = true;
   std::int64_t major_ = 0, minor_ = 0;
-  std::int64_t stepX_ = 1, stepY_ = 1;
+  // Pixel offsets of a major and of a minor step.
+  std::int64_t majorX_ = 0, majorY_ = 0, minorX_ = 0, minorY_ = 0;
 };
 
 void DrawSegment(const Target& target, Segment s, int penWidth, std::uint32_t pixel) {
@@ -209,8 +205,7 @@ void DrawSegment(const Target& target, Segment s, int penWidth, std::uint32_t pi
   // Every pixel is within half a pixel of the ideal line, so the visible steps lie
   // within [t0, t1] of it; one step more on each side absorbs rounding.
   const auto first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(t0 * steps)) - 1);
-  const auto last =
-      std::min<std::int64_t>(steps - 1, static_cast<std::int64_t>(std::ceil(t1 * steps)) + 1);
+  const auto last = std::min<std::int64_t>(steps - 1, static_cast<std::int64_t>(std::ceil(t1 * steps)) + 1);
   if (first > last) return;
 
   if (penWidth > 1) {
@@ -277,7 +272,8 @@ void Bitmap::SetSize(int width, int height) {
   width = std::clamp(width, 0, kMaxSide);
   height = std::clamp(height, 0, kMaxSide);
   if (width == width_ && height == height_) return;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kNewPixel);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                                    kNewPixel);
   const std::size_t keptWidth = static_cast<std::size_t>(std::min(width, width_));
   const std::size_t keptHeight = static_cast<std::size_t>(std::min(height, height_));
   for (std::size_t y = 0; keptWidth > 0 && y < keptHeight; ++y)
@@ -337,15 +333,19 @@ void Bitmap::Ellipse(int left, int top, int right, int bottom) {
 
 void Bitmap::SetPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = ToPixel(c);
+  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
+      ToPixel(c);
 }
 
 Color Bitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clBlack;
-  return FromPixel(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+  return FromPixel(
+      pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
 }
 
-void Bitmap::TextOut(int x, int y, std::string_view utf8) { Fonts().Draw(*this, x, y, font_, brushColor_, utf8); }
+void Bitmap::TextOut(int x, int y, std::string_view utf8) {
+  Fonts().Draw(*this, x, y, font_, brushColor_, utf8);
+}
 
 int Bitmap::TextWidth(std::string_view utf8) const { return Fonts().Measure(font_, utf8).width; }
 
@@ -358,7 +358,8 @@ void Bitmap::Draw(int x, int y, const Bitmap& source) {
     return;
   }
   const std::int64_t firstColumn = std::max<std::int64_t>(x, 0);
-  const std::int64_t lastColumn = std::min<std::int64_t>(static_cast<std::int64_t>(x) + source.width_, width_);
+  const std::int64_t lastColumn =
+      std::min<std::int64_t>(static_cast<std::int64_t>(x) + source.width_, width_);
   if (firstColumn >= lastColumn) return;
   const std::int64_t firstRow = std::max<std::int64_t>(y, 0);
   const std::int64_t lastRow = std::min<std::int64_t>(static_cast<std::int64_t>(y) + source.height_, height_);

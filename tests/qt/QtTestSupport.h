@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -56,3 +57,6 @@ void OnModal(std::function<void(W*)> action) {
   });
   timer->start();
 }
+
+// Qt's strings in test failures, as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -4,10 +4,23 @@
 
 #include <QApplication>
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says so for every fixed-size window; the rest is kept.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+  defaultHandler(type, context, message);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.isEmpty() || platform == "offscreen")
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORVANTA_SOURCE_DIR "/tests/qt/screen-1024x768.json");
+  defaultHandler = qInstallMessageHandler(QuietHandler);
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

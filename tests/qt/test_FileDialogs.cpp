@@ -35,11 +35,12 @@ class FileDialogTest : public QtHostFixture {
  protected:
   void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-  // Types a name into the dialog's name field and presses Enter.
+  // Types a name over the text of the dialog's name field and presses Enter.
   static void TypeName(QFileDialog* dialog, const QString& name) {
     auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr);
-    edit->clear();
+    Focus(edit);
+    edit->selectAll();
     QTest::keyClicks(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
   }

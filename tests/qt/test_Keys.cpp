@@ -37,9 +37,9 @@ TEST(VirtualKey, GivesTheWindowsCodes) {
       {"opening parenthesis", Qt::Key_ParenLeft, Qt::ShiftModifier, 0, '9'},
       {"Delete", Qt::Key_Delete, Qt::NoModifier, 0, tk::VK_DELETE},
       // A Cyrillic layout: the key of Q gives "й"; its position gives Q.
-      {"Cyrillic short i on the Q key", Qt::Key_Cyrillic_SHORTI, Qt::NoModifier, 24, 'Q'},
-      {"Cyrillic ya on the Z key", Qt::Key_Cyrillic_YA, Qt::NoModifier, 52, 'Z'},
-      {"Cyrillic without a key code", Qt::Key_Cyrillic_SHORTI, Qt::NoModifier, 0, 0},
+      {"Cyrillic short i on the Q key", 0x0419 /* Й */, Qt::NoModifier, 24, 'Q'},
+      {"Cyrillic ya on the Z key", 0x042F /* Я */, Qt::NoModifier, 52, 'Z'},
+      {"Cyrillic without a key code", 0x0419 /* Й */, Qt::NoModifier, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

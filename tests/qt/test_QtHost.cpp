@@ -405,7 +405,7 @@ TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
   host.FormCreated(dialog);
   bool wasModal = false;
   OnModal<QWidget>([&](QWidget* modal) {
-    wasModal = modal->objectName() == "TestDialog" && modal->isWindowModal() == false &&
+    wasModal = modal->objectName() == "TestDialog" &&
                modal->windowModality() == Qt::ApplicationModal;
     // Centred on the screen.
     EXPECT_EQ(modal->pos(), QPoint((1024 - 200) / 2, (768 - 100) / 2));

@@ -28,7 +28,11 @@ int QtFontEngine::PixelSize(int points) {
 QFont QtFontEngine::ToQFont(const Font& font) {
   QFont qfont(FamilyFor(font.name));
   qfont.setPixelSize(PixelSize(font.size));
-  qfont.setStyleHint(QFont::AnyStyle, QFont::NoAntialias);
+  // Whole-pixel glyph advances and no blending, as the program's text has on
+  // Windows: a text is as wide as its characters, and every pixel of it is in
+  // the font or the background colour.
+  qfont.setHintingPreference(QFont::PreferFullHinting);
+  qfont.setStyleStrategy(QFont::NoAntialias);
   return qfont;
 }
 

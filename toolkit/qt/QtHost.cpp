@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
@@ -101,7 +102,9 @@ void QtHost::Quit() {
     peer->EndModal();
     peer->Hide();
   }
-  QCoreApplication::exit(0);
+  // Outside any event loop (before the program's loop starts) there is nothing to
+  // end, and an exit now would end every loop started later at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void QtHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
