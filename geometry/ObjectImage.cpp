@@ -21,6 +21,13 @@ const std::string& Item(const ItemList& list, int index) {
   return list.Items()[static_cast<std::size_t>(index)];
 }
 
+// Item texts lie scattered in memory; asking for the text a few items ahead hides
+// the wait for it behind the reading of the current one.
+constexpr int kReadAhead = 8;
+void PrefetchItem(const ItemList& list, int index) {
+  if (index < list.Count()) __builtin_prefetch(Item(list, index).data());
+}
+
 }  // namespace
 
 struct ObjectImageBuilder::Work {
@@ -97,6 +104,7 @@ void ObjectImageBuilder::ReadPoints(const ItemList& points) {
   Work& work = *work_;
   work.pointCount = std::min(points.Count(), kCapacity);
   for (int i = 0; i < work.pointCount; ++i) {
+    PrefetchItem(points, i + kReadAhead);
     const std::string& item = Item(points, i);
     if (item.empty()) continue;  // a deleted point stays at the origin
     const PointFields fields = ReadPointItem(item);
@@ -190,6 +198,7 @@ void ObjectImageBuilder::DrawSegments(const ObjectImageInput& input, const ItemL
 
   const int count = lines.Count();
   for (int i = 0; i < count; ++i) {
+    PrefetchItem(lines, i + kReadAhead);
     const std::string& item = Item(lines, i);
     if (item.empty()) continue;
     const LineFields fields = ReadLineItem(item);

@@ -32,18 +32,32 @@ constexpr std::array<ColorEntry, kColorCount> kColors = {{
 
 char FoldAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Exact comparison of the whole text with a lower-case name, ASCII capitals folded.
-bool EqualsFolded(std::string_view text, std::string_view name) {
-  if (text.size() != name.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (FoldAscii(text[i]) != name[i]) return false;
-  return true;
-}
+constexpr std::size_t kLongestName = 12;  // "clmoneygreen"
 
+// The length of a name and its third letter tell the twenty names apart, so a text
+// is compared with one name at most. The table gives the index of the name of each
+// (length, third letter), or -1.
+constexpr auto kNameByLengthAndLetter = [] {
+  std::array<std::array<signed char, 26>, kLongestName + 1> table{};
+  for (auto& row : table) row.fill(-1);
+  for (int i = 0; i < kColorCount; ++i) {
+    const std::string_view name = kColors[static_cast<std::size_t>(i)].name;
+    table[name.size()][static_cast<std::size_t>(name[2] - 'a')] = static_cast<signed char>(i);
+  }
+  return table;
+}();
+
+// Exact comparison of the whole text with the names, ASCII capitals folded.
 const ColorEntry* FindColor(std::string_view text) {
-  for (const ColorEntry& entry : kColors)
-    if (EqualsFolded(text, entry.name)) return &entry;
-  return nullptr;
+  if (text.size() < 3 || text.size() > kLongestName) return nullptr;
+  const char letter = FoldAscii(text[2]);
+  if (letter < 'a' || letter > 'z') return nullptr;
+  const int index = kNameByLengthAndLetter[text.size()][static_cast<std::size_t>(letter - 'a')];
+  if (index < 0) return nullptr;
+  const ColorEntry& entry = kColors[static_cast<std::size_t>(index)];
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (FoldAscii(text[i]) != entry.name[i]) return nullptr;
+  return &entry;
 }
 
 }  // namespace

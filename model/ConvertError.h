@@ -8,10 +8,15 @@
 // current user action; the event dispatch of the toolkit layer shows its message.
 class ConvertError : public std::runtime_error {
  public:
-  explicit ConvertError(std::string_view text)
-      : std::runtime_error("'" + std::string(text) + "' is not a valid integer value."), text_(text) {}
+  explicit ConvertError(std::string_view text) : std::runtime_error(Message(text)), text_(text) {}
   const std::string& Text() const { return text_; }
 
  private:
+  static std::string Message(std::string_view text) {
+    std::string message = "'";
+    message.append(text).append("' is not a valid integer value.");
+    return message;
+  }
+
   std::string text_;
 };

@@ -24,9 +24,29 @@ std::size_t HexPrefixLength(std::string_view text, std::size_t pos) {
   return 0;
 }
 
+// Almost every stored number is a short plain decimal: up to nine digits with an
+// optional minus. They are read here without the general rules; nine digits cannot
+// leave the 32-bit range. Returns nothing for any other text.
+std::optional<std::int32_t> TryShortDecimal(std::string_view text) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const digits = p;
+  if (end - digits < 1 || end - digits > 9) return std::nullopt;
+  std::int32_t value = 0;
+  for (; p != end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + static_cast<std::int32_t>(digit);
+  }
+  return negative ? -value : value;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+  if (const std::optional<std::int32_t> value = TryShortDecimal(text)) return value;
   std::size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
 
@@ -73,14 +93,14 @@ std::int32_t StrToInt(std::string_view text) {
 }
 
 double RoundHalfEven(double value) {
-  if (!std::isfinite(value)) return value;
-  // The fractional part of a double is exact, so the halfway test is exact too and
-  // the result does not depend on the floating-point rounding mode.
-  const double below = std::floor(value);
-  const double fraction = value - below;
-  if (fraction < 0.5) return below;
-  if (fraction > 0.5) return below + 1.0;
-  return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+  // Below 2^52 a double has a fractional part; adding and taking away 2^52 rounds
+  // it away exactly in the processor's rounding to nearest, halves to even (the
+  // program never changes the rounding mode). Larger values, infinities and NaN are
+  // whole already or have no whole neighbour.
+  constexpr double kTwoTo52 = 4503599627370496.0;
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < kTwoTo52)) return value;
+  return std::copysign((magnitude + kTwoTo52) - kTwoTo52, value);
 }
 
 std::int32_t RoundToInt32(double value) {
