@@ -4,20 +4,11 @@
 
 #include "model/ConvertError.h"
 #include "tests/FakeProcedureHost.h"
+#include "tests/ProcedureMessages.h"
 
 namespace {
 
-const std::string kAccepted = "Процедура принята";
-const std::string kError00 = "Ошибка00: процедура записана неверно";
-const std::string kError01 = "Ошибка01: неверная запись процедуры";
-const std::string kError02 = "Ошибка02: скобка отсутствует";
-const std::string kError03 = "Ошибка03: неправильная постановка открывающей скобки";
-const std::string kError04 = "Ошибка04: неверная постановка запятых в процедуре";
-const std::string kError05 =
-    "Ошибка05: неправильная постановка закрывающей скобки или дополнительная ненужная запись в конце процедуры";
-const std::string kError10 = "Ошибка10: попытка удаления несуществующего элемента";
 const std::string kError11 = "Ошибка11: попытка создания уже существующего элемента";
-const std::string kError12 = "Ошибка12: попытка редактирования несуществующего элемента";
 const std::string kError13 =
     "Ошибка13: превышение индекса (процедура NewNumericPoint служит для создания точек, вместо удалённых)";
 const std::string kError37 = "Ошибка37: превышено максимальное количество точек (20001)";
