@@ -6,8 +6,8 @@ ORVANTA_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-liberation
-  xvfb xserver-xephyr xdotool x11-utils x11-apps imagemagick
-  at-spi2-core python3-pyatspi dbus-x11
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 
 ensure_packages() {

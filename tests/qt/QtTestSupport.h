@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -33,6 +34,12 @@ class QtHostFixture : public ::testing::Test {
   void ShowMain(tk::Form& form) {
     host.ShowMainWindow(form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
+  }
+
+  // A key pressed while the window has the keyboard: it goes the way of a real key,
+  // through the native window (short-cuts, key preview) to the focused widget.
+  void Key(tk::Form& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(host.Window(form)->windowHandle(), key, modifiers);
   }
 
   // Gives the widget the keyboard focus, as a click of the user would.

@@ -23,6 +23,17 @@ TEST(QtFontEngine, ProgramFontsAreServedByMetricCompatibleFonts) {
   EXPECT_EQ(QFontInfo(QtFontEngine::WindowFont()).family(), QString("Liberation Sans"));
 }
 
+TEST(QtFontEngine, FontOfAHeightHasLinesOfAtMostThatHeight) {
+  for (int height : {8, 12, 13, 16, 24}) {
+    SCOPED_TRACE(height);
+    const QFont font = QtFontEngine::FontOfHeight(QtFontEngine::WindowFont(), height);
+    EXPECT_LE(QFontMetrics(font).height(), height);
+    QFont larger = font;
+    larger.setPixelSize(font.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(larger).height(), height) << "the largest size that fits";
+  }
+}
+
 TEST(QtFontEngine, MeasuresWithTheFontsMetrics) {
   QtFontEngine engine;
   const tk::Font courier{"courier new", 12, tk::clWhite};

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -330,15 +331,42 @@ TEST_F(QtHostTest, KeyPreviewSeesEachKeyOnceBeforeTheFocusedControl) {
   form.OnKeyDown = [&](int key) { keys.push_back(key); };
   Focus(Edit());
   // Enter is ignored by the edit and travels on to the window: still one key.
-  QTest::keyClick(Edit(), Qt::Key_Return);
-  QTest::keyClick(Edit(), Qt::Key_A);
-  QTest::keyClick(Edit(), Qt::Key_Down);
-  EXPECT_EQ(keys, (std::vector<int>{tk::VK_RETURN, 'A', tk::VK_DOWN}));
+  Key(form, Qt::Key_Return);
+  Key(form, Qt::Key_A);
+  Key(form, Qt::Key_Down);
+  Key(form, Qt::Key_Escape);
+  EXPECT_EQ(keys, (std::vector<int>{tk::VK_RETURN, 'A', tk::VK_DOWN, tk::VK_ESCAPE}));
   EXPECT_EQ(form.Edit1.Text(), "a") << "the edit gets the key as well";
 
   form.SetKeyPreview(false);
-  QTest::keyClick(Edit(), Qt::Key_B);
-  EXPECT_EQ(keys.size(), 3u);
+  Key(form, Qt::Key_B);
+  EXPECT_EQ(keys.size(), 4u);
+  EXPECT_EQ(form.Edit1.Text(), "ab");
+}
+
+TEST_F(QtHostTest, KeyPreviewHandlerThatTakesTheFocusAwaySeesTheKeyOnce) {
+  // A message box in the handler moves the focus while the key is on its way.
+  std::vector<int> keys;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](int key) {
+    keys.push_back(key);
+    OnModal<QMessageBox>([](QMessageBox* box) { box->accept(); });
+    tk::ShowMessage("Проба");
+  };
+  Focus(Edit());
+  Key(form, Qt::Key_Up);
+  EXPECT_EQ(keys, (std::vector<int>{tk::VK_UP}));
+}
+
+TEST_F(QtHostTest, KeyPreviewWithoutAFocusedControlGoesToTheWindow) {
+  std::vector<int> keys;
+  form.SetKeyPreview(true);
+  form.OnKeyDown = [&](int key) { keys.push_back(key); };
+  for (tk::Control* control : form.Controls()) control->SetVisible(false);
+  QApplication::processEvents();
+  Key(form, Qt::Key_Q);
+  Key(form, Qt::Key_Q);
+  EXPECT_EQ(keys, (std::vector<int>{'Q', 'Q'}));
 }
 
 TEST_F(QtHostTest, MenuBarFollowsTheMainMenu) {
@@ -366,11 +394,11 @@ TEST_F(QtHostTest, ShortCutAndMenuChoiceRunTheEnabledItem) {
   form.N2->OnClick = [&] { ++news; };
   form.N8->OnClick = [&] { ++demos; };
   Focus(Edit());
-  QTest::keyClick(Edit(), Qt::Key_N, Qt::ControlModifier);
+  Key(form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(news, 1);
   EXPECT_EQ(form.Edit1.Text(), "") << "the short-cut types nothing";
   form.N2->SetEnabled(false);
-  QTest::keyClick(Edit(), Qt::Key_N, Qt::ControlModifier);
+  Key(form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(news, 1);
   host.Window(form)->findChild<QAction*>("N8")->trigger();
   EXPECT_EQ(demos, 1);
@@ -418,6 +446,41 @@ TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
   // Its close box gives mrCancel.
   OnModal<QWidget>([](QWidget* modal) { modal->close(); });
   EXPECT_EQ(dialog.ShowModal(), tk::mrCancel);
+}
+
+TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
+  TestDialog dialog;
+  host.FormCreated(dialog);
+  QWidget* window = host.Window(dialog);
+  OnModal<QWidget>([&](QWidget*) {
+    dialog.SetBorderStyle(tk::BorderStyle::None);
+    dialog.SetFullScreen(true);
+    EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), window) << "still modal";
+    dialog.SetFullScreen(false);
+    dialog.SetBorderStyle(tk::BorderStyle::Single);
+    EXPECT_EQ(window->size(), QSize(200, 100));
+    EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
+    QTest::mouseClick(window->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
+  });
+  EXPECT_EQ(dialog.ShowModal(), tk::mrOk);
+}
+
+TEST_F(QtHostTest, MemoShowsItsLinesReadOnly) {
+  class HelpForm : public tk::Form {
+   public:
+    HelpForm() : tk::Form("HelpForm") { Memo1.SetBounds(0, 0, 300, 200); }
+    tk::Memo Memo1{this, "Memo1"};
+  } help;
+  host.FormCreated(help);
+  help.Memo1.SetReadOnly(true);
+  help.Memo1.SetLines({"Справка", "", "Строка 3"});
+  auto* memo = Widget<QPlainTextEdit>(help, "Memo1");
+  EXPECT_EQ(memo->toPlainText(), QString("Справка\n\nСтрока 3"));
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->geometry(), QRect(0, 0, 300, 200));
 }
 
 TEST_F(QtHostTest, ConversionErrorOfAHandlerShowsTheMessageBoxAndGoesOn) {

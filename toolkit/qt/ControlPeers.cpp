@@ -8,9 +8,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/qt/ImageWidget.h"
 #include "toolkit/qt/ListBoxPeer.h"
+#include "toolkit/qt/QtFontEngine.h"
 #include "toolkit/qt/QtHost.h"
 #include "toolkit/qt/QtText.h"
 
@@ -49,6 +51,8 @@ class LabelPeer : public QtControlPeer {
   LabelPeer(Label& label, QWidget* parent, QtHost& host)
       : QtControlPeer(label, new QLabel(parent), host), label_(label), view_(static_cast<QLabel*>(Widget())) {
     view_->setTextFormat(Qt::PlainText);
+    // The text starts at the top of the label's box, as the layouts expect.
+    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
  protected:
@@ -56,7 +60,7 @@ class LabelPeer : public QtControlPeer {
     const QString text = ToQString(label_.Caption());
     if (view_->text() != text) view_->setText(text);
     QFont font = view_->parentWidget()->font();
-    if (label_.FontHeight() > 0) font.setPixelSize(label_.FontHeight());
+    if (label_.FontHeight() > 0) font = QtFontEngine::FontOfHeight(font, label_.FontHeight());
     if (view_->font() != font) view_->setFont(font);
     SetAccessibleText(text);
   }
@@ -71,6 +75,8 @@ class EditPeer : public QtControlPeer {
   EditPeer(Edit& edit, QWidget* parent, QtHost& host)
       : QtControlPeer(edit, new QLineEdit(parent), host), edit_(edit),
         view_(static_cast<QLineEdit*>(Widget())) {
+    // A text of any length, as the control holds it: Qt would cut it at 32767.
+    view_->setMaxLength(std::numeric_limits<int>::max());
     // Only the user's edits: the program's own texts come in through Sync.
     connect(view_, &QLineEdit::textEdited, this, [this](const QString& text) {
       host_.Run([&] { edit_.SetText(ToUtf8(text)); });

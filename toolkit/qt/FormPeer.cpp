@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "toolkit/qt/ControlPeers.h"
@@ -38,7 +39,6 @@ QtFormPeer::QtFormPeer(Form& form, QtHost& host)
 
 QtFormPeer::~QtFormPeer() {
   closing_ = true;
-  if (modalLoop_) modalLoop_->quit();
   if (formAlive_) {
     form_.SetPeer(nullptr);
     for (auto& control : controls_) control->Unhook();
@@ -56,7 +56,6 @@ void QtFormPeer::CreateMissingPeers() {
     if (control->Peer()) continue;
     std::unique_ptr<QtControlPeer> peer = MakeControlPeer(*control, client_, host_);
     if (!peer) continue;
-    peer->Widget()->installEventFilter(this);
     controls_.push_back(std::move(peer));
   }
 }
@@ -78,10 +77,16 @@ void QtFormPeer::ApplyWindowFlags() {
     if (icons.maximize) flags |= Qt::WindowMaximizeButtonHint;
   }
   if (window_->windowFlags() == flags) return;
-  // New flags hide a shown window.
+  // New flags hide a shown window and may give it a new native window.
   const bool shown = window_->isVisible();
   window_->setWindowFlags(flags);
-  if (shown) window_->show();
+  if (!shown) return;
+  window_->show();
+  WatchKeys();
+}
+
+void QtFormPeer::WatchKeys() {
+  if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
 }
 
 void QtFormPeer::ApplyGeometry() {
@@ -104,12 +109,18 @@ void QtFormPeer::ApplyGeometry() {
     // Controls placed against the bottom edge follow it.
     for (auto& control : controls_) control->Sync();
   }
+  if (place != placed_) {
+    placed_ = place;
+    window_->setFixedSize(place.size());
+    // A window with a border is placed by its outer corner; one without has only
+    // its client area.
+    if (window_->windowFlags() & Qt::FramelessWindowHint)
+      window_->setGeometry(place);
+    else
+      window_->move(place.topLeft());
+  }
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);
-  if (place == placed_) return;
-  placed_ = place;
-  window_->setFixedSize(place.size());
-  window_->move(place.topLeft());
 }
 
 void QtFormPeer::Sync() {
@@ -141,6 +152,7 @@ void QtFormPeer::Present() {
   Sync();
   host_.RefreshImages();
   window_->show();
+  WatchKeys();
   window_->raise();
   window_->activateWindow();
 }
@@ -148,11 +160,11 @@ void QtFormPeer::Present() {
 void QtFormPeer::ShowAsMain() {
   main_ = true;
   form_.SetVisibleState(true);
+  if (form_.OnShow) host_.Run(form_.OnShow);
   Present();
 }
 
 void QtFormPeer::RunModal() {
-  QPointer<QWidget> previous = QApplication::activeWindow();
   window_->setWindowModality(Qt::ApplicationModal);
   Present();
   QEventLoop loop;
@@ -161,7 +173,6 @@ void QtFormPeer::RunModal() {
   modalLoop_ = nullptr;
   Hide();
   window_->setWindowModality(Qt::NonModal);
-  if (previous && previous->isVisible()) previous->activateWindow();
 }
 
 void QtFormPeer::EndModal() {
@@ -170,13 +181,8 @@ void QtFormPeer::EndModal() {
 
 void QtFormPeer::Hide() { window_->hide(); }
 
-void QtFormPeer::PreviewKey(QObject* watched, const QKeyEvent& event) {
+void QtFormPeer::PreviewKey(const QKeyEvent& event) {
   if (!form_.KeyPreview() || !form_.OnKeyDown) return;
-  // A key the focused control ignores travels on to its parents: the window sees
-  // it once, where it first arrives.
-  QWidget* focus = QApplication::focusWidget();
-  const QObject* first = focus && focus->window() == window_.get() ? focus : window_.get();
-  if (watched != first) return;
   const int key = VirtualKey(event);
   if (key == 0) return;
   host_.Run([&] { form_.OnKeyDown(key); });
@@ -184,10 +190,12 @@ void QtFormPeer::PreviewKey(QObject* watched, const QKeyEvent& event) {
 
 bool QtFormPeer::eventFilter(QObject* watched, QEvent* event) {
   if (closing_ || !formAlive_) return false;
-  if (event->type() == QEvent::KeyPress) {
-    PreviewKey(watched, *static_cast<QKeyEvent*>(event));
+  // The native window gets each key once, before it goes on to the focused control
+  // (a key the control ignores then travels up through its parents).
+  if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) {
+    PreviewKey(*static_cast<QKeyEvent*>(event));
   } else if (event->type() == QEvent::WindowActivate && watched == window_.get() && main_ &&
-             form_.Visible() && form_.OnActivate) {
+             form_.Visible() && form_.OnActivate && !host_.QuitRequested()) {
     host_.Run(form_.OnActivate);
   }
   // The key goes on to the focused control.

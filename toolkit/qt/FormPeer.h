@@ -1,6 +1,5 @@
 #pragma once
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -56,7 +55,9 @@ class QtFormPeer : public QObject, public FormPeer {
   void ApplyWindowFlags();
   void ApplyGeometry();
   void Present();
-  void PreviewKey(QObject* watched, const QKeyEvent& event);
+  // Key preview watches the native window, which has each key before any widget.
+  void WatchKeys();
+  void PreviewKey(const QKeyEvent& event);
 
   Form& form_;
   QtHost& host_;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "toolkit/qt/QtText.h"
 
@@ -40,6 +41,13 @@ QFont QtFontEngine::WindowFont() {
   QFont qfont(FamilyFor("MS Sans Serif"));
   qfont.setPixelSize(PixelSize(8));
   return qfont;
+}
+
+QFont QtFontEngine::FontOfHeight(QFont font, int height) {
+  int size = std::max(height, 1);
+  font.setPixelSize(size);
+  while (size > 1 && QFontMetrics(font).height() > height) font.setPixelSize(--size);
+  return font;
 }
 
 TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {

@@ -19,6 +19,9 @@ class QtFontEngine : public FontEngine {
   // The font of the windows' controls.
   static QFont WindowFont();
   static int PixelSize(int points);
+  // The font in the largest size whose lines (ascent and descent) fit `height`
+  // pixels, as a font height is meant on Windows.
+  static QFont FontOfHeight(QFont font, int height);
 };
 
 }  // namespace tk::qt

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <vector>
 
 #include "toolkit/qt/FileDialogs.h"
 #include "toolkit/qt/FormPeer.h"
@@ -29,6 +31,21 @@ QMessageBox::Icon ToQIcon(MessageIcon icon) {
   }
   return QMessageBox::NoIcon;
 }
+
+// Gives the keyboard back to the window that had it once a modal window closes:
+// with no window manager (a virtual or nested X server) nobody else does.
+class ReturnFocus {
+ public:
+  ReturnFocus() : previous_(QApplication::activeWindow()) {}
+  ~ReturnFocus() {
+    if (previous_ && previous_->isVisible()) previous_->activateWindow();
+  }
+  ReturnFocus(const ReturnFocus&) = delete;
+  ReturnFocus& operator=(const ReturnFocus&) = delete;
+
+ private:
+  QPointer<QWidget> previous_;
+};
 
 }  // namespace
 
@@ -70,7 +87,8 @@ void QtHost::RefreshImages() {
 void QtHost::Forget(const Form& form) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == &form ? timers_.erase(it) : std::next(it);
-  forms_.erase(&form);
+  // Out of the map first: taking the widgets down may run other windows' handlers.
+  auto peer = forms_.extract(&form);
 }
 
 QtFormPeer& QtHost::PeerOf(Form& form) {
@@ -86,7 +104,10 @@ int QtHost::ScreenHeight() const { return QGuiApplication::primaryScreen()->geom
 void QtHost::FormCreated(Form& form) { PeerOf(form); }
 
 ModalResult QtHost::RunModal(Form& form) {
-  if (!quitRequested_) PeerOf(form).RunModal();
+  if (!quitRequested_) {
+    ReturnFocus returnFocus;
+    PeerOf(form).RunModal();
+  }
   // A close query that refused leaves no result; the window is closed all the same.
   return form.GetModalResult() == mrNone ? mrCancel : form.GetModalResult();
 }
@@ -98,7 +119,9 @@ void QtHost::EndModal(Form& form) {
 
 void QtHost::Quit() {
   quitRequested_ = true;
-  for (auto& [form, peer] : forms_) {
+  std::vector<QtFormPeer*> peers;
+  for (auto& entry : forms_) peers.push_back(entry.second.get());
+  for (QtFormPeer* peer : peers) {
     peer->EndModal();
     peer->Hide();
   }
@@ -110,6 +133,7 @@ void QtHost::Quit() {
 void QtHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   if (quitRequested_) return;
   RefreshImages();
+  ReturnFocus returnFocus;
   QMessageBox box(ToQIcon(icon), ToQString(title), ToQString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
@@ -120,6 +144,7 @@ void QtHost::ShowMessage(const std::string& text, const std::string& title, Mess
 bool QtHost::ExecuteFileDialog(FileDialog& dialog) {
   if (quitRequested_) return false;
   RefreshImages();
+  ReturnFocus returnFocus;
   return RunFileDialog(dialog, QApplication::activeWindow());
 }
 

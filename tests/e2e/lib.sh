@@ -1,0 +1,158 @@
+# Helpers of the end-to-end tests, sourced by each tests/e2e/test_*.sh, which ctest
+# runs as `bash script PATH-OF-ORVANTA`. They start a private X server (Xvfb, on a
+# display number of its own) and the program, find windows, type, take screenshots
+# and read pixels; everything they start is ended when the script exits. A script
+# that cannot have an X server at all is reported as skipped (exit code 77).
+#
+#   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
+#   e2e_start_accessibility            a private session bus with the accessibility
+#                                      bus; returns 1 when that cannot be had
+#   e2e_start_program                  the program in a fresh working folder
+#   e2e_wait_window NAME               prints the id of the visible window of that title
+#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
+#   e2e_screenshot FILE                the whole screen as a PNG
+#   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
+#   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
+#                                      many pixels
+#   e2e_accessible_text NAME           prints the text of the program's widget NAME
+#   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
+#   e2e_wait_program_end SECONDS       waits for the program to end by itself
+#   e2e_fail MESSAGE, e2e_skip MESSAGE
+
+set -euo pipefail
+
+E2E_PROGRAM=$(readlink -f "${1:?usage: bash test_NAME.sh PATH-OF-ORVANTA}")
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-e2e.XXXXXX")
+# The system's Python has the accessibility bindings (python3-pyatspi).
+E2E_PYTHON=/usr/bin/python3
+[ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+
+_e2e_xserver_pid=""
+_e2e_program_pid=""
+_e2e_dbus_pid=""
+
+e2e_fail() {
+  echo "FAILED: $*" >&2
+  exit 1
+}
+
+e2e_skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+_e2e_stop() {
+  local pid=$1
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+_e2e_cleanup() {
+  local status=$?
+  _e2e_stop "$_e2e_program_pid"
+  _e2e_stop "$_e2e_xserver_pid"
+  _e2e_stop "$_e2e_dbus_pid"
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    echo "Screenshots and logs kept in $E2E_WORK" >&2
+    [ -f "$E2E_WORK/orvanta.log" ] && sed 's/^/orvanta: /' "$E2E_WORK/orvanta.log" >&2
+  elif [ -z "${E2E_KEEP:-}" ]; then
+    rm -rf "$E2E_WORK"
+  else
+    echo "Screenshots and logs kept in $E2E_WORK"
+  fi
+}
+trap _e2e_cleanup EXIT
+
+e2e_wait() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 10))
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.1
+  done
+}
+
+e2e_start_xserver() {
+  local size=${1:-1024x768}
+  command -v Xvfb >/dev/null || e2e_skip "Xvfb is not installed"
+  _e2e_stop "$_e2e_xserver_pid"
+  local numberFile="$E2E_WORK/display-$size"
+  : >"$numberFile"
+  # The server picks a free display number and writes it once it is ready.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberFile" >"$E2E_WORK/xvfb-$size.log" 2>&1 &
+  _e2e_xserver_pid=$!
+  if ! e2e_wait 30 test -s "$numberFile" || ! kill -0 "$_e2e_xserver_pid" 2>/dev/null; then
+    cat "$E2E_WORK/xvfb-$size.log" >&2
+    e2e_skip "Xvfb could not start"
+  fi
+  export DISPLAY=":$(head -n 1 "$numberFile")"
+  unset WAYLAND_DISPLAY
+}
+
+e2e_start_accessibility() {
+  command -v dbus-daemon >/dev/null || return 1
+  "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null || return 1
+  local info
+  info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) || return 1
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$info")
+  _e2e_dbus_pid=$(sed -n 2p <<<"$info")
+  # The accessibility bus must be there before the program looks for it.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1 || return 1
+  export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+e2e_start_program() {
+  mkdir -p "$E2E_WORK/run"
+  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
+  _e2e_program_pid=$!
+}
+
+e2e_program_running() {
+  [ -n "$_e2e_program_pid" ] && kill -0 "$_e2e_program_pid" 2>/dev/null
+}
+
+_e2e_find_window() {
+  e2e_program_running || e2e_fail "the program ended"
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
+}
+
+e2e_wait_window() {
+  local id
+  e2e_wait 60 _e2e_find_window "$1" >/dev/null || e2e_fail "no window named $1"
+  id=$(_e2e_find_window "$1")
+  echo "$id"
+}
+
+e2e_window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/WIN_\1=\2/p')"
+}
+
+e2e_screenshot() {
+  import -window root "$1"
+}
+
+e2e_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs
+}
+
+e2e_python() {
+  PYTHONPATH="$E2E_DIR${PYTHONPATH:+:$PYTHONPATH}" "$E2E_PYTHON" - "$@"
+}
+
+e2e_accessible_text() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1"
+}
+
+e2e_wait_program_end() {
+  local seconds=$1
+  e2e_wait "$seconds" bash -c "! kill -0 $_e2e_program_pid 2>/dev/null" || return 1
+  local status=0
+  wait "$_e2e_program_pid" || status=$?
+  _e2e_program_pid=""
+  return "$status"
+}

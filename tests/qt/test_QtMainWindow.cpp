@@ -1,0 +1,180 @@
+// The whole program on the Qt backend: the main window's real widgets pressed and
+// typed into as a user does, the model, captions and image checked behind them.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
+
+#include "tests/qt/QtTestSupport.h"
+#include "ui/BaseM.h"
+#include "ui/Program.h"
+
+namespace {
+
+constexpr tk::Color kRed = 0x0000FF;
+
+class QtMainWindowTest : public QtHostFixture {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<Program>();
+    ShowMain(Main());
+  }
+  void TearDown() override { program.reset(); }
+
+  TForm1& Main() { return program->MainForm(); }
+  template <class W>
+  W* Control(const std::string& name) {
+    return Widget<W>(Main(), name);
+  }
+  void Press(const std::string& button) { QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton); }
+  // A click into the edit, its text selected and typed over, as a user retypes it.
+  void Retype(const std::string& edit, const QString& text) {
+    QLineEdit* widget = Control<QLineEdit>(edit);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+    widget->selectAll();
+    QTest::keyClicks(widget, text);
+  }
+  void NewProject() { Key(Main(), Qt::Key_N, Qt::ControlModifier); }
+  tk::Color ImagePixel(int x, int y) const { return program->MainForm().Image1.Picture().Pixel(x, y); }
+
+  std::unique_ptr<Program> program;
+};
+
+TEST_F(QtMainWindowTest, WindowAndControlsStandWhereTheLayoutPutsThem) {
+  QWidget* window = host.Window(Main());
+  const int menuHeight = window->findChild<QMenuBar*>("MainMenu1")->height();
+  EXPECT_EQ(window->pos(), QPoint(51, 96));
+  EXPECT_EQ(window->size(), QSize(922, 576 + menuHeight));
+  EXPECT_EQ(window->windowTitle(), QString("Orvanta"));
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(Control<QWidget>("Image1")->geometry(), QRect(464, 0, 458, 458));
+  EXPECT_EQ(Control<QLineEdit>("Edit1")->geometry(), QRect(8, 8, 220, 21));
+  EXPECT_EQ(Control<QListView>("ListBox2")->geometry(), QRect(236, 48, 220, 177));
+  EXPECT_EQ(Control<QPushButton>("BitBtn3")->geometry(), QRect(246, 299, 200, 25));
+  EXPECT_EQ(Control<QLineEdit>("Edit7")->geometry(), QRect(740, 461, 33, 21));
+  EXPECT_EQ(Control<QLabel>("StatusBar1")->geometry(), QRect(0, 557, 922, 19));
+  EXPECT_EQ(Control<QPushButton>("BitBtn2")->text(), QString("Создавать объект компилятивно"));
+  EXPECT_TRUE(Control<QCheckBox>("CheckBox1")->isChecked());
+  EXPECT_FALSE(Control<QLineEdit>("Edit1")->isEnabled());
+  EXPECT_FALSE(Control<QPushButton>("BitBtn3")->isEnabled());
+  EXPECT_TRUE(Main().ScreenOk);
+  // "Файл не загружен" in white around the middle of the black image.
+  int white = 0;
+  for (int x = 100; x < 358; ++x) white += ImagePixel(x, 229 - 4) == tk::clWhite || ImagePixel(x, 229) == tk::clWhite;
+  EXPECT_GT(white, 10);
+}
+
+TEST_F(QtMainWindowTest, TypedProcedureWithEnterAddsThePointAndDrawsIt) {
+  NewProject();
+  ASSERT_TRUE(Main().ProjectOpen);
+  ASSERT_TRUE(Control<QLineEdit>("Edit1")->isEnabled());
+  Retype("Edit1", "NewPoint(0,0,0,clred)");
+  EXPECT_EQ(Main().ActiveEdit, "edit1");
+  EXPECT_EQ(Main().Edit1.Text(), "NewPoint(0,0,0,clred)");
+  EXPECT_FALSE(Main().ProjectSaved);
+  EXPECT_TRUE(Main().N4->Enabled());
+  Key(Main(), Qt::Key_Return);
+  ASSERT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(Main().PointList.Get(0), "0| X=0| Y=0| Z=0| COL=clred");
+  EXPECT_EQ(Control<QListView>("ListBox1")->model()->index(0, 0).data().toString(),
+            QString("0| X=0| Y=0| Z=0| COL=clred"));
+  EXPECT_EQ(Control<QLabel>("StatusBar1")->text(), QString("Процедура принята"));
+  // The point in red at the centre inside its ring, the Y axis in white.
+  EXPECT_EQ(ImagePixel(229, 229), kRed);
+  EXPECT_EQ(ImagePixel(229 + 100, 229), tk::clWhite);
+  // What the widget shows is the bitmap.
+  const QImage shown = Control<QWidget>("Image1")->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(229, 229), QColor(255, 0, 0));
+
+  Retype("Edit1", "NewPoint(0,50,0,clred)");
+  Key(Main(), Qt::Key_Return);
+  EXPECT_EQ(Main().PointList.Count(), 2);
+  EXPECT_EQ(ImagePixel(229 + 50, 229), kRed);
+}
+
+TEST_F(QtMainWindowTest, ToggleButtonsChangeCaptionsAndThePicture) {
+  NewProject();
+  Press("BitBtn1");
+  EXPECT_EQ(Control<QPushButton>("BitBtn1")->text(), QString("Включить осевые линии"));
+  EXPECT_EQ(ImagePixel(229 + 100, 229), tk::clBlack) << "the axes are gone";
+  EXPECT_TRUE(Main().N4->Enabled());
+  Press("BitBtn1");
+  EXPECT_EQ(ImagePixel(229 + 100, 229), tk::clWhite);
+
+  Press("BitBtn2");
+  EXPECT_EQ(Control<QPushButton>("BitBtn2")->text(), QString("Создавать объект интерпретативно"));
+  EXPECT_TRUE(Control<QPushButton>("BitBtn3")->isEnabled()) << "compilative mode";
+  Press("BitBtn2");
+  EXPECT_EQ(Main().BitBtn2.Caption(), kModeInterpretativeLatin);
+  EXPECT_FALSE(Control<QPushButton>("BitBtn3")->isEnabled());
+
+  QTest::mouseClick(Control<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(5, 8));
+  EXPECT_FALSE(Main().CheckBox1.Checked());
+  EXPECT_FALSE(Control<QLineEdit>("Edit4")->isEnabled());
+}
+
+TEST_F(QtMainWindowTest, BadAngleTypedShowsItsMessage) {
+  NewProject();
+  Retype("Edit5", "12a");
+  EXPECT_EQ(Main().StatusText(), "Ошибка21: неверная запись угла поворота по оси X");
+  Key(Main(), Qt::Key_Backspace);
+  EXPECT_EQ(Main().Edit5.Text(), "12");
+  EXPECT_EQ(Main().StatusText(), "");
+}
+
+TEST_F(QtMainWindowTest, ArrowKeyOnABadAngleShowsTheConversionMessageBox) {
+  NewProject();
+  Retype("Edit6", "1x");
+  QString text;
+  OnModal<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    box->accept();
+  });
+  Key(Main(), Qt::Key_Up);
+  EXPECT_EQ(text, QString("'1x' is not a valid integer value."));
+  EXPECT_EQ(Main().Edit6.Text(), "1x");
+}
+
+TEST_F(QtMainWindowTest, PressOnAListItemSelectsIt) {
+  NewProject();
+  for (const char* procedure : {"NewPoint(0,0,0,clred)", "NewPoint(0,50,0,clred)"}) {
+    Retype("Edit1", procedure);
+    Key(Main(), Qt::Key_Return);
+  }
+  QListView* list = Control<QListView>("ListBox1");
+  const QRect second = list->visualRect(list->model()->index(1, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  EXPECT_EQ(Main().ListBox1.ItemIndex(), 1);
+  EXPECT_EQ(Main().SelectedPoint, 1);
+  EXPECT_EQ(Main().ActiveEdit, "");
+  // The ring moved to the second point.
+  EXPECT_EQ(ImagePixel(229 + 50 - 5, 229), kRed);
+}
+
+TEST_F(QtMainWindowTest, ExitWithUnsavedChangesAsksAndNoKeepsTheProgram) {
+  NewProject();
+  Retype("Edit1", "NewPoint(0,0,0,clred)");
+  Key(Main(), Qt::Key_Return);
+  QString question;
+  OnModal<QWidget>([&](QWidget* confirmation) {
+    question = confirmation->findChild<QLabel*>("Label1")->text();
+    QTest::mouseClick(confirmation->findChild<QPushButton*>("Button2"), Qt::LeftButton);  // "Нет"
+  });
+  Key(Main(), Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(question, QString("Рабочий файл не сохранён. Вы действительно хотите выйти?"));
+  EXPECT_FALSE(host.QuitRequested());
+  EXPECT_TRUE(host.Window(Main())->isVisible());
+  EXPECT_EQ(Main().PointList.Count(), 1);
+
+  OnModal<QWidget>([&](QWidget* confirmation) {
+    QTest::mouseClick(confirmation->findChild<QPushButton*>("Button1"), Qt::LeftButton);  // "Да"
+  });
+  host.Window(Main())->close();
+  EXPECT_TRUE(host.QuitRequested());
+}
+
+}  // namespace
