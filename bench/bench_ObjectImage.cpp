@@ -71,9 +71,7 @@ const LargestModel& Model() {
 // The object image as the main window prepares it.
 tk::Bitmap PreparedImage() {
   tk::Bitmap image(kImageSize, kImageSize);
-  image.SetBrushColor(tk::clBlack);
-  image.SetPenColor(tk::clWhite);
-  image.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
+  PrepareObjectImage(image);
   return image;
 }
 

@@ -49,6 +49,13 @@ struct ObjectImageBuilder::Work {
   }
 };
 
+void PrepareObjectImage(tk::Bitmap& image) {
+  image.SetBrushColor(tk::clBlack);
+  image.SetPenColor(tk::clWhite);
+  image.SetPenWidth(1);
+  image.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
+}
+
 ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
 
 ObjectImageBuilder::~ObjectImageBuilder() = default;

@@ -29,6 +29,10 @@ struct ObjectImageInput {
   int previewSource = 0;
 };
 
+// Prepares the canvas of the object image as every drawing on it expects it: brush
+// black, pen white of width 1, font "courier new" 12 in white.
+void PrepareObjectImage(tk::Bitmap& image);
+
 // Redraws the whole object image from the item texts. The working arrays are
 // owned by the builder, of fixed capacity, and cleared at every call.
 class ObjectImageBuilder {

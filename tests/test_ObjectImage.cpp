@@ -39,10 +39,7 @@ std::string LineItem(int number, int p1, int p2, const std::string& color) {
 class ObjectImageTest : public ::testing::Test {
  protected:
   ObjectImageTest() : image(kSize, kSize) {
-    image.SetBrushColor(tk::clBlack);
-    image.SetPenColor(tk::clWhite);
-    image.SetPenWidth(1);
-    image.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
+    PrepareObjectImage(image);
     input.projectOpen = true;
     input.distance = distance;
     input.angleX = angleX;

@@ -54,14 +54,6 @@ constexpr int kStatusBarHeight = 19;
 int Right(const tk::Control& c) { return c.Left() + c.Width(); }
 int Bottom(const tk::Control& c) { return c.Top() + c.Height(); }
 
-// The canvas of the object image as every drawing on it expects it.
-void PrepareCanvas(tk::Bitmap& picture) {
-  picture.SetBrushColor(tk::clBlack);
-  picture.SetPenColor(tk::clWhite);
-  picture.SetPenWidth(1);
-  picture.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
-}
-
 }  // namespace
 
 TForm1::TForm1() : tk::Form("TForm1") {
@@ -534,7 +526,7 @@ void TForm1::ClearImage() {
 
 void TForm1::ShowNoFileLoaded() {
   tk::Bitmap& picture = Image1.Picture();
-  PrepareCanvas(picture);
+  PrepareObjectImage(picture);
   ClearImage();
   const int left = (picture.Width() - picture.TextWidth(kNoFileLoaded)) / 2;
   const int top = (picture.Height() - picture.TextHeight(kNoFileLoaded)) / 2;
