@@ -16,6 +16,8 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void Sync() = 0;
+  // Paints the control at once, inside the running handler, handling no input.
+  virtual void Repaint() {}
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -57,6 +59,12 @@ class Control {
 
   void SetPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* Peer() const { return peer_; }
+
+  // Shows the control's present state now, while a long handler is still running
+  // (a progress bar as it moves); otherwise the host paints after the event.
+  void Repaint() {
+    if (peer_) peer_->Repaint();
+  }
 
  protected:
   void Changed() {

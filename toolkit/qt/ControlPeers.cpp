@@ -33,6 +33,8 @@ void QtControlPeer::Sync() {
   widget_->setVisible(control_.Visible());
 }
 
+void QtControlPeer::Repaint() { widget_->repaint(); }
+
 QRect QtControlPeer::Placement() const {
   // A side the window left at 0 takes the widget's natural size.
   const QSize natural = widget_->sizeHint();
