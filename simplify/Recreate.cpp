@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kWidth = 704;
 constexpr int kHeight = 162;
+constexpr int kLabelHeight = 13;
 constexpr int kBarWidth = 681;
 constexpr int kBarHeight = 16;
 constexpr int kButtonWidth = 130;
@@ -30,10 +31,11 @@ void TForm11::FormCreate() {
   SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
   SetPosition(tk::FormPosition::ScreenCenter);
 
-  // The labels take the size of their texts.
+  // The explanation lines span the window; fixed sizes keep it the same whatever
+  // font a host puts in place of the window font.
   int top = 8;
   for (tk::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5}) {
-    label->SetBounds(8, top, 0, 0);
+    label->SetBounds(8, top, kWidth - 16, kLabelHeight);
     top += 16;
   }
   Label1.SetCaption(
