@@ -21,7 +21,8 @@ e2e_wait 30 _e2e_find_window '^Orvanta - Noname\.txt$' >/dev/null || e2e_fail "N
 
 type_procedure() {
   local edit_x=$1 text=$2
-  xdotool mousemove --sync "$edit_x" $((client_top + 8 + 10)) click 1
+  # No --sync: a move to where the pointer already is would wait for a motion.
+  xdotool mousemove "$edit_x" $((client_top + 8 + 10)) sleep 0.2 click 1
   xdotool key ctrl+a
   xdotool type --delay 20 "$text"
   xdotool key Return
