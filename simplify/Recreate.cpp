@@ -1,5 +1,6 @@
 #include "simplify/Recreate.h"
 
+#include "toolkit/Host.h"
 #include "ui/BaseM.h"
 
 TForm11* Form11 = nullptr;
@@ -72,8 +73,17 @@ void TForm11::FormShow() {
   ProgressBar2.SetPosition(0);
 }
 
+// The window grows downwards from where it was centred, and is centred again after.
 void TForm11::SetWorking(bool working) {
-  SetBounds(Left(), Top(), kWidth, working ? kHeight + kWorkingExtraHeight : kHeight);
+  if (working) {
+    const tk::Host& host = tk::CurrentHost();
+    SetBounds((host.ScreenWidth() - kWidth) / 2, (host.ScreenHeight() - kHeight) / 2, kWidth,
+              kHeight + kWorkingExtraHeight);
+    SetPosition(tk::FormPosition::Designed);
+  } else {
+    SetBounds(Left(), Top(), kWidth, kHeight);
+    SetPosition(tk::FormPosition::ScreenCenter);
+  }
   // The bars lie below the bottom edge of the window at its usual height.
   ProgressBar1.SetVisible(working);
   ProgressBar2.SetVisible(working);

@@ -74,12 +74,12 @@ TEST(SimplifyKeys, RenamesEndsThatReadTheNumberAsText) {
 class RepaintRecorder : public tk::ControlPeer {
  public:
   struct Frame {
-    int formHeight, scan, match;
+    int formTop, formHeight, scan, match;
     bool barsVisible;
   };
   void Sync() override {}
   void Repaint() override {
-    frames.push_back({Form11->Height(), Form11->ProgressBar1.Position(), Form11->ProgressBar2.Position(),
+    frames.push_back({Form11->Top(), Form11->Height(), Form11->ProgressBar1.Position(), Form11->ProgressBar2.Position(),
                       Form11->ProgressBar1.Visible() && Form11->ProgressBar2.Visible()});
   }
   std::vector<Frame> frames;
@@ -201,12 +201,14 @@ TEST_F(Simplification, GrowsWhileWorkingShowsTheBarsMovingAndCloses) {
   for (std::size_t k = 0; k < recorder.frames.size(); ++k) {
     const RepaintRecorder::Frame& frame = recorder.frames[k];
     EXPECT_EQ(frame.formHeight, 162 + 50);
+    EXPECT_EQ(frame.formTop, (768 - 162) / 2) << "it grows downwards from its centred place";
     EXPECT_TRUE(frame.barsVisible);
     if (k > 0 && frame.scan != recorder.frames[k - 1].scan) ++moves;
   }
   EXPECT_GT(moves, 20) << "the scan bar is seen moving through the run";
 
   EXPECT_EQ(Form11->Height(), 162);
+  EXPECT_EQ(Form11->Position(), tk::FormPosition::ScreenCenter);
   EXPECT_FALSE(Form11->ProgressBar1.Visible());
   EXPECT_EQ(Form11->GetModalResult(), tk::mrOk);
   EXPECT_FALSE(Form11->Visible());

@@ -1,5 +1,5 @@
 // The simplification window on the Qt backend: its bars are painted while the run
-// goes on, in the window grown to show them.
+// goes on, in the window grown downwards to show them.
 #include <QProgressBar>
 #include <QPushButton>
 #include <memory>
@@ -17,7 +17,7 @@ namespace {
 class BarPaints : public QObject {
  public:
   struct Paint {
-    int value, windowHeight;
+    int value, windowTop, windowHeight;
     bool visible;
   };
   std::vector<Paint> paints;
@@ -26,7 +26,7 @@ class BarPaints : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
       auto* bar = static_cast<QProgressBar*>(watched);
-      paints.push_back({bar->value(), bar->window()->height(), bar->isVisible()});
+      paints.push_back({bar->value(), bar->window()->y(), bar->window()->height(), bar->isVisible()});
     }
     return false;
   }
@@ -55,8 +55,9 @@ TEST_F(QtSimplifyTest, BarsArePaintedAsTheyMoveInTheGrownWindow) {
   for (int i = 0; i < 2 * kPairs; ++i) main.PointUsed.Set(i, true);
 
   BarPaints recorder;
-  int normalHeight = 0;
+  int normalTop = 0, normalHeight = 0;
   OnModal<QWidget>([&](QWidget* dialog) {
+    normalTop = dialog->y();
     normalHeight = dialog->height();
     dialog->findChild<QProgressBar*>("ProgressBar1")->installEventFilter(&recorder);
     QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -70,6 +71,7 @@ TEST_F(QtSimplifyTest, BarsArePaintedAsTheyMoveInTheGrownWindow) {
     const BarPaints::Paint& paint = recorder.paints[k];
     EXPECT_TRUE(paint.visible);
     EXPECT_EQ(paint.windowHeight, normalHeight + TForm11::kWorkingExtraHeight);
+    EXPECT_EQ(paint.windowTop, normalTop) << "the window grows downwards";
     if (k > 0 && paint.value != recorder.paints[k - 1].value) ++moves;
   }
   EXPECT_GT(moves, 20);
