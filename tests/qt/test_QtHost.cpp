@@ -107,6 +107,11 @@ TEST_F(QtHostTest, WidgetsCarryTheControlsNamesPlacesAndTexts) {
   QLabel* label = Widget<QLabel>(form, "Label1");
   EXPECT_EQ(label->pos(), QPoint(8, 100));
   EXPECT_EQ(label->size(), label->sizeHint());
+  // ... also when the program gives it a longer text later.
+  const int shortWidth = label->width();
+  form.Label1.SetCaption("Надпись намного длиннее");
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_GT(label->width(), shortWidth);
 
   // The program's changes show at once.
   form.Button1.SetEnabled(false);

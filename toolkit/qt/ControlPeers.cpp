@@ -26,10 +26,11 @@ QtControlPeer::QtControlPeer(Control& control, QWidget* widget, QtHost& host)
 }
 
 void QtControlPeer::Sync() {
+  // The content first: a side left at 0 takes the size of the new text.
+  SyncContent();
   const QRect place = Placement();
   if (widget_->geometry() != place) widget_->setGeometry(place);
   widget_->setEnabled(control_.Enabled());
-  SyncContent();
   widget_->setVisible(control_.Visible());
 }
 
