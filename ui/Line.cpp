@@ -116,6 +116,7 @@ void TForm6::LayOut() {
   PlaceRow(Label5, kPointLabelWidth, Edit3, kPointEditWidth, pointsTop + kRowStep);
   PlaceRow(Label6, kColorLabelWidth, Edit4, kColorEditWidth, pointsTop + 2 * kRowStep);
   Button1.SetBounds(Right(Edit4) + kGap, Edit4.Top(), kPickerButtonWidth, Edit4.Height());
+  PlaceRow(Label3, kNumberLabelWidth, Edit1, mode == kEdit ? kEditNumberEditWidth : kDeleteNumberEditWidth, 58);
 
   const int w = kDialogButtonWidth;
   switch (mode) {
@@ -123,12 +124,10 @@ void TForm6::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (340 - 2 * w) / 2, 144);
       break;
     case kDelete:
-      PlaceRow(Label3, kNumberLabelWidth, Edit1, kDeleteNumberEditWidth, 58);
       ListBox2.SetBounds(10, 82, 220, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (width - 2 * w - 30) / 2, 278);
       break;
     default:
-      PlaceRow(Label3, kNumberLabelWidth, Edit1, kEditNumberEditWidth, 58);
       ListBox2.SetBounds(10, 162, 342, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 356);
       break;

@@ -122,6 +122,9 @@ void TForm5::LayOut() {
   PlaceRow(Label3, kCoordinateLabelWidth, Edit3, kCoordinateEditWidth, coordinatesTop + 2 * kRowStep);
   PlaceRow(Label5, kColorLabelWidth, Edit4, kColorEditWidth, coordinatesTop + 3 * kRowStep);
   Button1.SetBounds(Right(Edit4) + kGap, Edit4.Top(), kPickerButtonWidth, Edit4.Height());
+  // In edit mode the number edit lines up with the X edit.
+  PlaceRow(Label6, kNumberLabelWidth, Edit5, kDeleteNumberEditWidth, 58);
+  if (mode == kEdit) Edit5.SetBounds(Edit1.Left(), Edit5.Top(), Edit1.Width(), Edit5.Height());
 
   const int w = kDialogButtonWidth;
   switch (mode) {
@@ -129,13 +132,10 @@ void TForm5::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (340 - 2 * w) / 2, 164);
       break;
     case kDelete:
-      PlaceRow(Label6, kNumberLabelWidth, Edit5, kDeleteNumberEditWidth, 58);
       ListBox2.SetBounds(10, 82, 220, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (width - 2 * w - 30) / 2, 278);
       break;
     default:
-      PlaceRow(Label6, kNumberLabelWidth, Edit5, kCoordinateEditWidth, 58);
-      Edit5.SetLeft(Edit1.Left());
       ListBox2.SetBounds(10, 178, 342, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 372);
       break;
