@@ -301,6 +301,26 @@ TEST_F(PointDialog, LayoutOfEachMode) {
   });
 }
 
+TEST_F(PointDialog, StoredNumberThatIsNoNumberIsReportedOnceAnActionAndTheDialogStillWorks) {
+  // Item texts from a file reach the image unchecked.
+  Main().PointList.Assign({"0| X=1a| Y=0| Z=0| COL=clred"});
+  Main().PointUsed.Set(0, true);
+  host.ClearMessages();
+  WithPointDialog("N15", [&](TForm5& d) {
+    EXPECT_EQ(host.Messages().size(), 1u) << "opening";
+    host.Type(d.Edit1, "5");
+    EXPECT_EQ(host.Messages().size(), 2u) << "one keystroke";
+    Retype(d.Edit2, "7");
+    EXPECT_EQ(host.Messages().size(), 3u);
+    Click(d.BitBtn2);
+  });
+  ASSERT_EQ(host.Messages().size(), 4u) << "closing";
+  for (const auto& message : host.Messages()) EXPECT_EQ(message.text, "'1a' is not a valid integer value.");
+  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Form5->Visible());
+  EXPECT_EQ(Form5->Edit1.Text(), "05");
+}
+
 // ---------------------------------------------------------------------------
 // The preview.
 
