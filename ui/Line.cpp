@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/ItemReader.h"
-#include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/EditDialog.h"
 
@@ -147,8 +146,7 @@ void TForm6::FormActivate() {
   if (LineDialogMode == kEdit) ShowListCopy(ListBox2, main.LineList);
   main.PreviewActive = true;
   main.PreviewSource = kLineDialogPreview;
-  // A stored number that is no whole number is reported, and the dialog opens all the same.
-  tk::Dispatch([&] { main.RebuildObject(); });
+  main.RebuildObject();
 }
 
 void TForm6::FormClose() {

@@ -6,7 +6,6 @@
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
-#include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/EditDialog.h"
 
@@ -155,8 +154,7 @@ void TForm5::FormActivate() {
   if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
   main.PreviewActive = true;
   main.PreviewSource = kPointDialogPreview;
-  // A stored number that is no whole number is reported, and the dialog opens all the same.
-  tk::Dispatch([&] { main.RebuildObject(); });
+  main.RebuildObject();
 }
 
 void TForm5::FormClose() {
