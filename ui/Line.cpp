@@ -15,7 +15,7 @@ namespace {
 enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
 
 // The labels' widths in the window font; the edits stand 8 pixels right of them.
-constexpr int kNumberLabelWidth = 70;  // "Номер линии :"
+constexpr int kNumberLabelWidth = 76;  // "Номер линии :"
 constexpr int kPointLabelWidth = 45;   // "Точка 1 :"
 constexpr int kColorLabelWidth = 31;   // "Цвет :"
 // The point and the colour edits end at the same right edge.
@@ -57,7 +57,6 @@ void TForm6::FormCreate() {
   Edit4.SetText("clwhite");
   colorPicker_.AddLabels();
   colorPicker_.Reset();
-  ListBox2.SetVisible(false);
 
   // The handlers come last: the start texts above are no change of a field.
   BitBtn1.OnClick = [this] { BitBtn1Click(); };

@@ -60,7 +60,6 @@ void TForm5::FormCreate() {
   Edit5.SetText("0");
   colorPicker_.AddLabels();
   colorPicker_.Reset();
-  ListBox2.SetVisible(false);
 
   // The handlers come last: the start texts above are no change of a field.
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
