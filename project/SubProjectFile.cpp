@@ -59,6 +59,11 @@ const char* SubProjectMessage(SubProjectStatus status) {
   return kProjectFileRefused;
 }
 
+bool HasProjectHeader(std::string_view bytes) {
+  const std::optional<std::string_view> header = LineReader(bytes).Next();
+  return header && *header == kProjectHeader;
+}
+
 SubProjectStatus ParseSubProject(std::string_view bytes, SubProject& into) {
   into.points.clear();
   into.segments.clear();

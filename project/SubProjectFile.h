@@ -45,6 +45,9 @@ enum class SubProjectStatus {
 // The status line text for a sub-project that cannot be drawn; nullptr for Ok.
 const char* SubProjectMessage(SubProjectStatus status);
 
+// Whether the first line of the bytes is exactly the header "Program Orvanta".
+bool HasProjectHeader(std::string_view bytes);
+
 // Takes the points and segments out of the bytes of a project file: line 1 must be
 // the header; lines 2 to 7 are passed over; then the point count, the point items,
 // the segment count and the segment items. Whatever follows is not read. The body

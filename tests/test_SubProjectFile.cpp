@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectFileTestSupport.h"
+#include "tests/ProjectFileTestSupport.h"
 #include "model/Colors.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ProjectFileTestSupport.h"
+#include "tests/ProjectFileTestSupport.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
