@@ -293,4 +293,28 @@ TEST_F(GroupingTest, TheUngroupingListShowsTheProjectOpenNow) {
   EXPECT_EQ(Status(), kMessage19);
 }
 
+TEST_F(GroupingTest, TheBaseProjectsOwnFileIsDrawnByItsLastSavedState) {
+  NewProject();
+  ApplyPoint("newpoint(0,30,0,clred)");
+  host.AnswerFileDialog = [this](tk::FileDialog&) { return std::optional<std::string>(dir.File("base.txt")); };
+  Choose("N5");
+  Group(dir.File("base.txt"), {"0", "0", "20", "0", "0", "0"});
+  const int cx = Picture().Width() / 2;
+  const int cy = Picture().Height() / 2;
+  const tk::Color red = 255;
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), red);
+
+  // The model moves on; the sub-project keeps the saved point until the next save.
+  ApplyPoint("editpoint(0,0,60,0,clred)");
+  EXPECT_EQ(Pixel(cx + 60, cy), red);
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), red);
+  EXPECT_EQ(Pixel(cx + 60, cy - 20), tk::clBlack);
+  Choose("N4");
+  // The axis lines off and on again: two rebuilds.
+  Click(Main().BitBtn1);
+  Click(Main().BitBtn1);
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), tk::clBlack);
+  EXPECT_EQ(Pixel(cx + 60, cy - 20), red);
+}
+
 }  // namespace
