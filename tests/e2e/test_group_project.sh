@@ -3,14 +3,16 @@
 # "Группировать проект" button, file dialog and placement dialog, and the screen
 # shows the sub-project in its place. The saved base project holds the entry byte
 # for byte. The sub-project is then opened, changed and saved, and the base project,
-# opened again, shows it changed.
+# opened again, shows it changed, until it is ungrouped.
 source "$(dirname "$0")/lib.sh"
 
 readonly CLIENT_HEIGHT=576 IMAGE_LEFT=464 IMAGE_SIZE=458
 # The group button's centre and the placement dialog's Z edit and group button, in
 # client pixels of their windows.
-readonly GROUP_BUTTON_X=392 GROUP_BUTTON_Y=370
+readonly GROUP_BUTTON_X=392 GROUP_BUTTON_Y=370 UNGROUP_BUTTON_Y=402
 readonly Z_EDIT_X=300 Z_EDIT_Y=154 PLACE_BUTTON_X=140 PLACE_BUTTON_Y=284
+# The ungrouping dialog's first list line and its "Разгруппировать" button.
+readonly FIRST_ENTRY_X=200 FIRST_ENTRY_Y=40 UNGROUP_X=312 UNGROUP_Y=332
 
 e2e_start_xserver 1024x768
 accessibility=yes
@@ -146,4 +148,24 @@ followed() {
   [ "$(lime_at "$changed" 289,269 319,299 348,328 340,269)" = "lime lime lime -" ]
 }
 e2e_wait 30 followed || e2e_fail "the base project does not show the changed sub-project; see $changed"
-echo "grouped, saved with its entry, and followed the changed sub-project ($grouped, $changed)"
+
+# Ungrouped again through the ungrouping dialog: the sub-project goes.
+xdotool mousemove --sync $((client_x + GROUP_BUTTON_X)) $((client_y + UNGROUP_BUTTON_Y)) click 1
+ungrouping=$(e2e_wait_window '^Orvanta - Разгруппировать проект$')
+e2e_window_geometry "$ungrouping"
+[ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "191,331,805,392" ] ||
+  e2e_fail "ungrouping dialog at $WIN_X,$WIN_Y size ${WIN_WIDTH}x$WIN_HEIGHT, not 191,331 805x392"
+xdotool mousemove --sync $((WIN_X + FIRST_ENTRY_X)) $((WIN_Y + FIRST_ENTRY_Y)) click 1
+e2e_screenshot "$E2E_WORK/ungrouping.png"
+xdotool mousemove --sync $((WIN_X + UNGROUP_X)) $((WIN_Y + UNGROUP_Y)) click 1
+ungrouped="$E2E_WORK/ungrouped.png"
+gone() {
+  e2e_screenshot "$ungrouped"
+  [ "$(lime_at "$ungrouped" 289,269 319,299 348,328)" = "- - -" ]
+}
+e2e_wait 30 gone || e2e_fail "the sub-project is still drawn after ungrouping; see $ungrouped"
+if [ "$accessibility" = yes ]; then
+  status=$(e2e_accessible_text StatusBar1) || e2e_fail "the status line cannot be read"
+  [ "$status" = "Разгруппировка проекта произошла успешно" ] || e2e_fail "status line: $status"
+fi
+echo "grouped, saved with its entry, followed the changed sub-project and ungrouped ($grouped, $changed, $ungrouped)"
