@@ -155,17 +155,21 @@ TEST_F(GroupingTest, RefusesWithoutAChangeWhatCannotBeGrouped) {
     host.ClearMessages();
   }
 
-  // A path with the field separator cannot be stored: a box says so.
-  std::filesystem::create_directory(dir.File("a|b"));
-  const std::string barred = WriteProject("a|b/sub.txt");
-  StartProgram();
-  NewProject();
-  Group(barred);
-  EXPECT_EQ(PlacementShown(), 0);
-  EXPECT_TRUE(Groups().empty());
-  ASSERT_EQ(host.Messages().size(), 1u);
-  EXPECT_EQ(host.Messages()[0].text,
-            "Путь к файлу содержит символ \"|\" или перевод строки и не может быть записан в список группировки.");
+  // A path with the field separator or a line end cannot be stored: a box says so.
+  for (const std::string folder : {"a|b", "a\nb", "a\rb"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directory(dir.File(folder));
+    const std::string unstorable = WriteProject(folder + "/sub.txt");
+    StartProgram();
+    host.ClearMessages();
+    NewProject();
+    Group(unstorable);
+    EXPECT_EQ(PlacementShown(), 0);
+    EXPECT_TRUE(Groups().empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "Путь к файлу содержит символ \"|\" или перевод строки и не может быть записан в список группировки.");
+  }
 }
 
 TEST_F(GroupingTest, NoProjectOpenMeansBothButtonsDoNothing) {
