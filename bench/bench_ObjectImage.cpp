@@ -105,40 +105,6 @@ void BM_RebuildObject(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
 
-// The floor under a rebuild: only clearing the image and drawing the same segments
-// between points turned and projected beforehand.
-void BM_DrawLinesFloor(benchmark::State& state) {
-  const LargestModel& model = Model();
-  ResetRotationCache();
-  std::vector<TPoint2D> screen;
-  for (TPoint3D point : model.modelPoints) {
-    RotateX(point, DegreesToRadians(kAngleX));
-    RotateY(point, DegreesToRadians(kAngleY));
-    RotateZ(point, DegreesToRadians(kAngleZ));
-    screen.push_back(ProjectPerspective(kImageSize, kImageSize, kDistance, point));
-  }
-  double pixels = 0;  // along the longer axis of each segment
-  for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
-    const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
-    const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
-    pixels += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
-  }
-  state.counters["pixels"] = pixels;
-  tk::Bitmap image = PreparedImage();
-  for (auto _ : state) {
-    image.FillRect(0, 0, kImageSize, kImageSize);
-    for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
-      const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
-      const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
-      image.SetPenColor(model.lineColors[i]);
-      image.MoveTo(from.X, from.Y);
-      image.LineTo(to.X, to.Y);
-    }
-    benchmark::DoNotOptimize(image.Bits());
-  }
-}
-BENCHMARK(BM_DrawLinesFloor)->Unit(benchmark::kMillisecond);
-
 // Three sub-project files of 5000 points in a smaller ball and 5000 segments each,
 // written once into a folder of their own, and the group entries that place them.
 constexpr int kSubProjectItems = 5000;
@@ -258,5 +224,39 @@ void BM_DrawSubProject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawSubProject)->Unit(benchmark::kMillisecond);
+
+// The floor under a rebuild: only clearing the image and drawing the same segments
+// between points turned and projected beforehand.
+void BM_DrawLinesFloor(benchmark::State& state) {
+  const LargestModel& model = Model();
+  ResetRotationCache();
+  std::vector<TPoint2D> screen;
+  for (TPoint3D point : model.modelPoints) {
+    RotateX(point, DegreesToRadians(kAngleX));
+    RotateY(point, DegreesToRadians(kAngleY));
+    RotateZ(point, DegreesToRadians(kAngleZ));
+    screen.push_back(ProjectPerspective(kImageSize, kImageSize, kDistance, point));
+  }
+  double pixels = 0;  // along the longer axis of each segment
+  for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
+    const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
+    const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
+    pixels += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  }
+  state.counters["pixels"] = pixels;
+  tk::Bitmap image = PreparedImage();
+  for (auto _ : state) {
+    image.FillRect(0, 0, kImageSize, kImageSize);
+    for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
+      const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
+      const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
+      image.SetPenColor(model.lineColors[i]);
+      image.MoveTo(from.X, from.Y);
+      image.LineTo(to.X, to.Y);
+    }
+    benchmark::DoNotOptimize(image.Bits());
+  }
+}
+BENCHMARK(BM_DrawLinesFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
