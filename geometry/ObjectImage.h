@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,9 @@ class ObjectImageBuilder {
   void ReadPoints(const ItemList& points);
   void DrawAxes(tk::Bitmap& image);
   void ProjectPoints();
+  // Points turned by the view angles in place and projected into `screen`: the base
+  // object's and each sub-project's.
+  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
   void DrawSegments(const ObjectImageInput& input, const ItemList& lines, tk::Bitmap& image);
   void DrawPoints(const ObjectImageInput& input, tk::Bitmap& image);
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
