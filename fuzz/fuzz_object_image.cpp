@@ -8,6 +8,7 @@
 // A refused view and a closed project leave the picture as it was; a number in an
 // item that is no whole number may end the rebuild with ConvertError; nothing may
 // be written outside the picture or the working arrays, and the pen is left thin.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -56,10 +57,10 @@ Input ReadInput(std::string_view text) {
 
 bool Has(const std::string& options, char c) { return options.find(c) != std::string::npos; }
 
-Size ImageSize(const std::string& options) {
+std::size_t SizeIndex(const std::string& options) {
   for (char c : options)
-    if (c >= '0' && c < static_cast<char>('0' + kSizes.size())) return kSizes[static_cast<std::size_t>(c - '0')];
-  return kSizes[0];
+    if (c >= '0' && c < static_cast<char>('0' + kSizes.size())) return static_cast<std::size_t>(c - '0');
+  return 0;
 }
 
 }  // namespace
@@ -85,13 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   view.points = &input.points;
   view.lines = &input.lines;
 
-  const Size imageSize = ImageSize(input.options);
-  tk::Bitmap image(imageSize.width, imageSize.height);
+  // The pictures are kept as well: a new one of the largest size a run costs more
+  // than the rebuild.
+  static std::array<tk::Bitmap, kSizes.size()> images;
+  const std::size_t sizeIndex = SizeIndex(input.options);
+  const Size imageSize = kSizes[sizeIndex];
+  tk::Bitmap& image = images[sizeIndex];
+  if (image.Width() != imageSize.width || image.Height() != imageSize.height)
+    image = tk::Bitmap(imageSize.width, imageSize.height);
   PrepareObjectImage(image);
   // A picture the rebuild would never draw, to see whether it was left alone.
   const std::uint32_t marker = 0xFF123456u;
-  std::fill(image.Bits(), image.Bits() + imageSize.width * imageSize.height, marker);
-  const std::vector<std::uint32_t> before(image.Bits(), image.Bits() + imageSize.width * imageSize.height);
+  std::uint32_t* const pixels = image.Bits();
+  const std::size_t pixelCount = static_cast<std::size_t>(imageSize.width) * static_cast<std::size_t>(imageSize.height);
+  std::fill(pixels, pixels + pixelCount, marker);
 
   std::string status;
   bool statusSet = false;
@@ -103,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const ConvertError&) {
     // A stored number that is no whole number ends the rebuild where it stands.
   }
-  const std::vector<std::uint32_t> after(image.Bits(), image.Bits() + imageSize.width * imageSize.height);
-  if (!view.projectOpen) FUZZ_CHECK(!statusSet && after == before, "a rebuild with no project open drew");
+  const bool untouched = std::all_of(pixels, pixels + pixelCount, [&](std::uint32_t p) { return p == marker; });
+  if (!view.projectOpen) FUZZ_CHECK(!statusSet && untouched, "a rebuild with no project open drew");
   if (statusSet) {
     FUZZ_CHECK(status.starts_with("Ошибка"), "status '%s'", status.c_str());
-    FUZZ_CHECK(after == before, "a refused view '%s' changed the picture", status.c_str());
+    FUZZ_CHECK(untouched, "a refused view '%s' changed the picture", status.c_str());
   }
   FUZZ_CHECK(image.PenWidth() == 1, "the pen is left %d wide", image.PenWidth());
   return 0;

@@ -58,21 +58,19 @@ void CheckModel(const WireModel& model) {
   }
 }
 
-// Everything a procedure may change, to see that a refused one changed nothing.
-std::string Fingerprint(const WireModel& model) {
-  std::string print;
-  for (const ItemList* list : {&model.PointList, &model.LineList}) {
-    for (const std::string& item : list->Items()) print.append(item).push_back('\n');
-    print.push_back('\f');
-  }
-  for (const FlagTable* flags : {&model.PointUsed, &model.LineUsed})
-    for (int n = 0; n < kNumberCount; ++n) print.push_back(flags->Get(n) ? '1' : '0');
-  return print;
-}
+// Counts the changes of a list: a refused procedure makes none. Its flags need no
+// watching of their own, as they are checked against the items after every step.
+class ChangeCounter : public ItemList::Observer {
+ public:
+  int changes = 0;
+  void ItemChanged(int) override { ++changes; }
+  void ItemAppended(int) override { ++changes; }
+  void ItemsReset() override { ++changes; }
+};
 
 // One press of Enter in one of the edits; `check` looks at the whole model after it.
-void Apply(FakeProcedureHost& host, bool pointEdit, bool check) {
-  const std::string before = check ? Fingerprint(host.model) : std::string();
+void Apply(FakeProcedureHost& host, ChangeCounter& changes, bool pointEdit, bool check) {
+  const int changesBefore = changes.changes;
   const int rebuilds = host.rebuilds;
   if (pointEdit)
     ApplyPointProcedure(host);
@@ -83,10 +81,9 @@ void Apply(FakeProcedureHost& host, bool pointEdit, bool check) {
              host.status.c_str());
   FUZZ_CHECK(host.rebuilds == rebuilds + (accepted ? 1 : 0), "%d redraws for '%s'", host.rebuilds - rebuilds,
              host.status.c_str());
-  if (!check) return;
-  CheckModel(host.model);
-  if (!accepted) FUZZ_CHECK(Fingerprint(host.model) == before, "refused with '%s' but changed the model",
-                            host.status.c_str());
+  if (!accepted)
+    FUZZ_CHECK(changes.changes == changesBefore, "refused with '%s' but changed the model", host.status.c_str());
+  if (check) CheckModel(host.model);
 }
 
 // The count of a line "*N", or nothing for a procedure text.
@@ -103,20 +100,23 @@ std::optional<int> RepeatCount(std::string_view line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FakeProcedureHost host;
   host.status.clear();
+  ChangeCounter changes;
+  host.model.PointList.SetObserver(&changes);
+  host.model.LineList.SetObserver(&changes);
   for (std::string_view line : InputLines(InputText(data, size))) {
     if (const std::optional<int> repeat = RepeatCount(line)) {
       // Looking at all of the model after each of thousands of presses would take
       // minutes: the cheap checks run every time, the whole model at the end.
       for (int i = 0; i < *repeat; ++i) {
         const bool last = i + 1 == *repeat;
-        Apply(host, true, last);
-        Apply(host, false, last);
+        Apply(host, changes, true, last);
+        Apply(host, changes, false, last);
       }
       continue;
     }
     host.edit1 = host.edit2 = std::string(line);
-    Apply(host, true, true);
-    Apply(host, false, true);
+    Apply(host, changes, true, true);
+    Apply(host, changes, false, true);
   }
   return 0;
 }
