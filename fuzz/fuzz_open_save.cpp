@@ -1,7 +1,7 @@
 // The File menu on any file: Open it in the main window, Save it As another file,
 // Close. A file the reader takes must open as a project and be saved with the very
 // texts it held, whatever its items do to the drawing on the way (a bad number there
-// may only end the drawing with its message box); a file it refuses must leave no
+// may only end the drawing with one message box); a file it refuses must leave no
 // project open. Every project must close again afterwards.
 #include <unistd.h>
 
@@ -82,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.host.ClearMessages();
 
   session.Choose(main.N3, session.opened);
+  // A bad number in an item ends the drawing with one box, not one box a drawing.
+  FUZZ_CHECK(session.host.Messages().size() <= 1, "Open showed %zu message boxes", session.host.Messages().size());
   const ProjectReadResult expected = ParseProject(bytes);
   if (expected.status != ProjectReadStatus::Ok) {
     FUZZ_CHECK(!main.ProjectOpen, "a refused file opened a project");
