@@ -19,13 +19,6 @@
 
 namespace {
 
-bool SameProject(const ProjectData& a, const ProjectData& b) {
-  return a.pointProcedure == b.pointProcedure && a.lineProcedure == b.lineProcedure && a.distance == b.distance &&
-         a.angleX == b.angleX && a.angleY == b.angleY && a.angleZ == b.angleZ && a.points == b.points &&
-         a.lines == b.lines && a.perspective == b.perspective && a.axisLinesCaption == b.axisLinesCaption &&
-         a.modeCaption == b.modeCaption && a.compilative == b.compilative && a.groups == b.groups;
-}
-
 // The running program and a folder of its own for the two files.
 struct Session {
   tk::HeadlessHost host;
@@ -96,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   session.Choose(main.N5, session.saved);
   const ProjectReadResult saved = ParseProject(ReadFile(session.saved));
   FUZZ_CHECK(saved.status == ProjectReadStatus::Ok, "the saved file is no project");
-  FUZZ_CHECK(SameProject(expected.data, saved.data), "the saved project differs from the opened one");
+  FUZZ_CHECK(expected.data == saved.data, "the saved project differs from the opened one");
 
   session.Choose(main.N6, "");
   FUZZ_CHECK(!main.ProjectOpen, "the saved project did not close");

@@ -6,17 +6,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "project/ProjectFile.h"
 
-namespace {
-
-bool SameProject(const ProjectData& a, const ProjectData& b) {
-  return a.pointProcedure == b.pointProcedure && a.lineProcedure == b.lineProcedure && a.distance == b.distance &&
-         a.angleX == b.angleX && a.angleY == b.angleY && a.angleZ == b.angleZ && a.points == b.points &&
-         a.lines == b.lines && a.perspective == b.perspective && a.axisLinesCaption == b.axisLinesCaption &&
-         a.modeCaption == b.modeCaption && a.compilative == b.compilative && a.groups == b.groups;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const ProjectReadResult read = ParseProject(InputText(data, size));
   if (read.status != ProjectReadStatus::Ok) return 0;
@@ -28,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!saved.replacedCharacters, "a loaded text could not be saved as it was");
   const ProjectReadResult again = ParseProject(saved.bytes);
   FUZZ_CHECK(again.status == ProjectReadStatus::Ok, "the saved project is refused on reading");
-  FUZZ_CHECK(SameProject(loaded, again.data), "the saved project reads back differently");
+  FUZZ_CHECK(loaded == again.data, "the saved project reads back differently");
   FUZZ_CHECK(FormatProject(again.data).bytes == saved.bytes, "saving the project again gives other bytes");
   return 0;
 }
