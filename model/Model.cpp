@@ -1,7 +1,10 @@
 #include "model/Model.h"
 
+#include <cstring>
+
 int FlagTable::LowestFree() const {
-  for (int n = 0; n < kNumberCount; ++n)
-    if (flags_[static_cast<std::size_t>(n)] == 0) return n;
-  return kNumberCount;
+  // One library scan for the first 0 byte: it runs for every new point and line.
+  const void* free = std::memchr(flags_.data(), 0, flags_.size());
+  if (!free) return kNumberCount;
+  return static_cast<int>(static_cast<const std::uint8_t*>(free) - flags_.data());
 }

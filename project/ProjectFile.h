@@ -26,6 +26,8 @@ struct ProjectData {
   std::string modeCaption;       // BitBtn2
   bool compilative = false;      // BitBtn3 enabled
   std::vector<std::string> groups;
+
+  bool operator==(const ProjectData&) const = default;
 };
 
 enum class ProjectReadStatus {

@@ -1,5 +1,5 @@
 # Installs what building and testing Orvanta needs on Debian 12, when it is missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/fuzz.
 
 ORVANTA_PACKAGES=(
   build-essential cmake pkg-config
@@ -10,10 +10,17 @@ ORVANTA_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 
+# The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer
+# runtimes, which Debian 12 ships in libclang-rt-14-dev (only recommended by clang).
+ORVANTA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
+# Installs the packages given, by default ORVANTA_PACKAGES.
 ensure_packages() {
+  local wanted=("$@")
+  [ ${#wanted[@]} -eq 0 ] && wanted=("${ORVANTA_PACKAGES[@]}")
   local missing=()
   local package
-  for package in "${ORVANTA_PACKAGES[@]}"; do
+  for package in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done
