@@ -79,10 +79,15 @@ void QtFormPeer::ApplyWindowFlags() {
   if (window_->windowFlags() == flags) return;
   // New flags hide a shown window and may give it a new native window.
   const bool shown = window_->isVisible();
+  const bool active = window_->isActiveWindow();
   window_->setWindowFlags(flags);
   if (!shown) return;
   window_->show();
   WatchKeys();
+  // The window that had the keyboard keeps it (a window going full screen).
+  if (!active) return;
+  window_->raise();
+  window_->activateWindow();
 }
 
 void QtFormPeer::WatchKeys() {

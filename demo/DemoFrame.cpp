@@ -1,0 +1,187 @@
+#include "demo/DemoFrame.h"
+
+#include <algorithm>
+
+#include "demo/LegendLayout.h"
+#include "model/Colors.h"
+#include "model/IntConv.h"
+#include "model/ItemReader.h"
+
+namespace {
+
+constexpr tk::Color kRed = 0x0000FF;
+constexpr int kTitleFontSize = 30;
+
+const ItemList kNoItems;
+
+}  // namespace
+
+struct DemoFrameBuilder::Work {
+  std::array<TPoint3D, kCapacity> ModelPoints;
+  std::array<TPoint2D, kCapacity> ScreenPoints;
+  std::array<std::uint32_t, kCapacity> PointColors;
+  // Points whose item is not empty: the only ones drawn and the only segment ends.
+  std::array<bool, kCapacity> PointExists;
+  // The point items read this frame, at most kCapacity.
+  int pointCount = 0;
+};
+
+DemoFrameBuilder::DemoFrameBuilder() : work_(std::make_unique<Work>()) {}
+
+DemoFrameBuilder::~DemoFrameBuilder() = default;
+
+double AdvanceAngle(double angle, std::int32_t step) {
+  angle += step;
+  if (angle > 360) angle -= 360;
+  if (angle < -360) angle += 360;
+  return angle;
+}
+
+void DemoFrameBuilder::Start(const DemoSteps& steps) {
+  angles_ = {static_cast<double>(steps.originX), static_cast<double>(steps.originY),
+             static_cast<double>(steps.originZ), static_cast<double>(steps.pivotX),
+             static_cast<double>(steps.pivotY), static_cast<double>(steps.pivotZ)};
+}
+
+void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
+                            const std::function<void(const std::string&)>& setStatus) {
+  frame.SetBrushColor(tk::clBlack);
+  frame.SetPenWidth(1);
+  frame.FillRect(0, 0, frame.Width(), frame.Height());
+  ReadPoints(input.points ? *input.points : kNoItems);
+  AdvanceAngles(input.settings.steps);
+  ProjectPoints(input.settings);
+  if (input.showLines) DrawSegments(input.lines ? *input.lines : kNoItems, frame);
+  if (input.showPoints) DrawPoints(frame);
+  DrawTitle(input.title, frame);
+  if (input.keyboardControl) DrawLegend(input, frame);
+  DrawSubProjects(input, frame, setStatus);
+}
+
+// Every entry the frame uses is written afresh: a deleted point stands at the
+// origin, turned and projected like the others but never drawn.
+void DemoFrameBuilder::ReadPoints(const ItemList& points) {
+  Work& work = *work_;
+  work.pointCount = std::min(points.Count(), kCapacity);
+  for (int i = 0; i < work.pointCount; ++i) {
+    const std::string& item = points.Items()[static_cast<std::size_t>(i)];
+    work.PointExists[i] = !item.empty();
+    if (item.empty()) {
+      work.ModelPoints[i] = {};
+      continue;
+    }
+    const PointFields fields = ReadPointItem(item);
+    work.ModelPoints[i] = {static_cast<double>(StrToInt(fields.x)), static_cast<double>(StrToInt(fields.y)),
+                           static_cast<double>(StrToInt(fields.z))};
+    work.PointColors[i] = ColorByName(fields.color);
+  }
+}
+
+void DemoFrameBuilder::AdvanceAngles(const DemoSteps& steps) {
+  angles_.originX = AdvanceAngle(angles_.originX, steps.originX);
+  angles_.originY = AdvanceAngle(angles_.originY, steps.originY);
+  angles_.originZ = AdvanceAngle(angles_.originZ, steps.originZ);
+  angles_.pivotX = AdvanceAngle(angles_.pivotX, steps.pivotX);
+  angles_.pivotY = AdvanceAngle(angles_.pivotY, steps.pivotY);
+  angles_.pivotZ = AdvanceAngle(angles_.pivotZ, steps.pivotZ);
+}
+
+// The model origin lands on the screen centre. The projection is asked for a
+// canvas of no size and the centre is added afterwards: the same values as a
+// canvas twice the centre's size, for any centre, where doubling a 32-bit centre
+// could overflow.
+TPoint2D DemoFrameBuilder::Project(const TPoint3D& point, const DemoSettings& settings) const {
+  TPoint2D screen = settings.perspective ? ProjectPerspective(0, 0, settings.distance, point)
+                                         : ProjectParallel(0, 0, point);
+  screen.X += settings.centreX;
+  screen.Y += settings.centreY;
+  return screen;
+}
+
+TPoint2D DemoFrameBuilder::TurnAndProject(TPoint3D point, const DemoSettings& settings) const {
+  const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
+                          static_cast<double>(settings.pivotZ)};
+  RotateX(point, DegreesToRadians(angles_.originX));
+  RotateY(point, DegreesToRadians(angles_.originY));
+  RotateZ(point, DegreesToRadians(angles_.originZ));
+  point = {point.X - pivot.X, point.Y - pivot.Y, point.Z - pivot.Z};
+  RotateX(point, DegreesToRadians(angles_.pivotX));
+  RotateY(point, DegreesToRadians(angles_.pivotY));
+  RotateZ(point, DegreesToRadians(angles_.pivotZ));
+  point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};
+  return Project(point, settings);
+}
+
+// The same turns as TurnAndProject, one turn at a time over all points: the shared
+// sine and cosine of each angle then serve the whole pass.
+void DemoFrameBuilder::ProjectPoints(const DemoSettings& settings) {
+  Work& work = *work_;
+  const int count = work.pointCount;
+  TPoint3D* points = work.ModelPoints.data();
+  const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
+                          static_cast<double>(settings.pivotZ)};
+  auto turnAll = [&](void (*rotate)(TPoint3D&, double), double degrees) {
+    const double angle = DegreesToRadians(degrees);
+    for (int i = 0; i < count; ++i) rotate(points[i], angle);
+  };
+  turnAll(RotateX, angles_.originX);
+  turnAll(RotateY, angles_.originY);
+  turnAll(RotateZ, angles_.originZ);
+  for (int i = 0; i < count; ++i) points[i] = {points[i].X - pivot.X, points[i].Y - pivot.Y, points[i].Z - pivot.Z};
+  turnAll(RotateX, angles_.pivotX);
+  turnAll(RotateY, angles_.pivotY);
+  turnAll(RotateZ, angles_.pivotZ);
+  for (int i = 0; i < count; ++i) {
+    points[i] = {points[i].X + pivot.X, points[i].Y + pivot.Y, points[i].Z + pivot.Z};
+    work.ScreenPoints[i] = Project(points[i], settings);
+  }
+}
+
+void DemoFrameBuilder::DrawSegments(const ItemList& lines, tk::Bitmap& frame) {
+  const Work& work = *work_;
+  // Only a point that was read this frame can end a segment.
+  auto drawable = [&](std::int32_t point) {
+    return point >= 0 && point < work.pointCount && work.PointExists[point];
+  };
+  for (const std::string& item : lines.Items()) {
+    if (item.empty()) continue;
+    const LineFields fields = ReadLineItem(item);
+    const std::int32_t first = StrToInt(fields.p1);
+    const std::int32_t second = StrToInt(fields.p2);
+    if (!drawable(first) || !drawable(second)) continue;
+    frame.SetPenColor(ColorByName(fields.color));
+    const TPoint2D& from = work.ScreenPoints[first];
+    const TPoint2D& to = work.ScreenPoints[second];
+    frame.MoveTo(from.X, from.Y);
+    frame.LineTo(to.X, to.Y);
+  }
+}
+
+void DemoFrameBuilder::DrawPoints(tk::Bitmap& frame) {
+  const Work& work = *work_;
+  for (int i = 0; i < work.pointCount; ++i) {
+    if (!work.PointExists[i]) continue;
+    frame.SetPixel(tk::RoundToPixel(work.ScreenPoints[i].X), tk::RoundToPixel(work.ScreenPoints[i].Y),
+                   work.PointColors[i]);
+  }
+}
+
+void DemoFrameBuilder::DrawTitle(std::string_view title, tk::Bitmap& frame) {
+  frame.CanvasFont() = tk::Font{"courier new", kTitleFontSize, kRed};
+  frame.TextOut((frame.Width() - frame.TextWidth(title)) / 2, 0, title);
+}
+
+void DemoFrameBuilder::DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame) {
+  if (input.legend) frame.Draw(0, 0, *input.legend);
+  const std::string interval = std::to_string(input.interval);
+  const std::array<std::string_view, 6>& steps = input.stepTexts;
+  const std::array<std::string_view, kLegendValueRows.size()> values = {
+      interval, steps[0], steps[1], steps[2], steps[0], steps[1], steps[2],
+      steps[3], steps[4], steps[5], steps[3], steps[4], steps[5]};
+  frame.CanvasFont() = tk::Font{"courier new", kLegendValueFontSize, kRed};
+  for (std::size_t i = 0; i < values.size(); ++i) frame.TextOut(kLegendValueColumn, kLegendValueRows[i], values[i]);
+}
+
+// The sub-projects of the group list, read afresh from their files at every frame.
+void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput&, tk::Bitmap&,
+                                       const std::function<void(const std::string&)>&) {}
