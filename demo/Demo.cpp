@@ -1,5 +1,6 @@
 #include "demo/Demo.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -22,6 +23,7 @@ constexpr int kRestoredHeight = 426;
 
 constexpr int kEditHeight = 21;
 constexpr int kEditWidth = 219;
+constexpr int kLabelWidth = 228;  // the longest label is wider than its edit
 constexpr int kRowHeight = 44;  // a labelled edit and the space below it
 constexpr int kCheckBoxHeight = 17;
 constexpr int kButtonHeight = 25;
@@ -89,6 +91,7 @@ void TForm7::FormCreate() {
   CheckBox3.SetBounds(right, top + 34, kEditWidth, kCheckBoxHeight);
   CheckBox4.SetBounds(right, top + 56, kEditWidth, kCheckBoxHeight);
   BitBtn1.SetBounds(right, top + 84, kEditWidth, kButtonHeight);
+  for (tk::LabeledEdit* edit : LabeledEdits()) edit->EditLabel.SetWidth(kLabelWidth);
 
   LabeledEdit13.EditLabel.SetCaption("Название работы :");
   LabeledEdit1.EditLabel.SetCaption("Расстояние от экрана до точки схода :");
@@ -134,6 +137,11 @@ void TForm7::CheckBox5Click() {
   LabeledEdit1.EditLabel.SetEnabled(CheckBox5.Checked());
 }
 
+std::array<tk::LabeledEdit*, 13> TForm7::LabeledEdits() {
+  return {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4,  &LabeledEdit5,  &LabeledEdit6, &LabeledEdit7,
+          &LabeledEdit8, &LabeledEdit9, &LabeledEdit10, &LabeledEdit11, &LabeledEdit12, &LabeledEdit13};
+}
+
 DemoSettingsTexts TForm7::SettingsTexts() const {
   DemoSettingsTexts texts;
   texts.perspective = CheckBox5.Checked();
@@ -157,10 +165,7 @@ void TForm7::ShowSettingsView(bool shown) {
            &Label1, &Label2, &Label3, &Bevel1, &Bevel2, &Bevel3, &CheckBox2, &CheckBox3, &CheckBox4, &CheckBox5,
            &BitBtn1})
     control->SetVisible(shown);
-  for (tk::LabeledEdit* edit : {&LabeledEdit1, &LabeledEdit2, &LabeledEdit3, &LabeledEdit4, &LabeledEdit5,
-                                &LabeledEdit6, &LabeledEdit7, &LabeledEdit8, &LabeledEdit9, &LabeledEdit10,
-                                &LabeledEdit11, &LabeledEdit12, &LabeledEdit13})
-    edit->SetShown(shown);
+  for (tk::LabeledEdit* edit : LabeledEdits()) edit->SetShown(shown);
   Canvas.SetVisible(!shown);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "demo/DemoFrame.h"
@@ -66,6 +67,7 @@ class TForm7 : public tk::Form {
   const DemoFrameBuilder& Frames() const { return builder_; }
 
  private:
+  std::array<tk::LabeledEdit*, 13> LabeledEdits();
   DemoSettingsTexts SettingsTexts() const;
   void ShowSettingsView(bool shown);
   // A step key: the edit's number plus `delta`, written back in decimal.

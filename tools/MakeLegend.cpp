@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 240;
 constexpr int kHeight = 730;
 constexpr int kKeyColumn = 8;
-constexpr int kTextColumn = 44;
+constexpr int kTextColumn = 40;
 constexpr tk::Color kHeadingColor = 0xFFFFFF;  // white
 constexpr tk::Color kKeyColor = 0x00FFFF;      // yellow
 constexpr tk::Color kTextColor = 0xC0C0C0;     // silver

@@ -79,7 +79,7 @@ void QtFormPeer::ApplyWindowFlags() {
   if (window_->windowFlags() == flags) return;
   // New flags hide a shown window and may give it a new native window.
   const bool shown = window_->isVisible();
-  const bool active = window_->isActiveWindow();
+  const bool active = HasKeyboard();
   window_->setWindowFlags(flags);
   if (!shown) return;
   window_->show();
@@ -185,6 +185,11 @@ void QtFormPeer::EndModal() {
 }
 
 void QtFormPeer::Hide() { window_->hide(); }
+
+bool QtFormPeer::HasKeyboard() const {
+  const QWindow* handle = window_->windowHandle();
+  return handle && handle == QGuiApplication::focusWindow();
+}
 
 void QtFormPeer::PreviewKey(const QKeyEvent& event) {
   if (!form_.KeyPreview() || !form_.OnKeyDown) return;

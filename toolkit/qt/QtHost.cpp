@@ -169,7 +169,7 @@ void QtHost::KillTimer(Form& form, int id) {
 
 bool QtHost::IsActiveWindow(const Form& form) const {
   auto it = forms_.find(&form);
-  return it != forms_.end() && it->second->Window()->isActiveWindow();
+  return it != forms_.end() && it->second->HasKeyboard();
 }
 
 }  // namespace tk::qt
