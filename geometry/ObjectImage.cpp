@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "model/ConvertError.h"
 #include "model/IntConv.h"
@@ -39,6 +40,8 @@ struct ObjectImageBuilder::Work {
   std::array<bool, kCapacity> PointExists;
   // The point items read, at most kCapacity.
   int pointCount = 0;
+  // The storage the sub-projects are read into, kept from one rebuild to the next.
+  SubProjectBuffers subProjects;
 
   void Clear() {
     ModelPoints.fill({});
@@ -153,20 +156,23 @@ void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
 
 void ObjectImageBuilder::ProjectPoints() {
   Work& work = *work_;
-  const int count = work.pointCount;
+  const std::size_t count = static_cast<std::size_t>(work.pointCount);
+  ProjectAll(std::span(work.ModelPoints).first(count), std::span(work.ScreenPoints).first(count));
+}
+
+void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const {
   // Each point is turned about X, then Y, then Z. Turning all points about one axis
   // before the next keeps the shared sine and cosine of each angle for the whole
   // pass, where turning point by point would compute them three times a point.
-  for (int i = 0; i < count; ++i) RotateX(work.ModelPoints[i], view_.angleX);
-  for (int i = 0; i < count; ++i) RotateY(work.ModelPoints[i], view_.angleY);
-  for (int i = 0; i < count; ++i) RotateZ(work.ModelPoints[i], view_.angleZ);
+  for (TPoint3D& point : points) RotateX(point, view_.angleX);
+  for (TPoint3D& point : points) RotateY(point, view_.angleY);
+  for (TPoint3D& point : points) RotateZ(point, view_.angleZ);
   if (view_.perspective) {
-    for (int i = 0; i < count; ++i)
-      work.ScreenPoints[i] =
-          ProjectPerspective(view_.width, view_.height, view_.distance, work.ModelPoints[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      screen[i] = ProjectPerspective(view_.width, view_.height, view_.distance, points[i]);
   } else {
-    for (int i = 0; i < count; ++i)
-      work.ScreenPoints[i] = ProjectParallel(view_.width, view_.height, work.ModelPoints[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      screen[i] = ProjectParallel(view_.width, view_.height, points[i]);
   }
 }
 
@@ -246,6 +252,14 @@ void ObjectImageBuilder::DrawPoints(const ObjectImageInput& input, tk::Bitmap& i
 // The preview of an open dialog is drawn here, over the object and under the sub-projects.
 void ObjectImageBuilder::DrawPreview(const ObjectImageInput&, tk::Bitmap&) {}
 
-// The grouped sub-projects of the group list are drawn here, last of all.
-void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput&, tk::Bitmap&,
-                                         const std::function<void(const std::string&)>&) {}
+// The grouped sub-projects, last of all, with the base project's view. They reuse the
+// working arrays: the base object is drawn already.
+void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
+                                         const std::function<void(const std::string&)>& setStatus) {
+  if (!input.groups) return;
+  Work& work = *work_;
+  DrawGroupedProjects(
+      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
+      input.showPoints, input.showLines, image, setStatus);
+}

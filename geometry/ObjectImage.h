@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,8 @@ class ObjectImageBuilder {
 
   // One point turned by the view angles and projected.
   TPoint2D ProjectOne(TPoint3D point) const;
+  // Points turned by the view angles in place, and projected into `screen`.
+  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
 
   std::unique_ptr<Work> work_;
   View view_;

@@ -15,3 +15,11 @@ struct LineFields {
   std::string_view p1, p2, color;
 };
 LineFields ReadLineItem(std::string_view item);
+
+// Field texts of a group entry "FILE| X=..| Y=..| Z=..| A=..| B=..| G=..": the file
+// name is the text before the first "|"; after it X, Y, Z, A and B are read as the
+// values of a point item, and G is the whole rest after the next "=".
+struct GroupFields {
+  std::string_view fileName, x, y, z, a, b, g;
+};
+GroupFields ReadGroupFields(std::string_view entry);

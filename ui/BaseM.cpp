@@ -98,6 +98,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
 
   OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
   SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
+  OpenDialog2.OnCanClose = [this](bool& canClose) { OpenDialog2CanClose(canClose); };
 
   BuildMenu();
   SetMenu(&MainMenu1);
@@ -365,9 +366,6 @@ void TForm1::BitBtn5Click() {
   BitBtn5.SetCaption(ShowLines ? kLinesOn : kLinesOff);
   if (IsInterpretative()) RebuildObject();
 }
-
-void TForm1::BitBtn6Click() {}
-void TForm1::BitBtn7Click() {}
 
 // ---------------------------------------------------------------------------
 // Keyboard and lists.
