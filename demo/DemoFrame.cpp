@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/LegendLayout.h"
+#include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
@@ -24,6 +25,8 @@ struct DemoFrameBuilder::Work {
   std::array<bool, kCapacity> PointExists;
   // The point items read this frame, at most kCapacity.
   int pointCount = 0;
+  // The storage the sub-projects are read into, kept from one frame to the next.
+  SubProjectBuffers subProjects;
 };
 
 DemoFrameBuilder::DemoFrameBuilder() : work_(std::make_unique<Work>()) {}
@@ -98,42 +101,34 @@ TPoint2D DemoFrameBuilder::Project(const TPoint3D& point, const DemoSettings& se
   return screen;
 }
 
-TPoint2D DemoFrameBuilder::TurnAndProject(TPoint3D point, const DemoSettings& settings) const {
-  const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
-                          static_cast<double>(settings.pivotZ)};
-  RotateX(point, DegreesToRadians(angles_.originX));
-  RotateY(point, DegreesToRadians(angles_.originY));
-  RotateZ(point, DegreesToRadians(angles_.originZ));
-  point = {point.X - pivot.X, point.Y - pivot.Y, point.Z - pivot.Z};
-  RotateX(point, DegreesToRadians(angles_.pivotX));
-  RotateY(point, DegreesToRadians(angles_.pivotY));
-  RotateZ(point, DegreesToRadians(angles_.pivotZ));
-  point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};
-  return Project(point, settings);
-}
-
-// The same turns as TurnAndProject, one turn at a time over all points: the shared
-// sine and cosine of each angle then serve the whole pass.
 void DemoFrameBuilder::ProjectPoints(const DemoSettings& settings) {
   Work& work = *work_;
-  const int count = work.pointCount;
-  TPoint3D* points = work.ModelPoints.data();
+  const std::size_t count = static_cast<std::size_t>(work.pointCount);
+  ProjectAll(std::span(work.ModelPoints).first(count), std::span(work.ScreenPoints).first(count), settings);
+}
+
+// Each point is turned about the origin's axes X, Y and Z, then about the pivot's.
+// All points are turned about one axis before the next: the shared sine and cosine
+// of each angle then serve the whole pass.
+void DemoFrameBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen,
+                                  const DemoSettings& settings) const {
   const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
                           static_cast<double>(settings.pivotZ)};
   auto turnAll = [&](void (*rotate)(TPoint3D&, double), double degrees) {
     const double angle = DegreesToRadians(degrees);
-    for (int i = 0; i < count; ++i) rotate(points[i], angle);
+    for (TPoint3D& point : points) rotate(point, angle);
   };
   turnAll(RotateX, angles_.originX);
   turnAll(RotateY, angles_.originY);
   turnAll(RotateZ, angles_.originZ);
-  for (int i = 0; i < count; ++i) points[i] = {points[i].X - pivot.X, points[i].Y - pivot.Y, points[i].Z - pivot.Z};
+  for (TPoint3D& point : points) point = {point.X - pivot.X, point.Y - pivot.Y, point.Z - pivot.Z};
   turnAll(RotateX, angles_.pivotX);
   turnAll(RotateY, angles_.pivotY);
   turnAll(RotateZ, angles_.pivotZ);
-  for (int i = 0; i < count; ++i) {
-    points[i] = {points[i].X + pivot.X, points[i].Y + pivot.Y, points[i].Z + pivot.Z};
-    work.ScreenPoints[i] = Project(points[i], settings);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    TPoint3D& point = points[i];
+    point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};
+    screen[i] = Project(point, settings);
   }
 }
 
@@ -182,6 +177,18 @@ void DemoFrameBuilder::DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame
   for (std::size_t i = 0; i < values.size(); ++i) frame.TextOut(kLegendValueColumn, kLegendValueRows[i], values[i]);
 }
 
-// The sub-projects of the group list, read afresh from their files at every frame.
-void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput&, tk::Bitmap&,
-                                       const std::function<void(const std::string&)>&) {}
+// The sub-projects of the group list, read afresh from their files at every frame,
+// placed by their entries and then turned and projected as the model's points are.
+// They reuse the working arrays: the model is drawn already.
+void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,
+                                       const std::function<void(const std::string&)>& setStatus) {
+  if (!input.groups) return;
+  Work& work = *work_;
+  const DemoSettings& settings = input.settings;
+  DrawGroupedProjects(
+      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      [this, &settings](std::span<TPoint3D> placed, std::span<TPoint2D> screen) {
+        ProjectAll(placed, screen, settings);
+      },
+      input.showPoints, input.showLines, frame, setStatus);
+}

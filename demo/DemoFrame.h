@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,8 +73,8 @@ class DemoFrameBuilder {
   void DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,
                        const std::function<void(const std::string&)>& setStatus);
 
-  // One point placed in the model turned by the frame's angles and projected.
-  TPoint2D TurnAndProject(TPoint3D point, const DemoSettings& settings) const;
+  // Points turned by the frame's angles in place, and projected into `screen`.
+  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen, const DemoSettings& settings) const;
   TPoint2D Project(const TPoint3D& point, const DemoSettings& settings) const;
 
   std::unique_ptr<Work> work_;
