@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "model/ConvertError.h"
 #include "model/IntConv.h"
@@ -126,9 +127,7 @@ void TForm7::FormCreate() {
 
   // The frame image has the screen's size for the whole run.
   const tk::Host& host = tk::CurrentHost();
-  frame_.SetSize(host.ScreenWidth(), host.ScreenHeight());
-  frame_.SetBrushColor(tk::clBlack);
-  frame_.FillRect(0, 0, frame_.Width(), frame_.Height());
+  frame_ = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
   Canvas.SetVisible(false);
 }
 
@@ -177,10 +176,7 @@ void TForm7::BitBtn1Click() {
   SetBorderStyle(tk::BorderStyle::None);
   Centre(*this, host.ScreenWidth(), host.ScreenHeight());
   Canvas.SetBounds(0, 0, host.ScreenWidth(), host.ScreenHeight());
-  tk::Bitmap& surface = Canvas.Picture();
-  surface.SetSize(host.ScreenWidth(), host.ScreenHeight());
-  surface.SetBrushColor(tk::clBlack);
-  surface.FillRect(0, 0, surface.Width(), surface.Height());
+  Canvas.Picture() = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
   ShowSettingsView(false);
   running_ = true;
   SetFrameInterval(kStartInterval);
@@ -206,6 +202,7 @@ void TForm7::Object3DCreate() {
   } drawn{drawing_};
 
   DemoFrameInput input;
+  input.screenWidth = tk::CurrentHost().ScreenWidth();
   const std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
   if (!message.empty()) {
     Form1->SetStatusText(message);
@@ -231,7 +228,9 @@ void TForm7::Object3DCreate() {
     Close();
     throw;
   }
-  if (Active()) Canvas.Picture().Draw(0, 0, frame_);
+  // The finished frame goes onto the window in one piece. The window's previous
+  // picture becomes the next frame's image, which the next frame clears first.
+  if (Active()) std::swap(Canvas.Picture(), frame_);
 }
 
 void TForm7::StepEdit(tk::Edit& edit, int delta) {

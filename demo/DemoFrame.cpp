@@ -12,8 +12,16 @@ namespace {
 
 constexpr tk::Color kRed = 0x0000FF;
 constexpr int kTitleFontSize = 30;
+constexpr int kUnshownColumns = 8;
 
 const ItemList kNoItems;
+
+// Item texts lie scattered in memory; asking for the text a few items ahead hides
+// the wait for it behind the reading of the current one.
+constexpr std::size_t kReadAhead = 8;
+void PrefetchItem(const std::vector<std::string>& items, std::size_t index) {
+  if (index < items.size()) __builtin_prefetch(items[index].data());
+}
 
 }  // namespace
 
@@ -28,6 +36,13 @@ struct DemoFrameBuilder::Work {
   // The storage the sub-projects are read into, kept from one frame to the next.
   SubProjectBuffers subProjects;
 };
+
+tk::Bitmap DemoFrameBuilder::MakeFrameImage(int screenWidth, int screenHeight) {
+  tk::Bitmap frame(screenWidth + kUnshownColumns, screenHeight);
+  frame.SetBrushColor(tk::clBlack);
+  frame.FillRect(0, 0, frame.Width(), frame.Height());
+  return frame;
+}
 
 DemoFrameBuilder::DemoFrameBuilder() : work_(std::make_unique<Work>()) {}
 
@@ -56,7 +71,7 @@ void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
   ProjectPoints(input.settings);
   if (input.showLines) DrawSegments(input.lines ? *input.lines : kNoItems, frame);
   if (input.showPoints) DrawPoints(frame);
-  DrawTitle(input.title, frame);
+  DrawTitle(input.title, input.screenWidth, frame);
   if (input.keyboardControl) DrawLegend(input, frame);
   DrawSubProjects(input, frame, setStatus);
 }
@@ -66,8 +81,10 @@ void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
 void DemoFrameBuilder::ReadPoints(const ItemList& points) {
   Work& work = *work_;
   work.pointCount = std::min(points.Count(), kCapacity);
+  const std::vector<std::string>& items = points.Items();
   for (int i = 0; i < work.pointCount; ++i) {
-    const std::string& item = points.Items()[static_cast<std::size_t>(i)];
+    PrefetchItem(items, static_cast<std::size_t>(i) + kReadAhead);
+    const std::string& item = items[static_cast<std::size_t>(i)];
     work.PointExists[i] = !item.empty();
     if (item.empty()) {
       work.ModelPoints[i] = {};
@@ -138,7 +155,10 @@ void DemoFrameBuilder::DrawSegments(const ItemList& lines, tk::Bitmap& frame) {
   auto drawable = [&](std::int32_t point) {
     return point >= 0 && point < work.pointCount && work.PointExists[point];
   };
-  for (const std::string& item : lines.Items()) {
+  const std::vector<std::string>& items = lines.Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PrefetchItem(items, i + kReadAhead);
+    const std::string& item = items[i];
     if (item.empty()) continue;
     const LineFields fields = ReadLineItem(item);
     const std::int32_t first = StrToInt(fields.p1);
@@ -161,9 +181,9 @@ void DemoFrameBuilder::DrawPoints(tk::Bitmap& frame) {
   }
 }
 
-void DemoFrameBuilder::DrawTitle(std::string_view title, tk::Bitmap& frame) {
+void DemoFrameBuilder::DrawTitle(std::string_view title, int screenWidth, tk::Bitmap& frame) {
   frame.CanvasFont() = tk::Font{"courier new", kTitleFontSize, kRed};
-  frame.TextOut((frame.Width() - frame.TextWidth(title)) / 2, 0, title);
+  frame.TextOut((screenWidth - frame.TextWidth(title)) / 2, 0, title);
 }
 
 void DemoFrameBuilder::DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame) {

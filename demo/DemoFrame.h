@@ -15,6 +15,8 @@
 // What one frame of the demonstration reads: the model's lists, the checked
 // settings, the switches and the texts it writes.
 struct DemoFrameInput {
+  // The width of the screen the frame covers; the title is centred on it.
+  int screenWidth = 0;
   const ItemList* points = nullptr;
   const ItemList* lines = nullptr;
   const ItemList* groups = nullptr;
@@ -46,6 +48,12 @@ class DemoFrameBuilder {
     double pivotX = 0, pivotY = 0, pivotZ = 0;
   };
 
+  // A frame image for a screen of this size, black. It is a few columns wider than
+  // the screen, which are never shown: with rows of a whole number of 4 KiB pages
+  // (a screen 1024 pixels wide) the pixels a line sets in successive rows would
+  // compete for the same few cache sets, and drawing would take half as long again.
+  static tk::Bitmap MakeFrameImage(int screenWidth, int screenHeight);
+
   DemoFrameBuilder();
   ~DemoFrameBuilder();
   DemoFrameBuilder(const DemoFrameBuilder&) = delete;
@@ -68,7 +76,7 @@ class DemoFrameBuilder {
   void ProjectPoints(const DemoSettings& settings);
   void DrawSegments(const ItemList& lines, tk::Bitmap& frame);
   void DrawPoints(tk::Bitmap& frame);
-  void DrawTitle(std::string_view title, tk::Bitmap& frame);
+  void DrawTitle(std::string_view title, int screenWidth, tk::Bitmap& frame);
   void DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame);
   void DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,
                        const std::function<void(const std::string&)>& setStatus);

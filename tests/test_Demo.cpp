@@ -410,7 +410,7 @@ TEST_F(DemoTest, OriginCirclesAboutThePivot) {
       const double depth = 100 - 100 * std::cos(turn);
       const double across = -100 * std::sin(turn);
       const double column = 512 + across * (depth / 1000 + 1);
-      EXPECT_EQ(Computed(static_cast<int>(RoundHalfEven(column)), 384), kRed);
+      EXPECT_EQ(Shown(static_cast<int>(RoundHalfEven(column)), 384), kRed);
     }
   });
 }
@@ -861,7 +861,7 @@ TEST_F(DemoTest, CentreAtTheLimitsOfTheRangeDrawsNothingOnTheScreen) {
       Tick(demo);
       EXPECT_TRUE(demo.Running());
       // Right of the legend.
-      for (int x = 320; x < kScreenWidth; x += 4) EXPECT_NE(Computed(x, 384), kRed) << x;
+      for (int x = 320; x < kScreenWidth; x += 4) EXPECT_NE(Shown(x, 384), kRed) << x;
     });
   }
 }
