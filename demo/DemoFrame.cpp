@@ -149,12 +149,39 @@ void DemoFrameBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D
   }
 }
 
+// Segments are read a batch at a time and then drawn. Drawing a line sweeps the
+// caches; asking for the projected ends of the segment a few ahead keeps the
+// lookups of the batch from waiting for memory.
 void DemoFrameBuilder::DrawSegments(const ItemList& lines, tk::Bitmap& frame) {
   const Work& work = *work_;
   // Only a point that was read this frame can end a segment.
   auto drawable = [&](std::int32_t point) {
     return point >= 0 && point < work.pointCount && work.PointExists[point];
   };
+  struct Segment {
+    std::int32_t first, second;
+    std::uint32_t color;
+  };
+  constexpr std::size_t kBatch = 256;
+  constexpr std::size_t kDrawAhead = 4;
+  std::array<Segment, kBatch> batch;
+  std::size_t pending = 0;
+  auto drawBatch = [&] {
+    for (std::size_t k = 0; k < pending; ++k) {
+      if (k + kDrawAhead < pending) {
+        __builtin_prefetch(&work.ScreenPoints[batch[k + kDrawAhead].first]);
+        __builtin_prefetch(&work.ScreenPoints[batch[k + kDrawAhead].second]);
+      }
+      const Segment& segment = batch[k];
+      frame.SetPenColor(segment.color);
+      const TPoint2D& from = work.ScreenPoints[segment.first];
+      const TPoint2D& to = work.ScreenPoints[segment.second];
+      frame.MoveTo(from.X, from.Y);
+      frame.LineTo(to.X, to.Y);
+    }
+    pending = 0;
+  };
+
   const std::vector<std::string>& items = lines.Items();
   for (std::size_t i = 0; i < items.size(); ++i) {
     PrefetchItem(items, i + kReadAhead);
@@ -164,12 +191,10 @@ void DemoFrameBuilder::DrawSegments(const ItemList& lines, tk::Bitmap& frame) {
     const std::int32_t first = StrToInt(fields.p1);
     const std::int32_t second = StrToInt(fields.p2);
     if (!drawable(first) || !drawable(second)) continue;
-    frame.SetPenColor(ColorByName(fields.color));
-    const TPoint2D& from = work.ScreenPoints[first];
-    const TPoint2D& to = work.ScreenPoints[second];
-    frame.MoveTo(from.X, from.Y);
-    frame.LineTo(to.X, to.Y);
+    batch[pending++] = {first, second, ColorByName(fields.color)};
+    if (pending == kBatch) drawBatch();
   }
+  drawBatch();
 }
 
 void DemoFrameBuilder::DrawPoints(tk::Bitmap& frame) {
