@@ -191,15 +191,12 @@ void TForm7::timer(int timerId) {
   if (timerId == kFrameTimer) Object3DCreate();
 }
 
+// A frame runs to its end before the next tick is handled: nothing in it waits for
+// events (the box of a failed conversion comes after it, with the timer stopped),
+// and the window's timer fires once when it is due, however late, never once for
+// each period missed.
 void TForm7::Object3DCreate() {
-  // A tick that reaches the window while a frame is drawn (from inside a message
-  // box, say) is dropped rather than drawn into the unfinished frame.
-  if (!running_ || drawing_) return;
-  drawing_ = true;
-  struct Drawn {
-    bool& drawing;
-    ~Drawn() { drawing = false; }
-  } drawn{drawing_};
+  if (!running_) return;
 
   DemoFrameInput input;
   input.screenWidth = tk::CurrentHost().ScreenWidth();

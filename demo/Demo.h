@@ -78,8 +78,6 @@ class TForm7 : public tk::Form {
   tk::Bitmap frame_;
   LegendPicture legend_;
   bool running_ = false;
-  // A frame is being drawn: a tick that arrives meanwhile is dropped.
-  bool drawing_ = false;
 };
 
 extern TForm7* Form7;
