@@ -71,6 +71,9 @@ class ObjectImageBuilder {
   void ReadPoints(const ItemList& points);
   void DrawAxes(tk::Bitmap& image);
   void ProjectPoints();
+  // Points turned by the view angles in place and projected into `screen`: the base
+  // object's and each sub-project's.
+  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
   void DrawSegments(const ObjectImageInput& input, const ItemList& lines, tk::Bitmap& image);
   void DrawPoints(const ObjectImageInput& input, tk::Bitmap& image);
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
@@ -79,8 +82,6 @@ class ObjectImageBuilder {
 
   // One point turned by the view angles and projected.
   TPoint2D ProjectOne(TPoint3D point) const;
-  // Points turned by the view angles in place, and projected into `screen`.
-  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
 
   std::unique_ptr<Work> work_;
   View view_;

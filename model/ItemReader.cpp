@@ -54,15 +54,6 @@ PointFields ReadPointItem(std::string_view item) {
   return fields;
 }
 
-LineFields ReadLineItem(std::string_view item) {
-  LineFields fields;
-  std::size_t from = 0;
-  fields.p1 = NextField(item, from);
-  fields.p2 = NextField(item, from);
-  fields.color = ColorAfterTag(item);
-  return fields;
-}
-
 GroupFields ReadGroupFields(std::string_view entry) {
   GroupFields fields;
   const std::size_t bar = Find(entry, '|', 0);
@@ -72,5 +63,14 @@ GroupFields ReadGroupFields(std::string_view entry) {
   for (std::string_view* value : {&fields.x, &fields.y, &fields.z, &fields.a, &fields.b})
     *value = NextField(entry, from);
   fields.g = RestAfterEquals(entry, from);
+  return fields;
+}
+
+LineFields ReadLineItem(std::string_view item) {
+  LineFields fields;
+  std::size_t from = 0;
+  fields.p1 = NextField(item, from);
+  fields.p2 = NextField(item, from);
+  fields.color = ColorAfterTag(item);
   return fields;
 }

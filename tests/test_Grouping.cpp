@@ -155,17 +155,21 @@ TEST_F(GroupingTest, RefusesWithoutAChangeWhatCannotBeGrouped) {
     host.ClearMessages();
   }
 
-  // A path with the field separator cannot be stored: a box says so.
-  std::filesystem::create_directory(dir.File("a|b"));
-  const std::string barred = WriteProject("a|b/sub.txt");
-  StartProgram();
-  NewProject();
-  Group(barred);
-  EXPECT_EQ(PlacementShown(), 0);
-  EXPECT_TRUE(Groups().empty());
-  ASSERT_EQ(host.Messages().size(), 1u);
-  EXPECT_EQ(host.Messages()[0].text,
-            "Путь к файлу содержит символ \"|\" или перевод строки и не может быть записан в список группировки.");
+  // A path with the field separator or a line end cannot be stored: a box says so.
+  for (const std::string folder : {"a|b", "a\nb", "a\rb"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directory(dir.File(folder));
+    const std::string unstorable = WriteProject(folder + "/sub.txt");
+    StartProgram();
+    host.ClearMessages();
+    NewProject();
+    Group(unstorable);
+    EXPECT_EQ(PlacementShown(), 0);
+    EXPECT_TRUE(Groups().empty());
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text,
+              "Путь к файлу содержит символ \"|\" или перевод строки и не может быть записан в список группировки.");
+  }
 }
 
 TEST_F(GroupingTest, NoProjectOpenMeansBothButtonsDoNothing) {
@@ -291,6 +295,30 @@ TEST_F(GroupingTest, TheUngroupingListShowsTheProjectOpenNow) {
   Ungroup(-1);
   EXPECT_EQ(shownEntries, (std::vector<std::string>{"/x.txt| X=0| Y=0| Z=0| A=0| B=0| G=0"}));
   EXPECT_EQ(Status(), kMessage19);
+}
+
+TEST_F(GroupingTest, TheBaseProjectsOwnFileIsDrawnByItsLastSavedState) {
+  NewProject();
+  ApplyPoint("newpoint(0,30,0,clred)");
+  host.AnswerFileDialog = [this](tk::FileDialog&) { return std::optional<std::string>(dir.File("base.txt")); };
+  Choose("N5");
+  Group(dir.File("base.txt"), {"0", "0", "20", "0", "0", "0"});
+  const int cx = Picture().Width() / 2;
+  const int cy = Picture().Height() / 2;
+  const tk::Color red = 255;
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), red);
+
+  // The model moves on; the sub-project keeps the saved point until the next save.
+  ApplyPoint("editpoint(0,0,60,0,clred)");
+  EXPECT_EQ(Pixel(cx + 60, cy), red);
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), red);
+  EXPECT_EQ(Pixel(cx + 60, cy - 20), tk::clBlack);
+  Choose("N4");
+  // The axis lines off and on again: two rebuilds.
+  Click(Main().BitBtn1);
+  Click(Main().BitBtn1);
+  EXPECT_EQ(Pixel(cx + 30, cy - 20), tk::clBlack);
+  EXPECT_EQ(Pixel(cx + 60, cy - 20), red);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ TEST(SubProjectFile, ReadsOnlyUpToTheSegmentsWithEitherLineEnd) {
     if (c != '\r') bare += c;
   EXPECT_EQ(ParseSubProject(bare, sub), SubProjectStatus::Ok);
   EXPECT_EQ(sub.segments.size(), 1u);
+  // Lines 2 to 7 may hold any bytes of the code page.
+  std::string cyrillic = text;
+  cyrillic.replace(cyrillic.find("\r\n\r\n"), 4, "\r\n\xD2\xEE\xF7\xEA\xE0\x98\r\n");
+  EXPECT_EQ(ParseSubProject(cyrillic, sub), SubProjectStatus::Ok);
+  EXPECT_EQ(sub.points.size(), 2u);
 }
 
 TEST(SubProjectFile, RefusesAWrongHeaderAndADamagedBody) {
