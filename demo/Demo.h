@@ -63,6 +63,8 @@ class TForm7 : public tk::Form {
   void FormClose();
 
   bool Running() const { return running_; }
+  // The image the next frame is drawn into. It holds the last frame when that one
+  // was not shown; a shown frame is the picture of Canvas.
   const tk::Bitmap& FrameImage() const { return frame_; }
   const DemoFrameBuilder& Frames() const { return builder_; }
 

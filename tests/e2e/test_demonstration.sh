@@ -5,7 +5,7 @@
 # W pressed three times (and twice more on the same key with a Russian layout)
 # changes the value the legend shows at row 364; Esc ends the demonstration and the
 # window opens again in its settings view, 497 x 426 in the middle of the screen,
-# with the step the keys left.
+# with the step the keys left, where W typed into an edit is only typing.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xserver 1024x768
@@ -152,6 +152,16 @@ if [ "$accessibility" = yes ]; then
   [ "$step" = "$expected" ] || e2e_fail "LabeledEdit4 holds '$step', not $expected"
   echo "the origin step the keys left, read through the accessibility bus: $step"
 fi
+# In the settings view a letter key is typing: with the focus in the title's edit,
+# W goes into the text and leaves the step alone; Esc still closes the window.
+xdotool mousemove --sync $((WIN_X + 116)) $((WIN_Y + 58)) click 1
+xdotool key End w
+if [ "$accessibility" = yes ]; then
+  typed() { [ "$(e2e_accessible_text LabeledEdit13)" = "Презентацияw" ]; }
+  e2e_wait 10 typed || e2e_fail "LabeledEdit13 holds '$(e2e_accessible_text LabeledEdit13)'"
+  step=$(e2e_accessible_text LabeledEdit4)
+  [ "$step" = "$expected" ] || e2e_fail "W in the settings view changed the step to '$step'"
+fi
 xdotool key Escape
-e2e_wait 10 hidden || e2e_fail "Esc did not close the settings view"
+e2e_wait 10 hidden || e2e_fail "Esc did not close the settings view with the focus in an edit"
 echo "the demonstration ran full screen and came back to its settings ($layout layout tried); screenshots $settings_shot, $shot"
