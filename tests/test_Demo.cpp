@@ -392,6 +392,24 @@ TEST_F(DemoTest, AccumulatedAnglesWrapFromFrameToFrame) {
       EXPECT_EQ(demo.Frames().CurrentAngles().pivotZ, -angle);
     }
   });
+  // 358 + 5 gives 3 and -358 - 5 gives -3: the steps brought from 179 to 5 by the keys.
+  WhileOpen([&](TForm7& demo) {
+    Retype(demo.LabeledEdit4, "179");
+    Retype(demo.LabeledEdit10, "-179");
+    Click(demo.BitBtn1);
+    Tick(demo);
+    EXPECT_EQ(demo.Frames().CurrentAngles().originX, 358);
+    EXPECT_EQ(demo.Frames().CurrentAngles().pivotX, -358);
+    for (int i = 0; i < 174; ++i) {
+      Key(demo, 'Q');
+      Key(demo, 'R');
+    }
+    ASSERT_EQ(demo.LabeledEdit4.Text(), "5");
+    ASSERT_EQ(demo.LabeledEdit10.Text(), "-5");
+    Tick(demo);
+    EXPECT_EQ(demo.Frames().CurrentAngles().originX, 3);
+    EXPECT_EQ(demo.Frames().CurrentAngles().pivotX, -3);
+  });
 }
 
 // The pivot (100, 0, 0) with a step of 10 degrees about Z: the model origin circles
