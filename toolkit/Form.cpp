@@ -81,9 +81,13 @@ ModalResult Form::ShowModal() {
   return result;
 }
 
+// OnClose runs once a showing, when the first result is set.
 void Form::SetModalResult(ModalResult r) {
+  const bool closing = modalResult_ == mrNone;
   modalResult_ = r;
-  if (modal_ && r != mrNone) CurrentHost().EndModal(*this);
+  if (!modal_ || r == mrNone) return;
+  if (closing && OnClose) OnClose();
+  CurrentHost().EndModal(*this);
 }
 
 void Form::Close() {
@@ -97,6 +101,8 @@ void Form::Close() {
   visible_ = false;
   CurrentHost().Quit();
 }
+
+bool Form::Active() const { return CurrentHost().IsActiveWindow(*this); }
 
 void Form::SetTimer(int id, int periodMs) { CurrentHost().SetTimer(*this, id, periodMs); }
 

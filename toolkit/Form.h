@@ -88,6 +88,9 @@ class Form {
   // the main window asks OnCloseQuery and then ends the program.
   void Close();
 
+  // Whether this is the window the user works in.
+  bool Active() const;
+
   // Window timers by number.
   void SetTimer(int id, int periodMs);
   void KillTimer(int id);
@@ -98,6 +101,8 @@ class Form {
   std::function<void()> OnShow;
   std::function<void()> OnHide;
   std::function<void(bool& canClose)> OnCloseQuery;
+  // A modal window is closing: its modal result is set, the window is still shown.
+  std::function<void()> OnClose;
   std::function<void(int key)> OnKeyDown;
   std::function<void(int timerId)> OnTimer;
 

@@ -59,6 +59,7 @@ HeadlessHost::HeadlessHost() {
 }
 
 HeadlessHost::~HeadlessHost() {
+  windows_.clear();
   SetHost(nullptr);
   SetFontEngine(nullptr);
 }
@@ -168,10 +169,49 @@ void HeadlessHost::CloseBox(Form& form) {
   Dispatch([&] { form.Close(); });
 }
 
-void HeadlessHost::FormCreated(Form&) {}
+class HeadlessHost::WindowWatch : public FormPeer {
+ public:
+  WindowWatch(HeadlessHost& host, Form& form) : host_(host), form_(form) {}
+  ~WindowWatch() override { form_.SetPeer(nullptr); }
+  void Sync() override {}
+  void ControlAdded(Control&) override {}
+  void FormDestroyed() override { host_.WindowDestroyed(form_); }
+
+ private:
+  HeadlessHost& host_;
+  Form& form_;
+};
+
+void HeadlessHost::FormCreated(Form& form) {
+  if (!mainForm_) mainForm_ = &form;
+  auto& watch = windows_[&form];
+  watch = std::make_unique<WindowWatch>(*this, form);
+  form.SetPeer(watch.get());
+}
+
+// Called from the window's destructor: the watch goes last.
+void HeadlessHost::WindowDestroyed(const Form& form) {
+  if (mainForm_ == &form) mainForm_ = nullptr;
+  if (activated_ == &form) activated_.reset();
+  auto watch = windows_.extract(&form);
+}
+
+const Form* HeadlessHost::ActiveWindow() const {
+  if (activated_) return *activated_;
+  return modalForms_.empty() ? mainForm_ : modalForms_.back();
+}
 
 ModalResult HeadlessHost::RunModal(Form& form) {
   modalLog_.push_back(form.Name());
+  modalForms_.push_back(&form);
+  activated_.reset();
+  struct Closed {
+    HeadlessHost& host;
+    ~Closed() {
+      host.modalForms_.pop_back();
+      host.activated_.reset();
+    }
+  } closed{*this};
   auto it = modalAnswers_.find(form.Name());
   if (it != modalAnswers_.end() && it->second) {
     auto answer = it->second;  // the answer may replace itself

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,12 @@ class HeadlessHost : public Host {
   // The window's close box.
   void CloseBox(Form& form);
 
+  // The active window is the innermost modal window shown, else the first window
+  // created (the main window). The test may activate another one, or nullptr for
+  // a window of another program, until the next modal window opens or closes.
+  void ActivateWindow(const Form* form) { activated_ = form; }
+  const Form* ActiveWindow() const;
+
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control) { focused_ = control; }
 
@@ -99,6 +106,7 @@ class HeadlessHost : public Host {
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
+  bool IsActiveWindow(const Form& form) const override { return ActiveWindow() == &form; }
 
  private:
   int screenWidth_ = 1024;
@@ -110,6 +118,13 @@ class HeadlessHost : public Host {
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;
+  // Tells the host when a window goes.
+  class WindowWatch;
+  void WindowDestroyed(const Form& form);
+  std::map<const Form*, std::unique_ptr<WindowWatch>> windows_;
+  const Form* mainForm_ = nullptr;
+  std::vector<const Form*> modalForms_;
+  std::optional<const Form*> activated_;
   FixedFontEngine fonts_;
   Host* previousHost_ = nullptr;
 };

@@ -28,6 +28,8 @@ class Host {
   virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
   virtual void SetTimer(Form& form, int id, int periodMs) = 0;
   virtual void KillTimer(Form& form, int id) = 0;
+  // Whether the window is the one the user works in (it has the keyboard).
+  virtual bool IsActiveWindow(const Form& form) const = 0;
 };
 
 Host& CurrentHost();

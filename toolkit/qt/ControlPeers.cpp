@@ -1,6 +1,7 @@
 #include "toolkit/qt/ControlPeers.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "toolkit/Bevel.h"
 #include "toolkit/qt/ImageWidget.h"
 #include "toolkit/qt/ListBoxPeer.h"
 #include "toolkit/qt/QtFontEngine.h"
@@ -248,6 +250,20 @@ class ImagePeer : public QtControlPeer {
   void SyncContent() override { Widget()->update(); }
 };
 
+class BevelPeer : public QtControlPeer {
+ public:
+  BevelPeer(Bevel& bevel, QWidget* parent, QtHost& host) : QtControlPeer(bevel, new QFrame(parent), host) {
+    auto* frame = static_cast<QFrame*>(Widget());
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    // The frame stays behind the controls it surrounds.
+    frame->lower();
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void SyncContent() override {}
+};
+
 }  // namespace
 
 std::unique_ptr<QtControlPeer> MakeControlPeer(Control& control, QWidget* parent, QtHost& host) {
@@ -270,6 +286,8 @@ std::unique_ptr<QtControlPeer> MakeControlPeer(Control& control, QWidget* parent
     peer = std::make_unique<StatusBarPeer>(*c, parent, host);
   else if (auto* c = dynamic_cast<Image*>(&control))
     peer = std::make_unique<ImagePeer>(*c, parent, host);
+  else if (auto* c = dynamic_cast<Bevel*>(&control))
+    peer = std::make_unique<BevelPeer>(*c, parent, host);
   if (peer) {
     control.SetPeer(peer.get());
     peer->Sync();

@@ -79,10 +79,15 @@ void QtFormPeer::ApplyWindowFlags() {
   if (window_->windowFlags() == flags) return;
   // New flags hide a shown window and may give it a new native window.
   const bool shown = window_->isVisible();
+  const bool active = HasKeyboard();
   window_->setWindowFlags(flags);
   if (!shown) return;
   window_->show();
   WatchKeys();
+  // The window that had the keyboard keeps it (a window going full screen).
+  if (!active) return;
+  window_->raise();
+  window_->activateWindow();
 }
 
 void QtFormPeer::WatchKeys() {
@@ -180,6 +185,11 @@ void QtFormPeer::EndModal() {
 }
 
 void QtFormPeer::Hide() { window_->hide(); }
+
+bool QtFormPeer::HasKeyboard() const {
+  const QWindow* handle = window_->windowHandle();
+  return handle && handle == QGuiApplication::focusWindow();
+}
 
 void QtFormPeer::PreviewKey(const QKeyEvent& event) {
   if (!form_.KeyPreview() || !form_.OnKeyDown) return;

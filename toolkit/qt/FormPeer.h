@@ -40,6 +40,10 @@ class QtFormPeer : public QObject, public FormPeer {
   void RunModal();
   void EndModal();
   void Hide();
+  // The window's native window has the keyboard. Qt's active widget is not asked:
+  // it stays empty after a shown window changed its flags (going borderless),
+  // though the new native window has the keyboard.
+  bool HasKeyboard() const;
 
   // FormPeer.
   void Sync() override;

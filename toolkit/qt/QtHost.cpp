@@ -167,4 +167,9 @@ void QtHost::KillTimer(Form& form, int id) {
   if (it != timers_.end()) it->second->stop();
 }
 
+bool QtHost::IsActiveWindow(const Form& form) const {
+  auto it = forms_.find(&form);
+  return it != forms_.end() && it->second->HasKeyboard();
+}
+
 }  // namespace tk::qt

@@ -55,6 +55,7 @@ class QtHost : public Host {
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
+  bool IsActiveWindow(const Form& form) const override;
 
  private:
   QtFormPeer& PeerOf(Form& form);
