@@ -243,8 +243,11 @@ void ObjectImageBuilder::DrawPoints(const ObjectImageInput& input, tk::Bitmap& i
   }
 }
 
-// The preview of an open dialog is drawn here, over the object and under the sub-projects.
-void ObjectImageBuilder::DrawPreview(const ObjectImageInput&, tk::Bitmap&) {}
+const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
+  const Work& work = *work_;
+  if (number < 0 || number >= work.pointCount || !work.PointExists[number]) return nullptr;
+  return &work.ScreenPoints[number];
+}
 
 // The grouped sub-projects of the group list are drawn here, last of all.
 void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput&, tk::Bitmap&,

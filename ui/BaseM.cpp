@@ -510,7 +510,23 @@ void TForm1::RebuildObject() {
   input.groups = &GroupList;
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
+  if (PreviewActive) FillPreviewInput(input.preview);
   imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+}
+
+// The fields of the window whose preview is on, as they stand.
+void TForm1::FillPreviewInput(PreviewInput& preview) const {
+  preview.pointUsed = &PointUsed;
+  switch (PreviewSource) {
+    case kPointDialogPreview:
+      Form5->FillPreview(preview);
+      break;
+    case kLineDialogPreview:
+      Form6->FillPreview(preview);
+      break;
+    default:
+      break;
+  }
 }
 
 void TForm1::MarkChanged() {

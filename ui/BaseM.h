@@ -187,6 +187,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The dialog commands of "Компонент": nothing while no project is open.
   void ShowPointDialog(int mode);
   void ShowLineDialog(int mode);
+  // What the open dialog shows in the image: its fields, for the preview.
+  void FillPreviewInput(PreviewInput& preview) const;
 
   ObjectImageBuilder imageBuilder_;
 };
