@@ -5,7 +5,6 @@
 
 #include "constructor/DialogPlacement.h"
 #include "constructor/FigureGenerator.h"
-#include "model/Colors.h"
 #include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
 #include "ui/BaseM.h"
@@ -127,7 +126,9 @@ void TForm9::FormCreate() {
   Button1.SetBounds(240, 160, 25, 25);
   Button1.SetCaption("...");
   ListBox1.SetBounds(280, 88, 145, 193);
-  for (const char* label : ColorLabels) ListBox1.Items().Append(label);
+  colorPicker_.AddLabels();
+  colorPicker_.Reset();
+  ShowColorListWhileOpen(ListBox1);
 
   Button2.SetBounds(0, 296, kButtonWidth, kButtonHeight);
   Button2.SetCaption("Создать");
@@ -138,7 +139,8 @@ void TForm9::FormCreate() {
 // The texts are set while the preview is still off, so that the change handlers they
 // run draw no preview; the first one comes with the user's first change.
 void TForm9::FormActivate() {
-  SetColorListWidth(ListBox1, 0);
+  colorPicker_.Reset();
+  ShowColorListWhileOpen(ListBox1);
   for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
   Edit6.SetText("clwhite");
   SetKindTexts();
@@ -147,7 +149,7 @@ void TForm9::FormActivate() {
   FigureVertices.fill(TPoint3D{});
   Form1->PreviewActive = true;
   Form1->PreviewSource = 2;
-  PlaceBesideImage(*this);
+  PlaceBesideImageOnScreen(*this);
 }
 
 void TForm9::SetKindTexts() {
@@ -227,31 +229,26 @@ int TForm9::ColorListTargetWidth() const {
   return Right(Edit2) - ListBox1.Left();
 }
 
-void TForm9::Button1Click() {
-  if (ListBox1.Width() == 0) SetTimer(0, 10);
-}
+void TForm9::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
 
-void TForm9::ListBox1Click() {
-  std::string name;
-  ColorNameByIndex(ListBox1.ItemIndex() >= 0 ? ListBox1.ItemIndex() : kColorCount, name);
-  Edit6.SetText(name);
-  SetTimer(1, 10);
-}
+void TForm9::ListBox1Click() { colorPicker_.Pick(); }
 
 void TForm9::FormTimer(int timerId) {
-  if (timerId == 0) {
-    KillTimer(1);
-    if (ListBox1.Width() < ColorListTargetWidth()) {
-      SetColorListWidth(ListBox1, ListBox1.Width() + 2);
-    } else {
-      KillTimer(0);
-    }
-    return;
-  }
-  KillTimer(0);
-  if (ListBox1.Width() > 0) {
-    SetColorListWidth(ListBox1, ListBox1.Width() - 2);
-  } else {
-    KillTimer(1);
-  }
+  colorPicker_.Tick(timerId);
+  ShowColorListWhileOpen(ListBox1);
+}
+
+void TForm9::FillPreview(PreviewInput& preview) const {
+  const ShapeFields fields = Fields();
+  for (std::size_t i = 0; i < fields.parameters.size(); ++i) preview.edits[i + 1] = fields.parameters[i];
+  preview.edits[3] = fields.angleX;
+  preview.edits[4] = fields.angleY;
+  preview.edits[5] = fields.angleZ;
+  preview.edits[6] = fields.color;
+  preview.edits[7] = fields.centreX;
+  preview.edits[8] = fields.centreY;
+  preview.edits[9] = fields.centreZ;
+  preview.kind = Form1->FigurePreviewKind;
+  preview.vertices = FigureVertices.data();
+  preview.vertexCount = kFigureVertexCapacity;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/Shapes.h"
+#include "geometry/Preview.h"
 #include "toolkit/Form.h"
+#include "ui/ColorPicker.h"
 
 // The plane-figure constructor: the user types the size of a square, a rectangle, a
 // regular polygon or a circle, its turning angles, its centre and its colour; the
@@ -56,6 +58,8 @@ class TForm9 : public tk::Form {
 
   // The texts of the edits as the generator and the preview read them.
   ShapeFields Fields() const;
+  // What the image builder reads for the preview.
+  void FillPreview(PreviewInput& preview) const;
 
  private:
   void SetKindTexts();
@@ -63,6 +67,8 @@ class TForm9 : public tk::Form {
   // A size edit changed: its own text must be a whole number 0 or more.
   void SizeChange(const tk::Edit& edit, int index);
   int ColorListTargetWidth() const;
+
+  ColorPicker colorPicker_{*this, ListBox1, Edit6, ColorPicker::Shut::ZeroWidth};
 };
 
 // The figure chosen in the main menu: 1 square, 2 rectangle, 3 regular polygon,

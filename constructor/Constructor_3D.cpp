@@ -6,7 +6,6 @@
 
 #include "constructor/DialogPlacement.h"
 #include "constructor/SolidGenerator.h"
-#include "model/Colors.h"
 #include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
 #include "ui/BaseM.h"
@@ -167,7 +166,9 @@ void TForm10::FormCreate() {
   Button1.SetBounds(232, 192, 25, 25);
   Button1.SetCaption("...");
   ListBox1.SetBounds(272, 120, 145, 193);
-  for (const char* label : ColorLabels) ListBox1.Items().Append(label);
+  colorPicker_.AddLabels();
+  colorPicker_.Reset();
+  ShowColorListWhileOpen(ListBox1);
 
   Label9.SetBounds(8, 224, 0, 0);
   Label10.SetBounds(8, 256, 0, 0);
@@ -188,7 +189,8 @@ void TForm10::FormCreate() {
 // The texts are set while the preview is still off, so that the change handlers they
 // run draw no preview; the first one comes with the user's first change.
 void TForm10::FormActivate() {
-  SetColorListWidth(ListBox1, 0);
+  colorPicker_.Reset();
+  ShowColorListWhileOpen(ListBox1);
   for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
     edit->SetText("0");
   Edit8.SetText("clwhite");
@@ -198,7 +200,7 @@ void TForm10::FormActivate() {
   std::fill(SolidVertices.begin(), SolidVertices.begin() + 100, TPoint3D{});
   Form1->PreviewActive = true;
   Form1->PreviewSource = 3;
-  PlaceBesideImage(*this);
+  PlaceBesideImageOnScreen(*this);
 }
 
 void TForm10::SetKindTexts() {
@@ -315,32 +317,26 @@ int TForm10::ColorListTargetWidth() const {
   return Right(Edit3) - ListBox1.Left();
 }
 
-void TForm10::Button1Click() {
-  if (ListBox1.Width() == 0) SetTimer(0, 10);
-}
+void TForm10::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
 
-void TForm10::ListBox1Click() {
-  std::string name;
-  ColorNameByIndex(ListBox1.ItemIndex() >= 0 ? ListBox1.ItemIndex() : kColorCount, name);
-  Edit8.SetText(name);
-  SetTimer(1, 10);
-}
+void TForm10::ListBox1Click() { colorPicker_.Pick(); }
 
 void TForm10::FormTimer(int timerId) {
-  if (timerId == 0) {
-    KillTimer(1);
-    if (ListBox1.Width() < ColorListTargetWidth()) {
-      SetColorListWidth(ListBox1, ListBox1.Width() + 2);
-    } else {
-      KillTimer(0);
-    }
-    return;
-  }
-  if (timerId != 1) return;
-  KillTimer(0);
-  if (ListBox1.Width() > 0) {
-    SetColorListWidth(ListBox1, ListBox1.Width() - 2);
-  } else {
-    KillTimer(1);
-  }
+  colorPicker_.Tick(timerId);
+  ShowColorListWhileOpen(ListBox1);
+}
+
+void TForm10::FillPreview(PreviewInput& preview) const {
+  const ShapeFields fields = Fields();
+  for (std::size_t i = 0; i < fields.parameters.size(); ++i) preview.edits[i + 1] = fields.parameters[i];
+  preview.edits[5] = fields.angleX;
+  preview.edits[6] = fields.angleY;
+  preview.edits[7] = fields.angleZ;
+  preview.edits[8] = fields.color;
+  preview.edits[9] = fields.centreX;
+  preview.edits[10] = fields.centreY;
+  preview.edits[11] = fields.centreZ;
+  preview.kind = Form1->SolidPreviewKind;
+  preview.vertices = SolidVertices.data();
+  preview.vertexCount = kSolidVertexCapacity;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include "geometry/Shapes.h"
+#include "geometry/Preview.h"
 #include "toolkit/Form.h"
+#include "ui/ColorPicker.h"
 
 // The solid constructor: the user types the sizes, the turning angles, the centre
 // and the colour of one of nine solids; the image previews it while they type and
@@ -62,6 +64,8 @@ class TForm10 : public tk::Form {
 
   // The texts of the edits as the generator and the preview read them.
   ShapeFields Fields() const;
+  // What the image builder reads for the preview.
+  void FillPreview(PreviewInput& preview) const;
 
  private:
   void SetKindTexts();
@@ -70,6 +74,8 @@ class TForm10 : public tk::Form {
   void ParameterChange(const tk::Edit& edit, int index);
   void RebuildSolidVertices();
   int ColorListTargetWidth() const;
+
+  ColorPicker colorPicker_{*this, ListBox1, Edit8, ColorPicker::Shut::ZeroWidth};
 };
 
 // The solid chosen in the main menu: 1 cube, 2 rectangular box, 3 cone, 4 truncated

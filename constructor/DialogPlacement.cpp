@@ -1,17 +1,10 @@
 #include "constructor/DialogPlacement.h"
 
-#include <algorithm>
+#include "ui/EditDialog.h"
 
-#include "toolkit/Host.h"
-#include "ui/BaseM.h"
-
-void PlaceBesideImage(tk::Form& dialog) {
-  const int left = Form1->Left() + Form1->Image1.Left() - dialog.Width();
-  const int top = (tk::CurrentHost().ScreenHeight() - dialog.Height()) / 2;
-  dialog.SetBounds(std::max(left, 0), top, dialog.Width(), dialog.Height());
+void PlaceBesideImageOnScreen(tk::Form& dialog) {
+  PlaceBesideImage(dialog);
+  if (dialog.Left() < 0) dialog.SetBounds(0, dialog.Top(), dialog.Width(), dialog.Height());
 }
 
-void SetColorListWidth(tk::ListBox& list, int width) {
-  list.SetWidth(width);
-  list.SetVisible(width > 0);
-}
+void ShowColorListWhileOpen(tk::ListBox& list) { list.SetVisible(list.Width() > 0); }

@@ -19,9 +19,6 @@ enum SolidKind {
   kPrism,
 };
 
-// The second ring of the ring solids starts at this entry.
-constexpr int kSecondRing = 50;
-
 constexpr double kFullTurn = 2 * std::numbers::pi;
 
 enum class Shape { kBox, kApex, kRings, kSphere, kNone };

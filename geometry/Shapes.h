@@ -37,6 +37,8 @@ inline constexpr int kFigureVertexCapacity = 100;
 inline constexpr int kSolidVertexCapacity = 200;
 using FigureVertexArray = std::array<TPoint3D, kFigureVertexCapacity>;
 using SolidVertexArray = std::array<TPoint3D, kSolidVertexCapacity>;
+// The solids of two rings keep the second one from this entry on.
+inline constexpr int kSecondRing = 50;
 
 // The figure kinds 1 square, 2 rectangle, 3 regular polygon, 4 circle.
 inline constexpr int kFigureKindCount = 4;
