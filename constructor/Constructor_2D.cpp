@@ -231,7 +231,12 @@ int TForm9::ColorListTargetWidth() const {
 
 void TForm9::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
 
-void TForm9::ListBox1Click() { colorPicker_.Pick(); }
+// A pick ends the opening at once. Left running, the opening timer would tick
+// before the first tick of the shutting one and stop it: the list would stay open.
+void TForm9::ListBox1Click() {
+  colorPicker_.Pick();
+  KillTimer(ColorPicker::kOpenTimer);
+}
 
 void TForm9::FormTimer(int timerId) {
   colorPicker_.Tick(timerId);

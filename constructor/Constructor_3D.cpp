@@ -319,7 +319,12 @@ int TForm10::ColorListTargetWidth() const {
 
 void TForm10::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
 
-void TForm10::ListBox1Click() { colorPicker_.Pick(); }
+// A pick ends the opening at once. Left running, the opening timer would tick
+// before the first tick of the shutting one and stop it: the list would stay open.
+void TForm10::ListBox1Click() {
+  colorPicker_.Pick();
+  KillTimer(ColorPicker::kOpenTimer);
+}
 
 void TForm10::FormTimer(int timerId) {
   colorPicker_.Tick(timerId);

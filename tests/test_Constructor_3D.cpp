@@ -490,8 +490,11 @@ TEST_F(SolidConstructor, APickWhileTheListOpensStopsTheOpening) {
     for (int i = 0; i < 5; ++i) host.Tick(d, 0);
     host.MouseDown(d.ListBox1, 0);
     EXPECT_EQ(d.Edit8.Text(), "clblack");
-    host.Tick(d, 1);
+    // The opening timer, running longer, would tick first.
     EXPECT_FALSE(host.TimerActive(d, 0));
+    host.Tick(d, 0);
+    ASSERT_TRUE(host.TimerActive(d, 1));
+    host.Tick(d, 1);
     EXPECT_EQ(d.ListBox1.Width(), 8);
   });
 }

@@ -81,4 +81,20 @@ TEST_F(QtConstructorTest, ColourListSlidesOpenAndShut) {
   host.Run([&] { Main().SolidClick(1); });
 }
 
+// On real timers the opening timer ticks next after a pick, before the shutting one.
+TEST_F(QtConstructorTest, APickWhileTheListOpensShutsIt) {
+  OnModal<QWidget>([&](QWidget* dialog) {
+    auto* list = dialog->findChild<QListView*>("ListBox1");
+    QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->width() >= 60; }, 5000));
+    const QModelIndex red = list->model()->index(9, 0);
+    list->scrollTo(red);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(red).center());
+    EXPECT_EQ(Form10->Edit8.Text(), "clred");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 5000));
+    dialog->close();
+  });
+  host.Run([&] { Main().SolidClick(2); });
+}
+
 }  // namespace
