@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "constructor/DialogPlacement.h"
+#include "constructor/ConstructorWindow.h"
 #include "constructor/FigureGenerator.h"
-#include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
 #include "ui/BaseM.h"
+#include "ui/EditDialog.h"
 
 int FigureKind = 0;
 FigureVertexArray FigureVertices{};
@@ -17,10 +17,8 @@ namespace {
 
 constexpr int kDesignWidth = 536;
 constexpr int kDesignHeight = 360;
-constexpr int kEditHeight = 21;
 constexpr int kSizeEditWidth = 130;
 constexpr int kButtonWidth = 89;
-constexpr int kButtonHeight = 25;
 // The window is as wide as the second explanation line and this margin.
 constexpr int kRightMargin = 24;
 
@@ -100,55 +98,44 @@ void TForm9::FormCreate() {
   Label01.SetBounds(16, 24, 0, 0);
   Label02.SetBounds(16, 40, 0, 0);
   Label1.SetBounds(16, 64, 0, 0);
-  Edit1.SetBounds(88, 64, kSizeEditWidth, kEditHeight);
+  Edit1.SetBounds(88, 64, kSizeEditWidth, kDialogEditHeight);
   Label2.SetBounds(236, 64, 0, 0);
-  Edit2.SetBounds(320, 64, kSizeEditWidth, kEditHeight);
+  Edit2.SetBounds(320, 64, kSizeEditWidth, kDialogEditHeight);
 
-  const struct {
-    tk::Label& label;
-    const char* caption;
-    tk::Edit& edit;
-    int top, editLeft, editWidth;
-  } rows[] = {
-      {Label3, "Угол поворота по оси X :", Edit3, 88, 160, 113},
-      {Label4, "Угол поворота по оси Y :", Edit4, 112, 160, 113},
-      {Label5, "Угол поворота по оси Z :", Edit5, 136, 160, 113},
-      {Label6, "Цвет :", Edit6, 160, 56, 177},
-      {Label7, "X - координата центра :", Edit7, 192, 152, 121},
-      {Label8, "Y - координата центра :", Edit8, 224, 152, 121},
-      {Label9, "Z - координата центра :", Edit9, 256, 152, 121},
-  };
-  for (const auto& row : rows) {
-    row.label.SetBounds(16, row.top, 0, 0);
-    tk::SetAutoSizeCaption(row.label, row.caption);
-    row.edit.SetBounds(row.editLeft, row.top, row.editWidth, kEditHeight);
-  }
+  PlaceRows(
+      {
+          {Label3, "Угол поворота по оси X :", Edit3, 88, 160, 113},
+          {Label4, "Угол поворота по оси Y :", Edit4, 112, 160, 113},
+          {Label5, "Угол поворота по оси Z :", Edit5, 136, 160, 113},
+          {Label6, "Цвет :", Edit6, 160, 56, 177},
+          {Label7, "X - координата центра :", Edit7, 192, 152, 121},
+          {Label8, "Y - координата центра :", Edit8, 224, 152, 121},
+          {Label9, "Z - координата центра :", Edit9, 256, 152, 121},
+      },
+      16);
   Button1.SetBounds(240, 160, 25, 25);
   Button1.SetCaption("...");
   ListBox1.SetBounds(280, 88, 145, 193);
-  colorPicker_.AddLabels();
-  colorPicker_.Reset();
-  ShowColorListWhileOpen(ListBox1);
+  colorList_.AddLabels();
+  colorList_.Reset();
 
-  Button2.SetBounds(0, 296, kButtonWidth, kButtonHeight);
+  Button2.SetBounds(0, 296, kButtonWidth, kDialogButtonHeight);
   Button2.SetCaption("Создать");
-  Button3.SetBounds(0, 296, kButtonWidth, kButtonHeight);
+  Button3.SetBounds(0, 296, kButtonWidth, kDialogButtonHeight);
   Button3.SetCaption("Отмена");
 }
 
 // The texts are set while the preview is still off, so that the change handlers they
 // run draw no preview; the first one comes with the user's first change.
 void TForm9::FormActivate() {
-  colorPicker_.Reset();
-  ShowColorListWhileOpen(ListBox1);
+  colorList_.Reset();
   for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
   Edit6.SetText("clwhite");
   SetKindTexts();
   Form1->FigurePreviewKind = FigureKind - 1;
   LayOut();
   FigureVertices.fill(TPoint3D{});
-  Form1->PreviewActive = true;
-  Form1->PreviewSource = 2;
+  StartPreview(kFigurePreview);
   PlaceBesideImageOnScreen(*this);
 }
 
@@ -156,9 +143,7 @@ void TForm9::SetKindTexts() {
   if (FigureKind < 1 || FigureKind > kFigureKindCount) return;
   const FigureTexts& texts = kFigureTexts[static_cast<std::size_t>(FigureKind - 1)];
   SetCaption(texts.caption);
-  tk::SetAutoSizeCaption(Label00, texts.lines[0]);
-  tk::SetAutoSizeCaption(Label01, texts.lines[1]);
-  tk::SetAutoSizeCaption(Label02, texts.lines[2]);
+  SetExplanation(Label00, Label01, Label02, texts.lines);
   tk::SetAutoSizeCaption(Label1, texts.sizeLabel);
   // The square's hidden second label keeps its last text.
   const bool second = texts.secondLabel != nullptr;
@@ -174,14 +159,10 @@ void TForm9::LayOut() {
   Label2.SetLeft(Edit1.Left() + 148);
   Edit2.SetBounds(Right(Label2) + 8, Edit2.Top(), kSizeEditWidth, Edit2.Height());
   SetBounds(Left(), Top(), Right(Label01) + kRightMargin, Height());
-  Button2.SetLeft((Width() - 2 * Button2.Width() - 30) / 2);
-  Button3.SetLeft(Right(Button2) + 30);
+  CentreButtons(*this, Button2, Button3);
 }
 
-void TForm9::FormClose() {
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
-}
+void TForm9::FormClose() { EndPreview(); }
 
 ShapeFields TForm9::Fields() const {
   return {{Edit1.Text(), Edit2.Text(), {}, {}}, Edit3.Text(), Edit4.Text(), Edit5.Text(), Edit6.Text(),
@@ -189,8 +170,7 @@ ShapeFields TForm9::Fields() const {
 }
 
 void TForm9::SizeChange(const tk::Edit& edit, int index) {
-  const std::optional<std::int32_t> value = TryStrToInt(edit.Text());
-  if (!value || *value < 0) return;
+  if (!OwnTextCounts(edit)) return;
   const ShapeParameters& rules = FigureParameters(FigureKind);
   if (rules[static_cast<std::size_t>(index)].kind != ShapeParameter::kAbsent) {
     // The vertices change only while both sizes are valid.
@@ -213,11 +193,8 @@ void TForm9::Edit9Change() { Form1->RebuildObject(); }
 // A refusal for the number limit says so in the status line and keeps the dialog
 // open; invalid fields keep it open without a word.
 void TForm9::Button2Click() {
-  const GenerateResult result = GenerateFigure(FigureKind, Fields(), FigureVertices, Form1->Model());
-  if (const char* message = RefusalMessage(result)) Form1->SetStatusText(message);
-  if (result != GenerateResult::kDone) return;
-  Form1->MarkChanged();
-  SetModalResult(tk::mrOk);
+  if (FinishGeneration(GenerateFigure(FigureKind, Fields(), FigureVertices, Form1->Model())))
+    SetModalResult(tk::mrOk);
 }
 
 void TForm9::Button3Click() { Close(); }
@@ -229,30 +206,14 @@ int TForm9::ColorListTargetWidth() const {
   return Right(Edit2) - ListBox1.Left();
 }
 
-void TForm9::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
+void TForm9::Button1Click() { colorList_.Open(ColorListTargetWidth()); }
 
-// A pick ends the opening at once. Left running, the opening timer would tick
-// before the first tick of the shutting one and stop it: the list would stay open.
-void TForm9::ListBox1Click() {
-  colorPicker_.Pick();
-  KillTimer(ColorPicker::kOpenTimer);
-}
+void TForm9::ListBox1Click() { colorList_.Pick(); }
 
-void TForm9::FormTimer(int timerId) {
-  colorPicker_.Tick(timerId);
-  ShowColorListWhileOpen(ListBox1);
-}
+void TForm9::FormTimer(int timerId) { colorList_.Tick(timerId); }
 
 void TForm9::FillPreview(PreviewInput& preview) const {
-  const ShapeFields fields = Fields();
-  for (std::size_t i = 0; i < fields.parameters.size(); ++i) preview.edits[i + 1] = fields.parameters[i];
-  preview.edits[3] = fields.angleX;
-  preview.edits[4] = fields.angleY;
-  preview.edits[5] = fields.angleZ;
-  preview.edits[6] = fields.color;
-  preview.edits[7] = fields.centreX;
-  preview.edits[8] = fields.centreY;
-  preview.edits[9] = fields.centreZ;
+  ShapeFieldsToEdits(Fields(), kFigureParameterCount, preview.edits);
   preview.kind = Form1->FigurePreviewKind;
   preview.vertices = FigureVertices.data();
   preview.vertexCount = kFigureVertexCapacity;

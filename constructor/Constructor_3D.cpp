@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "constructor/DialogPlacement.h"
+#include "constructor/ConstructorWindow.h"
 #include "constructor/SolidGenerator.h"
-#include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
 #include "ui/BaseM.h"
+#include "ui/EditDialog.h"
 
 int SolidKind = 0;
 SolidVertexArray SolidVertices{};
@@ -18,10 +18,8 @@ namespace {
 
 constexpr int kDesignWidth = 562;
 constexpr int kDesignHeight = 390;
-constexpr int kEditHeight = 21;
 constexpr int kParameterEditWidth = 145;
 constexpr int kButtonWidth = 89;
-constexpr int kButtonHeight = 25;
 // The window is as wide as the second explanation line and this margin.
 constexpr int kRightMargin = 16;
 
@@ -145,52 +143,38 @@ void TForm10::FormCreate() {
   Label2.SetBounds(8, 96, 0, 0);
   Label3.SetBounds(224, 72, 0, 0);
   Label4.SetBounds(224, 96, 0, 0);
-  Edit1.SetBounds(64, 72, kParameterEditWidth, kEditHeight);
-  Edit2.SetBounds(64, 96, kParameterEditWidth, kEditHeight);
-  Edit3.SetBounds(280, 72, kParameterEditWidth, kEditHeight);
-  Edit4.SetBounds(280, 96, kParameterEditWidth, kEditHeight);
+  Edit1.SetBounds(64, 72, kParameterEditWidth, kDialogEditHeight);
+  Edit2.SetBounds(64, 96, kParameterEditWidth, kDialogEditHeight);
+  Edit3.SetBounds(280, 72, kParameterEditWidth, kDialogEditHeight);
+  Edit4.SetBounds(280, 96, kParameterEditWidth, kDialogEditHeight);
 
-  Label5.SetBounds(8, 120, 0, 0);
-  Label6.SetBounds(8, 144, 0, 0);
-  Label7.SetBounds(8, 168, 0, 0);
-  tk::SetAutoSizeCaption(Label5, "Угол поворота по оси X : ");
-  tk::SetAutoSizeCaption(Label6, "Угол поворота по оси Y : ");
-  tk::SetAutoSizeCaption(Label7, "Угол поворота по оси Z : ");
-  Edit5.SetBounds(144, 120, 121, kEditHeight);
-  Edit6.SetBounds(144, 144, 121, kEditHeight);
-  Edit7.SetBounds(144, 168, 121, kEditHeight);
-
-  Label8.SetBounds(8, 192, 0, 0);
-  tk::SetAutoSizeCaption(Label8, "Цвет :");
-  Edit8.SetBounds(48, 192, 177, kEditHeight);
+  PlaceRows(
+      {
+          {Label5, "Угол поворота по оси X : ", Edit5, 120, 144, 121},
+          {Label6, "Угол поворота по оси Y : ", Edit6, 144, 144, 121},
+          {Label7, "Угол поворота по оси Z : ", Edit7, 168, 144, 121},
+          {Label8, "Цвет :", Edit8, 192, 48, 177},
+          {Label9, "X - координата центра :", Edit9, 224, 128, 137},
+          {Label10, "Y - координата центра :", Edit10, 256, 128, 137},
+          {Label11, "Z - координата центра :", Edit11, 288, 128, 137},
+      },
+      8);
   Button1.SetBounds(232, 192, 25, 25);
   Button1.SetCaption("...");
   ListBox1.SetBounds(272, 120, 145, 193);
-  colorPicker_.AddLabels();
-  colorPicker_.Reset();
-  ShowColorListWhileOpen(ListBox1);
+  colorList_.AddLabels();
+  colorList_.Reset();
 
-  Label9.SetBounds(8, 224, 0, 0);
-  Label10.SetBounds(8, 256, 0, 0);
-  Label11.SetBounds(8, 288, 0, 0);
-  tk::SetAutoSizeCaption(Label9, "X - координата центра :");
-  tk::SetAutoSizeCaption(Label10, "Y - координата центра :");
-  tk::SetAutoSizeCaption(Label11, "Z - координата центра :");
-  Edit9.SetBounds(128, 224, 137, kEditHeight);
-  Edit10.SetBounds(128, 256, 137, kEditHeight);
-  Edit11.SetBounds(128, 288, 137, kEditHeight);
-
-  Button2.SetBounds(72, 320, kButtonWidth, kButtonHeight);
+  Button2.SetBounds(72, 320, kButtonWidth, kDialogButtonHeight);
   Button2.SetCaption("Создать");
-  Button3.SetBounds(184, 320, kButtonWidth, kButtonHeight);
+  Button3.SetBounds(184, 320, kButtonWidth, kDialogButtonHeight);
   Button3.SetCaption("Отмена");
 }
 
 // The texts are set while the preview is still off, so that the change handlers they
 // run draw no preview; the first one comes with the user's first change.
 void TForm10::FormActivate() {
-  colorPicker_.Reset();
-  ShowColorListWhileOpen(ListBox1);
+  colorList_.Reset();
   for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
     edit->SetText("0");
   Edit8.SetText("clwhite");
@@ -198,8 +182,7 @@ void TForm10::FormActivate() {
   Form1->SolidPreviewKind = SolidKind - 1;
   LayOut();
   std::fill(SolidVertices.begin(), SolidVertices.begin() + 100, TPoint3D{});
-  Form1->PreviewActive = true;
-  Form1->PreviewSource = 3;
+  StartPreview(kSolidPreview);
   PlaceBesideImageOnScreen(*this);
 }
 
@@ -207,9 +190,7 @@ void TForm10::SetKindTexts() {
   if (SolidKind < 1 || SolidKind > kSolidKindCount) return;
   const SolidTexts& texts = kSolidTexts[static_cast<std::size_t>(SolidKind - 1)];
   SetCaption(texts.caption);
-  tk::SetAutoSizeCaption(Label00, texts.lines[0]);
-  tk::SetAutoSizeCaption(Label01, texts.lines[1]);
-  tk::SetAutoSizeCaption(Label02, texts.lines[2]);
+  SetExplanation(Label00, Label01, Label02, texts.lines);
   const std::array<tk::Label*, kShapeParameterCount> labels = {&Label1, &Label2, &Label3, &Label4};
   const std::array<tk::Edit*, kShapeParameterCount> edits = {&Edit1, &Edit2, &Edit3, &Edit4};
   for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -250,14 +231,10 @@ void TForm10::LayOut() {
       break;
   }
   SetBounds(Left(), Top(), Right(Label01) + kRightMargin, Height());
-  Button2.SetLeft((Width() - 2 * Button2.Width() - 30) / 2);
-  Button3.SetLeft(Right(Button2) + 30);
+  CentreButtons(*this, Button2, Button3);
 }
 
-void TForm10::FormClose() {
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
-}
+void TForm10::FormClose() { EndPreview(); }
 
 ShapeFields TForm10::Fields() const {
   return {{Edit1.Text(), Edit2.Text(), Edit3.Text(), Edit4.Text()},
@@ -271,8 +248,7 @@ ShapeFields TForm10::Fields() const {
 }
 
 void TForm10::ParameterChange(const tk::Edit& edit, int index) {
-  const std::optional<std::int32_t> value = TryStrToInt(edit.Text());
-  if (!value || *value < 0) return;
+  if (!OwnTextCounts(edit)) return;
   const ShapeParameters& rules = SolidParameters(SolidKind);
   if (rules[static_cast<std::size_t>(index)].kind != ShapeParameter::kAbsent) RebuildSolidVertices();
   Form1->RebuildObject();
@@ -301,11 +277,10 @@ void TForm10::Edit11Change() { Form1->RebuildObject(); }
 // open; invalid fields keep it open without a word.
 void TForm10::Button2Click() {
   const GenerateResult result = GenerateSolid(SolidKind, Fields(), SolidVertices, Form1->Model());
-  if (const char* message = RefusalMessage(result)) Form1->SetStatusText(message);
-  if (result != GenerateResult::kDone) return;
-  if (Form1->BitBtn2.Caption() == kModeInterpretativeLatin) Form1->RebuildObject();
-  Form1->MarkChanged();
-  SetModalResult(tk::mrOk);
+  // The caption the mode toggle writes asks for one more rebuild, the preview still on.
+  if (result == GenerateResult::kDone && Form1->BitBtn2.Caption() == kModeInterpretativeLatin)
+    Form1->RebuildObject();
+  if (FinishGeneration(result)) SetModalResult(tk::mrOk);
 }
 
 void TForm10::Button3Click() { Close(); }
@@ -317,30 +292,14 @@ int TForm10::ColorListTargetWidth() const {
   return Right(Edit3) - ListBox1.Left();
 }
 
-void TForm10::Button1Click() { colorPicker_.Open(ColorListTargetWidth()); }
+void TForm10::Button1Click() { colorList_.Open(ColorListTargetWidth()); }
 
-// A pick ends the opening at once. Left running, the opening timer would tick
-// before the first tick of the shutting one and stop it: the list would stay open.
-void TForm10::ListBox1Click() {
-  colorPicker_.Pick();
-  KillTimer(ColorPicker::kOpenTimer);
-}
+void TForm10::ListBox1Click() { colorList_.Pick(); }
 
-void TForm10::FormTimer(int timerId) {
-  colorPicker_.Tick(timerId);
-  ShowColorListWhileOpen(ListBox1);
-}
+void TForm10::FormTimer(int timerId) { colorList_.Tick(timerId); }
 
 void TForm10::FillPreview(PreviewInput& preview) const {
-  const ShapeFields fields = Fields();
-  for (std::size_t i = 0; i < fields.parameters.size(); ++i) preview.edits[i + 1] = fields.parameters[i];
-  preview.edits[5] = fields.angleX;
-  preview.edits[6] = fields.angleY;
-  preview.edits[7] = fields.angleZ;
-  preview.edits[8] = fields.color;
-  preview.edits[9] = fields.centreX;
-  preview.edits[10] = fields.centreY;
-  preview.edits[11] = fields.centreZ;
+  ShapeFieldsToEdits(Fields(), kSolidParameterCount, preview.edits);
   preview.kind = Form1->SolidPreviewKind;
   preview.vertices = SolidVertices.data();
   preview.vertexCount = kSolidVertexCapacity;

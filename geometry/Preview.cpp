@@ -29,16 +29,6 @@ constexpr int kRingRadius = 5;
 constexpr int kNewLineWidth = 5;
 constexpr int kOutlineWidth = 3;
 
-ShapeFields FigureFields(const PreviewInput& p) {
-  return {{p.edits[1], p.edits[2], {}, {}}, p.edits[3], p.edits[4], p.edits[5], p.edits[6],
-          p.edits[7], p.edits[8], p.edits[9]};
-}
-
-ShapeFields SolidFields(const PreviewInput& p) {
-  return {{p.edits[1], p.edits[2], p.edits[3], p.edits[4]}, p.edits[5], p.edits[6], p.edits[7], p.edits[8],
-          p.edits[9], p.edits[10], p.edits[11]};
-}
-
 enum class Edges { kBox, kApex, kRings, kGrid };
 
 Edges EdgesOfSolid(int solidPreviewKind) {
@@ -173,7 +163,7 @@ void ObjectImageBuilder::DrawLinePreview(const PreviewInput& preview, tk::Bitmap
 // The plane-figure constructor's outline with a 3-pixel pen: V0, V1, V3, V2 for the
 // square and the rectangle, V0 .. V(n-1) for the polygon and the circle, closed.
 void ObjectImageBuilder::DrawFigurePreview(const PreviewInput& preview, tk::Bitmap& image) {
-  const ShapeFields fields = FigureFields(preview);
+  const ShapeFields fields = ShapeFieldsFromEdits(preview.edits, kFigureParameterCount);
   const std::optional<ShapePlacement> placement = ReadPlacement(fields);
   const std::optional<ShapeParameterValues> values = ReadParameters(FigureParameters(preview.kind + 1), fields.parameters);
   if (!placement || !values || preview.kind < 0 || preview.kind >= kFigureKindCount || !IsColorName(fields.color))
@@ -197,7 +187,7 @@ void ObjectImageBuilder::DrawFigurePreview(const PreviewInput& preview, tk::Bitm
 // The solid constructor's edges with a 3-pixel pen, drawn as the solid's layout of
 // vertices asks: a box, an apex over a base, two rings, or the sphere's grid.
 void ObjectImageBuilder::DrawSolidPreview(const PreviewInput& preview, tk::Bitmap& image) {
-  const ShapeFields fields = SolidFields(preview);
+  const ShapeFields fields = ShapeFieldsFromEdits(preview.edits, kSolidParameterCount);
   const ShapeParameters& rules = SolidParameters(preview.kind + 1);
   const std::optional<ShapePlacement> placement = ReadPlacement(fields);
   const std::optional<ShapeParameterValues> values = ReadParameters(rules, fields.parameters);

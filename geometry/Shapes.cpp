@@ -74,6 +74,34 @@ int CountParameter(const ShapeParameters& rules) {
   return -1;
 }
 
+void ShapeFieldsToEdits(const ShapeFields& fields, int parameterCount, std::span<std::string_view> edits) {
+  const auto count = static_cast<std::size_t>(parameterCount);
+  for (std::size_t i = 0; i < count; ++i) edits[1 + i] = fields.parameters[i];
+  const std::size_t angles = 1 + count;
+  edits[angles] = fields.angleX;
+  edits[angles + 1] = fields.angleY;
+  edits[angles + 2] = fields.angleZ;
+  edits[angles + 3] = fields.color;
+  edits[angles + 4] = fields.centreX;
+  edits[angles + 5] = fields.centreY;
+  edits[angles + 6] = fields.centreZ;
+}
+
+ShapeFields ShapeFieldsFromEdits(std::span<const std::string_view> edits, int parameterCount) {
+  const auto count = static_cast<std::size_t>(parameterCount);
+  ShapeFields fields;
+  for (std::size_t i = 0; i < count; ++i) fields.parameters[i] = edits[1 + i];
+  const std::size_t angles = 1 + count;
+  fields.angleX = edits[angles];
+  fields.angleY = edits[angles + 1];
+  fields.angleZ = edits[angles + 2];
+  fields.color = edits[angles + 3];
+  fields.centreX = edits[angles + 4];
+  fields.centreY = edits[angles + 5];
+  fields.centreZ = edits[angles + 6];
+  return fields;
+}
+
 int SphereSections(std::int32_t points) {
   return static_cast<int>(RoundHalfEven(std::sqrt(static_cast<double>(points))));
 }

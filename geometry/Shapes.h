@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "geometry/M3D.h"
@@ -31,6 +32,15 @@ struct ShapeFields {
   std::string_view color;
   std::string_view centreX, centreY, centreZ;
 };
+
+// The same texts numbered as the windows number their edits (edits[n] is EditN):
+// the parameters from Edit1 on, then the angles about X, Y and Z, the colour and the
+// centre's X, Y and Z. The plane-figure constructor has two parameters, the solid
+// constructor four; `edits` holds at least 8 more entries than that.
+void ShapeFieldsToEdits(const ShapeFields& fields, int parameterCount, std::span<std::string_view> edits);
+ShapeFields ShapeFieldsFromEdits(std::span<const std::string_view> edits, int parameterCount);
+inline constexpr int kFigureParameterCount = 2;
+inline constexpr int kSolidParameterCount = 4;
 
 // The vertices of a shape in its own coordinates, as the constructors keep them.
 inline constexpr int kFigureVertexCapacity = 100;

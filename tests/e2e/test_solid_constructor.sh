@@ -94,16 +94,7 @@ if [ "$accessibility" = yes ]; then
 import sys
 import pyatspi
 
-def find(accessible, name, depth=0):
-    if accessible is None or depth > 12:
-        return None
-    if accessible.name == name:
-        return accessible
-    for i in range(accessible.childCount):
-        found = find(accessible.getChildAtIndex(i), name, depth + 1)
-        if found is not None:
-            return found
-    return None
+from accessible_text import find
 
 def main_window(program):
     desktop = pyatspi.Registry.getDesktop(0)
