@@ -22,6 +22,8 @@ constexpr int kParameterEditWidth = 145;
 constexpr int kButtonWidth = 89;
 // The window is as wide as the second explanation line and this margin.
 constexpr int kRightMargin = 16;
+// Only the sphere uses the entries beyond these, and it always rewrites them.
+constexpr int kEntriesResetOnOpening = 100;
 
 // The texts of one solid. A parameter label of nullptr belongs to a hidden edit.
 struct SolidTexts {
@@ -181,7 +183,7 @@ void TForm10::FormActivate() {
   SetKindTexts();
   Form1->SolidPreviewKind = SolidKind - 1;
   LayOut();
-  std::fill(SolidVertices.begin(), SolidVertices.begin() + 100, TPoint3D{});
+  std::fill(SolidVertices.begin(), SolidVertices.begin() + kEntriesResetOnOpening, TPoint3D{});
   StartPreview(kSolidPreview);
   PlaceBesideImageOnScreen(*this);
 }
