@@ -153,6 +153,7 @@ class ListBox : public Control {
 
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
+  // A left press on an item, after OnMouseDown.
   std::function<void()> OnClick;
 
  private:

@@ -53,7 +53,6 @@ class ColorPicker {
 
   // The list is shut: hidden, or 0 wide.
   bool IsShut() const;
-  int TargetWidth() const { return targetWidth_; }
 
  private:
   void TickOpen();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/ItemReader.h"
-#include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/EditDialog.h"
 
@@ -16,7 +15,7 @@ namespace {
 enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
 
 // The labels' widths in the window font; the edits stand 8 pixels right of them.
-constexpr int kNumberLabelWidth = 70;  // "Номер линии :"
+constexpr int kNumberLabelWidth = 76;  // "Номер линии :"
 constexpr int kPointLabelWidth = 45;   // "Точка 1 :"
 constexpr int kColorLabelWidth = 31;   // "Цвет :"
 // The point and the colour edits end at the same right edge.
@@ -58,7 +57,6 @@ void TForm6::FormCreate() {
   Edit4.SetText("clwhite");
   colorPicker_.AddLabels();
   colorPicker_.Reset();
-  ListBox2.SetVisible(false);
 
   // The handlers come last: the start texts above are no change of a field.
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
@@ -116,6 +114,7 @@ void TForm6::LayOut() {
   PlaceRow(Label5, kPointLabelWidth, Edit3, kPointEditWidth, pointsTop + kRowStep);
   PlaceRow(Label6, kColorLabelWidth, Edit4, kColorEditWidth, pointsTop + 2 * kRowStep);
   Button1.SetBounds(Right(Edit4) + kGap, Edit4.Top(), kPickerButtonWidth, Edit4.Height());
+  PlaceRow(Label3, kNumberLabelWidth, Edit1, mode == kEdit ? kEditNumberEditWidth : kDeleteNumberEditWidth, 58);
 
   const int w = kDialogButtonWidth;
   switch (mode) {
@@ -123,12 +122,10 @@ void TForm6::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (340 - 2 * w) / 2, 144);
       break;
     case kDelete:
-      PlaceRow(Label3, kNumberLabelWidth, Edit1, kDeleteNumberEditWidth, 58);
       ListBox2.SetBounds(10, 82, 220, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (width - 2 * w - 30) / 2, 278);
       break;
     default:
-      PlaceRow(Label3, kNumberLabelWidth, Edit1, kEditNumberEditWidth, 58);
       ListBox2.SetBounds(10, 162, 342, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 356);
       break;
@@ -148,8 +145,7 @@ void TForm6::FormActivate() {
   if (LineDialogMode == kEdit) ShowListCopy(ListBox2, main.LineList);
   main.PreviewActive = true;
   main.PreviewSource = kLineDialogPreview;
-  // A stored number that is no whole number is reported, and the dialog opens all the same.
-  tk::Dispatch([&] { main.RebuildObject(); });
+  main.RebuildObject();
 }
 
 void TForm6::FormClose() {

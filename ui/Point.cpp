@@ -6,7 +6,6 @@
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
-#include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/EditDialog.h"
 
@@ -19,10 +18,10 @@ enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
 
 // The labels' widths in the window font; the edits stand 8 pixels right of them.
 constexpr int kNumberLabelWidth = 69;      // "Номер точки :"
-constexpr int kCoordinateLabelWidth = 80;  // "X - координата :"
+constexpr int kCoordinateLabelWidth = 84;  // "X - координата :"
 constexpr int kColorLabelWidth = 31;       // "Цвет :"
 // The coordinate and the colour edits end at the same right edge.
-constexpr int kCoordinateEditWidth = 121;
+constexpr int kCoordinateEditWidth = 117;
 constexpr int kColorEditWidth = 170;
 constexpr int kDeleteNumberEditWidth = 141;
 constexpr int kPickerButtonWidth = 25;
@@ -61,7 +60,6 @@ void TForm5::FormCreate() {
   Edit5.SetText("0");
   colorPicker_.AddLabels();
   colorPicker_.Reset();
-  ListBox2.SetVisible(false);
 
   // The handlers come last: the start texts above are no change of a field.
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
@@ -122,6 +120,9 @@ void TForm5::LayOut() {
   PlaceRow(Label3, kCoordinateLabelWidth, Edit3, kCoordinateEditWidth, coordinatesTop + 2 * kRowStep);
   PlaceRow(Label5, kColorLabelWidth, Edit4, kColorEditWidth, coordinatesTop + 3 * kRowStep);
   Button1.SetBounds(Right(Edit4) + kGap, Edit4.Top(), kPickerButtonWidth, Edit4.Height());
+  // In edit mode the number edit lines up with the X edit.
+  PlaceRow(Label6, kNumberLabelWidth, Edit5, kDeleteNumberEditWidth, 58);
+  if (mode == kEdit) Edit5.SetBounds(Edit1.Left(), Edit5.Top(), Edit1.Width(), Edit5.Height());
 
   const int w = kDialogButtonWidth;
   switch (mode) {
@@ -129,13 +130,10 @@ void TForm5::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (340 - 2 * w) / 2, 164);
       break;
     case kDelete:
-      PlaceRow(Label6, kNumberLabelWidth, Edit5, kDeleteNumberEditWidth, 58);
       ListBox2.SetBounds(10, 82, 220, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (width - 2 * w - 30) / 2, 278);
       break;
     default:
-      PlaceRow(Label6, kNumberLabelWidth, Edit5, kCoordinateEditWidth, 58);
-      Edit5.SetLeft(Edit1.Left());
       ListBox2.SetBounds(10, 178, 342, 190);
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 372);
       break;
@@ -155,8 +153,7 @@ void TForm5::FormActivate() {
   if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
   main.PreviewActive = true;
   main.PreviewSource = kPointDialogPreview;
-  // A stored number that is no whole number is reported, and the dialog opens all the same.
-  tk::Dispatch([&] { main.RebuildObject(); });
+  main.RebuildObject();
 }
 
 void TForm5::FormClose() {

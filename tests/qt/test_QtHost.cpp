@@ -287,6 +287,32 @@ TEST_F(QtListTest, LeftPressSelectsTheItemBeforeTheHandlersRun) {
   EXPECT_TRUE(List()->hasFocus());
 }
 
+TEST_F(QtListTest, PressBelowTheLastItemIsNoClick) {
+  form.ListBox1.Items().Assign({"a", "b"});
+  form.ListBox1.SetItemIndex(1);
+  int downs = 0;
+  int clicks = 0;
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
+  form.ListBox1.OnClick = [&] { ++clicks; };
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(10, List()->viewport()->height() - 5));
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 1);
+  Press(0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtListTest, ListStandsAtExactlyItsSizeAlsoZeroWide) {
+  // A sliding list: 0 wide while shut, then 2 pixels wider at a time.
+  form.ListBox1.SetWidth(0);
+  EXPECT_EQ(List()->width(), 0);
+  EXPECT_EQ(List()->height(), 150);
+  form.ListBox1.SetWidth(2);
+  EXPECT_EQ(List()->width(), 2);
+  form.ListBox1.SetWidth(120);
+  EXPECT_EQ(List()->geometry(), QRect(150, 8, 120, 150));
+}
+
 TEST_F(QtListTest, HandlerThatMovesTheSelectionIsNotOverruled) {
   form.ListBox1.OnMouseDown = [&](tk::MouseButton) { form.ListBox1.SetItemIndex(2); };
   Press(9);
