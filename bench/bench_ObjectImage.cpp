@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/LargestModel.h"
+#include "constructor/SolidGenerator.h"
 #include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
@@ -34,20 +35,30 @@ tk::Bitmap PreparedImage() {
   return image;
 }
 
-void BM_RebuildObject(benchmark::State& state) {
+// The view texts of the main window, kept for the views into them.
+struct ViewTexts {
+  std::string distance = std::to_string(kDistance);
+  std::string angleX = std::to_string(kAngleX);
+  std::string angleY = std::to_string(kAngleY);
+  std::string angleZ = std::to_string(kAngleZ);
+};
+
+// A rebuild of the largest model in perspective, turned by the view angles.
+ObjectImageInput LargestModelInput(const ViewTexts& view) {
   const LargestModel& model = Model();
-  const std::string distance = std::to_string(kDistance);
-  const std::string angleX = std::to_string(kAngleX), angleY = std::to_string(kAngleY),
-                    angleZ = std::to_string(kAngleZ);
   ObjectImageInput input;
   input.projectOpen = true;
   input.perspective = true;
-  input.distance = distance;
-  input.angleX = angleX;
-  input.angleY = angleY;
-  input.angleZ = angleZ;
+  input.distance = view.distance;
+  input.angleX = view.angleX;
+  input.angleY = view.angleY;
+  input.angleZ = view.angleZ;
   input.points = &model.points;
   input.lines = &model.lines;
+  return input;
+}
+
+void RunRebuilds(benchmark::State& state, const ObjectImageInput& input) {
   ResetRotationCache();
   tk::Bitmap image = PreparedImage();
   ObjectImageBuilder builder;
@@ -56,7 +67,31 @@ void BM_RebuildObject(benchmark::State& state) {
     benchmark::DoNotOptimize(image.Bits());
   }
 }
+
+void BM_RebuildObject(benchmark::State& state) {
+  const ViewTexts view;
+  RunRebuilds(state, LargestModelInput(view));
+}
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
+
+// The same rebuild while the solid constructor previews a sphere of 200 points
+// (14 sections of 14, 196 vertices), turned by angles of its own.
+void BM_RebuildWithSolidPreview(benchmark::State& state) {
+  constexpr int kSphere = 6;
+  SolidVertexArray vertices{};
+  RebuildSolidVertices(kSphere, {150, 200, 0, 0}, vertices);
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
+  input.previewActive = true;
+  input.previewSource = kSolidPreview;
+  input.preview.kind = kSphere - 1;
+  input.preview.vertices = vertices.data();
+  input.preview.vertexCount = kSolidVertexCapacity;
+  // Edit1 .. Edit11: radius, points, two hidden edits, angles, colour, centre.
+  input.preview.edits = {"", "150", "200", "0", "0", "15", "25", "35", "clred", "10", "-20", "30"};
+  RunRebuilds(state, input);
+}
+BENCHMARK(BM_RebuildWithSolidPreview)->Unit(benchmark::kMillisecond);
 
 // Three sub-project files of 5000 points in a smaller ball and 5000 segments each,
 // written once into a folder of their own, and the group entries that place them.
@@ -115,20 +150,9 @@ const SubProjectFiles& SubProjects() {
 // The largest model with three sub-projects of 5000 points and 5000 segments each,
 // every file read afresh at every rebuild.
 void BM_RebuildWithSubProjects(benchmark::State& state) {
-  const LargestModel& model = Model();
   const SubProjectFiles& files = SubProjects();
-  const std::string distance = std::to_string(kDistance);
-  const std::string angleX = std::to_string(kAngleX), angleY = std::to_string(kAngleY),
-                    angleZ = std::to_string(kAngleZ);
-  ObjectImageInput input;
-  input.projectOpen = true;
-  input.perspective = true;
-  input.distance = distance;
-  input.angleX = angleX;
-  input.angleY = angleY;
-  input.angleZ = angleZ;
-  input.points = &model.points;
-  input.lines = &model.lines;
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
   input.groups = &files.groups;
   ResetRotationCache();
   tk::Bitmap image = PreparedImage();

@@ -8,8 +8,11 @@
 
 #include "geometry/M3D.h"
 #include "geometry/Preview.h"
+#include "geometry/Shapes.h"
 #include "model/ItemList.h"
 #include "toolkit/Bitmap.h"
+
+struct VertexRuns;
 
 // What one rebuild of the object image reads from the main window.
 struct ObjectImageInput {
@@ -89,6 +92,9 @@ class ObjectImageBuilder {
 
   // One point turned by the view angles and projected.
   TPoint2D ProjectOne(TPoint3D point) const;
+  // Places and projects a constructor's vertices into the preview's working arrays;
+  // false when the runs reach beyond the vertices the window gave.
+  bool PlaceShapeVertices(const PreviewInput& preview, const ShapePlacement& placement, const VertexRuns& runs);
   // The projected place of a point of the base object, or null when that number
   // was not read as a point in this rebuild.
   const TPoint2D* ProjectedPoint(int number) const;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/IntConv.h"
+#include "model/ItemText.h"
 #include "model/ProcedureText.h"
 #include "model/Procedures.h"
 
@@ -35,16 +36,6 @@ constexpr const char* kMissingFirstPoint = "Ошибка17 : точка, ука�
 constexpr const char* kMissingSecondPoint = "Ошибка17 : точка, указанная во втором параметре, не существует";
 constexpr const char* kMissingThirdPoint = "Ошибка17 : точка, указанная в третьем параметре, не существует";
 
-// Line item text: the number in plain decimal, then the end point and colour texts
-// as they were typed.
-std::string LineItem(int number, std::string_view p1, std::string_view p2, std::string_view color) {
-  std::string item = std::to_string(number);
-  item.append("| P1=").append(p1);
-  item.append("| P2=").append(p2);
-  item.append("| COL=").append(color);
-  return item;
-}
-
 // The existence checks and the change itself; returns the failure message, or
 // nullptr once the model has been changed.
 const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
@@ -55,7 +46,7 @@ const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
       if (!model.PointUsed.Get(StrToInt(p[1]))) return kMissingSecondPoint;
       const int number = model.LineUsed.LowestFree();
       if (number == kNumberCount) return kTooManyLines;
-      model.LineList.Set(number, LineItem(number, p[0], p[1], p[2]));
+      model.LineList.Set(number, LineItemText(number, p[0], p[1], p[2]));
       model.LineUsed.Set(number, true);
       return nullptr;
     }
@@ -71,7 +62,7 @@ const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
       if (!model.LineUsed.Get(number)) return kEditingMissing;
       if (!model.PointUsed.Get(StrToInt(p[1]))) return kMissingSecondPoint;
       if (!model.PointUsed.Get(StrToInt(p[2]))) return kMissingThirdPoint;
-      model.LineList.Set(number, LineItem(number, p[1], p[2], p[3]));
+      model.LineList.Set(number, LineItemText(number, p[1], p[2], p[3]));
       return nullptr;
     }
   }

@@ -2,6 +2,7 @@
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
+#include "model/ItemText.h"
 #include "model/ProcedureText.h"
 #include "model/Procedures.h"
 
@@ -45,18 +46,6 @@ constexpr ProcedureSyntax kPointLanguage[] = {
 constexpr const char* kIndexBeyondCount =
     "Ошибка13: превышение индекса (процедура NewNumericPoint служит для создания точек, вместо удалённых)";
 
-// Point item text: the number in plain decimal, then the coordinate and colour texts
-// as they were typed.
-std::string PointItem(int number, std::string_view x, std::string_view y, std::string_view z,
-                      std::string_view color) {
-  std::string item = std::to_string(number);
-  item.append("| X=").append(x);
-  item.append("| Y=").append(y);
-  item.append("| Z=").append(z);
-  item.append("| COL=").append(color);
-  return item;
-}
-
 // Removes point `number` and every line whose P1 or P2 names it by value. A stored P1
 // or P2 that is no whole number ends the procedure with a conversion error; what was
 // removed before stays removed.
@@ -83,7 +72,7 @@ const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
     case kNewPoint: {
       const int number = model.PointUsed.LowestFree();
       if (number == kNumberCount) return kTooManyPoints;
-      model.PointList.Set(number, PointItem(number, p[0], p[1], p[2], p[3]));
+      model.PointList.Set(number, PointItemText(number, p[0], p[1], p[2], p[3]));
       model.PointUsed.Set(number, true);
       return nullptr;
     }
@@ -93,7 +82,7 @@ const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
       // Only a free number below the count can be refilled; numbers beyond the
       // flag table are refused here as well.
       if (number < 0 || number > kMaxNumber || number >= model.PointList.Count()) return kIndexBeyondCount;
-      model.PointList.Set(number, PointItem(number, p[1], p[2], p[3], p[4]));
+      model.PointList.Set(number, PointItemText(number, p[1], p[2], p[3], p[4]));
       model.PointUsed.Set(number, true);
       return nullptr;
     }
@@ -106,7 +95,7 @@ const char* ApplyParsed(WireModel& model, const ParsedProcedure& parsed) {
     default: {  // kEditPoint
       const std::int32_t number = StrToInt(p[0]);
       if (!model.PointUsed.Get(number)) return kEditingMissing;
-      model.PointList.Set(number, PointItem(number, p[1], p[2], p[3], p[4]));
+      model.PointList.Set(number, PointItemText(number, p[1], p[2], p[3], p[4]));
       return nullptr;
     }
   }

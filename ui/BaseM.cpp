@@ -522,6 +522,12 @@ void TForm1::FillPreviewInput(PreviewInput& preview) const {
     case kLineDialogPreview:
       Form6->FillPreview(preview);
       break;
+    case kFigurePreview:
+      Form9->FillPreview(preview);
+      break;
+    case kSolidPreview:
+      Form10->FillPreview(preview);
+      break;
     default:
       break;
   }

@@ -47,6 +47,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   bool ShowLines = true;
   bool PreviewActive = false;
   int PreviewSource = 0;
+  // The kind of the constructors' previews: 0 square .. 3 circle, 0 cube .. 8 prism.
+  int FigurePreviewKind = 0;
+  int SolidPreviewKind = 0;
   int SelectedPoint = 0;
   int SelectedLine = 0;
   std::string ActiveEdit;

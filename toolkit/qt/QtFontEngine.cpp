@@ -18,6 +18,11 @@ QString FamilyFor(const std::string& name) {
   return ToQString(name);
 }
 
+// The controls' font: labels size themselves to their texts in it.
+bool IsWindowFont(const Font& font) {
+  return ToQString(font.name).trimmed().toLower() == QLatin1String("ms sans serif") && font.size == 8;
+}
+
 }  // namespace
 
 int QtFontEngine::PixelSize(int points) {
@@ -51,6 +56,15 @@ QFont QtFontEngine::FontOfHeight(QFont font, int height) {
 }
 
 TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {
+  if (IsWindowFont(font)) {
+    // Measured as a label lays its text out, so that a label sized by it shows its
+    // whole text.
+    const QFontMetrics metrics(WindowFont());
+    constexpr int kRoom = 1 << 20;
+    const QRect box =
+        metrics.boundingRect(QRect(0, 0, kRoom, kRoom), Qt::AlignLeft | Qt::AlignTop, ToQString(utf8));
+    return {box.width(), box.height()};
+  }
   QFontMetrics metrics(ToQFont(font));
   return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height()};
 }

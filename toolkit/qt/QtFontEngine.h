@@ -11,6 +11,8 @@ namespace tk::qt {
 // inch (12 points are 16 pixels), whatever the screen says.
 class QtFontEngine : public FontEngine {
  public:
+  // The window font is measured as the controls show it (WindowFont), so that a
+  // label sized by it holds its whole text.
   TextSize Measure(const Font& font, std::string_view utf8) override;
   void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
             std::string_view utf8) override;

@@ -1,0 +1,55 @@
+#include "constructor/ConstructorWindow.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "model/IntConv.h"
+#include "toolkit/AutoSize.h"
+#include "ui/BaseM.h"
+#include "ui/EditDialog.h"
+
+void PlaceBesideImageOnScreen(tk::Form& dialog) {
+  PlaceBesideImage(dialog);
+  if (dialog.Left() < 0) dialog.SetBounds(0, dialog.Top(), dialog.Width(), dialog.Height());
+}
+
+void PlaceRows(std::initializer_list<LabelledRow> rows, int labelLeft) {
+  for (const LabelledRow& row : rows) {
+    row.label.SetBounds(labelLeft, row.top, 0, 0);
+    tk::SetAutoSizeCaption(row.label, row.caption);
+    row.edit.SetBounds(row.editLeft, row.top, row.editWidth, kDialogEditHeight);
+  }
+}
+
+void SetExplanation(tk::Label& first, tk::Label& second, tk::Label& third, const std::array<const char*, 3>& lines) {
+  tk::SetAutoSizeCaption(first, lines[0]);
+  tk::SetAutoSizeCaption(second, lines[1]);
+  tk::SetAutoSizeCaption(third, lines[2]);
+}
+
+void CentreButtons(const tk::Form& dialog, tk::Button& create, tk::Button& cancel) {
+  create.SetLeft((dialog.Width() - 2 * create.Width() - 30) / 2);
+  cancel.SetLeft(Right(create) + 30);
+}
+
+bool OwnTextCounts(const tk::Edit& edit) {
+  const std::optional<std::int32_t> value = TryStrToInt(edit.Text());
+  return value && *value >= 0;
+}
+
+void StartPreview(int previewSource) {
+  Form1->PreviewActive = true;
+  Form1->PreviewSource = previewSource;
+}
+
+void EndPreview() {
+  Form1->PreviewActive = false;
+  Form1->RebuildObject();
+}
+
+bool FinishGeneration(GenerateResult result) {
+  if (const char* message = RefusalMessage(result)) Form1->SetStatusText(message);
+  if (result != GenerateResult::kDone) return false;
+  Form1->MarkChanged();
+  return true;
+}
