@@ -1,8 +1,8 @@
 #pragma once
 #include "geometry/Shapes.h"
-#include "constructor/ConstructorColorList.h"
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
+#include "ui/ColorPicker.h"
 
 // The plane-figure constructor: the user types the size of a square, a rectangle, a
 // regular polygon or a circle, its turning angles, its centre and its colour; the
@@ -68,7 +68,7 @@ class TForm9 : public tk::Form {
   void SizeChange(const tk::Edit& edit, int index);
   int ColorListTargetWidth() const;
 
-  ConstructorColorList colorList_{*this, ListBox1, Edit6};
+  ColorPicker colorList_{*this, ListBox1, Edit6, ColorPicker::Shut::ZeroWidth};
 };
 
 // The figure chosen in the main menu: 1 square, 2 rectangle, 3 regular polygon,

@@ -1,8 +1,8 @@
 #pragma once
 #include "geometry/Shapes.h"
-#include "constructor/ConstructorColorList.h"
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
+#include "ui/ColorPicker.h"
 
 // The solid constructor: the user types the sizes, the turning angles, the centre
 // and the colour of one of nine solids; the image previews it while they type and
@@ -75,7 +75,7 @@ class TForm10 : public tk::Form {
   void RebuildSolidVertices();
   int ColorListTargetWidth() const;
 
-  ConstructorColorList colorList_{*this, ListBox1, Edit8};
+  ColorPicker colorList_{*this, ListBox1, Edit8, ColorPicker::Shut::ZeroWidth};
 };
 
 // The solid chosen in the main menu: 1 cube, 2 rectangular box, 3 cone, 4 truncated

@@ -110,8 +110,10 @@ TEST_F(ColorPickerInDialogs, PickWhileOpeningStopsTheOpening) {
     for (int i = 0; i < 3; ++i) host.Tick(d, ColorPicker::kOpenTimer);
     host.MouseDown(d.ListBox1, 12);
     EXPECT_EQ(d.Edit4.Text(), "clblue");
-    host.Tick(d, ColorPicker::kShutTimer);
+    // Real timers of one period tick in the order they were started: an opening tick
+    // still to come would stop the shutting.
     EXPECT_FALSE(OpenTimer(d));
+    host.Tick(d, ColorPicker::kShutTimer);
     EXPECT_EQ(d.ListBox1.Width(), 4);
     EXPECT_EQ(TickUntilStopped(d, ColorPicker::kShutTimer), 2);
     EXPECT_FALSE(d.ListBox1.Visible());
@@ -181,12 +183,13 @@ class ZeroWidthPicker : public ::testing::Test {
 
 TEST_F(ZeroWidthPicker, OpensOnlyWhenShutAndStaysInPlace) {
   EXPECT_EQ(list.Width(), 0);
-  EXPECT_TRUE(list.Visible());
+  EXPECT_FALSE(list.Visible()) << "hidden while 0 wide";
   EXPECT_TRUE(picker.IsShut());
   picker.Open(7);
   for (int width : {2, 4, 6, 8}) {
     picker.Tick(ColorPicker::kOpenTimer);
     EXPECT_EQ(list.Width(), width);
+    EXPECT_TRUE(list.Visible());
   }
   EXPECT_TRUE(host.TimerActive(form, ColorPicker::kOpenTimer)) << "stops on the tick after the target";
   picker.Tick(ColorPicker::kOpenTimer);
@@ -207,7 +210,7 @@ TEST_F(ZeroWidthPicker, OpensOnlyWhenShutAndStaysInPlace) {
   }
   picker.Tick(ColorPicker::kShutTimer);
   EXPECT_FALSE(host.TimerActive(form, ColorPicker::kShutTimer));
-  EXPECT_TRUE(list.Visible());
+  EXPECT_FALSE(list.Visible());
   EXPECT_TRUE(picker.IsShut());
 }
 

@@ -16,7 +16,7 @@ void ColorPicker::Reset() {
   window_.KillTimer(kOpenTimer);
   window_.KillTimer(kShutTimer);
   list_.SetWidth(0);
-  if (shut_ == Shut::Hidden) list_.SetVisible(false);
+  list_.SetVisible(false);
 }
 
 void ColorPicker::Open(const ColorListPlace& place, int targetWidth) {
@@ -39,12 +39,16 @@ void ColorPicker::Pick() {
   std::string name;
   ColorNameByIndex(index, name);
   colorEdit_.SetText(name);
+  // Left running, the opening timer would tick before the first tick of the
+  // shutting one and stop it: the list would stay open.
+  window_.KillTimer(kOpenTimer);
   window_.SetTimer(kShutTimer, kTimerPeriodMs);
 }
 
 void ColorPicker::Tick(int timerId) {
   if (timerId == kOpenTimer) TickOpen();
   if (timerId == kShutTimer) TickShut();
+  if (shut_ == Shut::ZeroWidth) HideWhileZeroWidth();
 }
 
 void ColorPicker::TickOpen() {
@@ -74,5 +78,7 @@ void ColorPicker::TickShut() {
   else
     window_.KillTimer(kShutTimer);
 }
+
+void ColorPicker::HideWhileZeroWidth() { list_.SetVisible(list_.Width() > 0); }
 
 bool ColorPicker::IsShut() const { return !list_.Visible() || list_.Width() == 0; }

@@ -18,7 +18,8 @@ struct ColorListPlace {
 //
 // The windows differ in what a shut list is: the dialogs hide it and place it
 // afresh at every opening (Hidden); the constructors keep it at its place, only
-// 0 pixels wide (ZeroWidth). The two kinds also step as those windows always did:
+// 0 pixels wide (ZeroWidth), and hidden while it is, so that no host shows it at a
+// width of its own. The two kinds also step as those windows always did:
 // a hidden-kind list stops its timer on the tick that reaches the target, a
 // zero-width list on the tick after it.
 class ColorPicker {
@@ -46,7 +47,7 @@ class ColorPicker {
   void Open(int targetWidth);
   // A click on the list: the colour edit gets the name of the first selected label
   // (the empty text when none is selected), which runs its change handler; the list
-  // starts sliding shut.
+  // stops opening and starts sliding shut.
   void Pick();
   // A tick of a window timer. Numbers other than the two timers' are ignored.
   void Tick(int timerId);
@@ -57,6 +58,7 @@ class ColorPicker {
  private:
   void TickOpen();
   void TickShut();
+  void HideWhileZeroWidth();
 
   tk::Form& window_;
   tk::ListBox& list_;
