@@ -316,6 +316,32 @@ TEST_F(QtListTest, ProgramSelectionShowsInTheView) {
   EXPECT_FALSE(List()->selectionModel()->hasSelection());
 }
 
+TEST_F(QtListTest, EmptyingOrReplacingTheListClearsTheSelection) {
+  const std::vector<std::pair<const char*, std::function<void(ItemList&)>>> changes = {
+      {"emptied and filled again",
+       [](ItemList& items) {
+         items.Clear();
+         for (const char* text : {"a", "b", "c", "d", "e"}) items.Append(text);
+       }},
+      {"replaced", [](ItemList& items) { items.Assign({"a", "b", "c", "d", "e"}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    form.ListBox1.Items().Assign({"0", "1", "2", "3", "4", "5", "6"});
+    Press(3);
+    ASSERT_EQ(form.ListBox1.ItemIndex(), 3);
+    change(form.ListBox1.Items());
+    QApplication::processEvents();
+    EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
+    EXPECT_FALSE(List()->selectionModel()->hasSelection());
+    EXPECT_FALSE(List()->currentIndex().isValid());
+    // The keyboard starts again from the first item.
+    Focus(List());
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(form.ListBox1.ItemIndex(), 0);
+  }
+}
+
 TEST_F(QtListTest, DisabledListTakesNoPress) {
   int downs = 0;
   form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
