@@ -1,5 +1,7 @@
 #include "model/ItemReader.h"
 
+#include "model/IntConv.h"
+
 namespace {
 
 // Items are short: a plain scan beats a library search call per field.
@@ -42,6 +44,50 @@ std::string_view ColorAfterTag(std::string_view item) {
   return {};
 }
 
+// One value of the common form read where `at` stands, in one pass: the text up to
+// the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
+// "|". False for anything else, which the general reader then takes; also for an
+// "=" that closes a "COL=", where a line item's colour would begin.
+bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value) {
+  const std::size_t equals = Find(item, '=', at);
+  if (equals == std::string_view::npos) return false;
+  if (equals >= 3 && item.substr(equals - 3, 3) == "COL") return false;
+  const char* p = item.data() + equals + 1;
+  const char* const end = item.data() + item.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const char* const digits = p;
+  std::int32_t number = 0;
+  // Nine digits stay within 32 bits; a tenth stands where the "|" must be.
+  for (; p != end && p - digits < 9; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9) break;
+    number = number * 10 + static_cast<std::int32_t>(digit);
+  }
+  const auto length = p - digits;
+  if (length < 1 || p == end || *p != '|') return false;
+  value = negative ? -number : number;
+  at = static_cast<std::size_t>(p - item.data());
+  return true;
+}
+
+bool TryReadShortPoint(std::string_view item, PointNumbers& numbers) {
+  std::size_t at = 0;
+  if (!NextShortValue(item, at, numbers.x) || !NextShortValue(item, at, numbers.y) ||
+      !NextShortValue(item, at, numbers.z))
+    return false;
+  numbers.color = RestAfterEquals(item, at);
+  return true;
+}
+
+bool TryReadShortLine(std::string_view item, LineNumbers& numbers) {
+  std::size_t at = 0;
+  if (!NextShortValue(item, at, numbers.p1) || !NextShortValue(item, at, numbers.p2)) return false;
+  // No "COL=" ends before here: the only "=" so far were the two values' own.
+  numbers.color = ColorAfterTag(item.substr(at));
+  return true;
+}
+
 }  // namespace
 
 PointFields ReadPointItem(std::string_view item) {
@@ -61,4 +107,25 @@ LineFields ReadLineItem(std::string_view item) {
   fields.p2 = NextField(item, from);
   fields.color = ColorAfterTag(item);
   return fields;
+}
+
+PointNumbers ReadPointNumbers(std::string_view item) {
+  PointNumbers numbers;
+  if (TryReadShortPoint(item, numbers)) return numbers;
+  const PointFields fields = ReadPointItem(item);
+  numbers.x = StrToInt(fields.x);
+  numbers.y = StrToInt(fields.y);
+  numbers.z = StrToInt(fields.z);
+  numbers.color = fields.color;
+  return numbers;
+}
+
+LineNumbers ReadLineNumbers(std::string_view item) {
+  LineNumbers numbers;
+  if (TryReadShortLine(item, numbers)) return numbers;
+  const LineFields fields = ReadLineItem(item);
+  numbers.p1 = StrToInt(fields.p1);
+  numbers.p2 = StrToInt(fields.p2);
+  numbers.color = fields.color;
+  return numbers;
 }
