@@ -39,13 +39,17 @@ struct ObjectImageBuilder::Work {
   std::array<bool, kCapacity> PointExists;
   // The point items read, at most kCapacity.
   int pointCount = 0;
+  // The entries from here on are all zero; whoever fills entries moves it past them.
+  int used = 0;
 
+  // Back to all zero, touching only the entries that were filled.
   void Clear() {
-    ModelPoints.fill({});
-    ScreenPoints.fill({});
-    PointColors.fill(0);
-    PointExists.fill(false);
+    std::fill_n(ModelPoints.begin(), used, TPoint3D{});
+    std::fill_n(ScreenPoints.begin(), used, TPoint2D{});
+    std::fill_n(PointColors.begin(), used, 0u);
+    std::fill_n(PointExists.begin(), used, false);
     pointCount = 0;
+    used = 0;
   }
 };
 
@@ -110,6 +114,7 @@ bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitma
 void ObjectImageBuilder::ReadPoints(const ItemList& points) {
   Work& work = *work_;
   work.pointCount = std::min(points.Count(), kCapacity);
+  work.used = std::max(work.used, work.pointCount);
   for (int i = 0; i < work.pointCount; ++i) {
     PrefetchItem(points, i + kReadAhead);
     const std::string& item = Item(points, i);

@@ -1,5 +1,8 @@
 #include "model/ItemReader.h"
 
+#include <bit>
+#include <cstring>
+
 #include "model/IntConv.h"
 
 namespace {
@@ -48,23 +51,56 @@ std::string_view ColorAfterTag(std::string_view item) {
 // the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
 // "|". False for anything else, which the general reader then takes; also for an
 // "=" that closes a "COL=", where a line item's colour would begin.
+// The value of up to seven digits that eight bytes of text begin with, when a "|"
+// follows the digits within them. A byte is a digit when both it and it plus 6 have
+// the high half 3; the first byte that is none ends the digits (a carry out of a
+// byte only reaches the bytes after it).
+bool EightByteValue(const char* text, std::int32_t& value, int& length) {
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kThrees = 0x3030303030303030u;
+  const std::uint64_t nonDigits = ((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606u) & kHigh) ^ kThrees);
+  if (nonDigits == 0) return false;
+  length = std::countr_zero(nonDigits) / 8;
+  if (length == 0 || text[length] != '|') return false;
+  // The digits to the top bytes, zeros before them; then pairs, fours and eights
+  // of digits are joined in three multiplications.
+  std::uint64_t digits = (word << (64 - 8 * length)) & 0x0F0F0F0F0F0F0F0Fu;
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
+  digits = (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFu;
+  value = static_cast<std::int32_t>(digits);
+  return true;
+}
+
+// One value of the common form read where `at` stands, in one pass: the text up to
+// the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
+// "|". False for anything else, which the general reader then takes; also for an
+// "=" that closes a "COL=", where a line item's colour would begin.
 bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value) {
   const std::size_t equals = Find(item, '=', at);
   if (equals == std::string_view::npos) return false;
   if (equals >= 3 && item.substr(equals - 3, 3) == "COL") return false;
-  const char* p = item.data() + equals + 1;
-  const char* const end = item.data() + item.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  const char* const digits = p;
+  const std::size_t start = equals + 1;
+  const bool negative = start < item.size() && item[start] == '-';
+  const std::size_t digitsAt = start + (negative ? 1 : 0);
   std::int32_t number = 0;
+  int length = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (digitsAt + 8 <= item.size() && EightByteValue(item.data() + digitsAt, number, length)) {
+      value = negative ? -number : number;
+      at = digitsAt + static_cast<std::size_t>(length);
+      return true;
+    }
+  }
+  const char* p = item.data() + digitsAt;
+  const char* const end = item.data() + item.size();
   // Nine digits stay within 32 bits; a tenth stands where the "|" must be.
-  for (; p != end && p - digits < 9; ++p) {
+  for (; p != end && length < 9; ++p, ++length) {
     const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
     if (digit > 9) break;
     number = number * 10 + static_cast<std::int32_t>(digit);
   }
-  const auto length = p - digits;
   if (length < 1 || p == end || *p != '|') return false;
   value = negative ? -number : number;
   at = static_cast<std::size_t>(p - item.data());

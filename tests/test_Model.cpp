@@ -113,7 +113,8 @@ TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
   using namespace std::string_literals;
   const std::string values[] = {"0",  "-0", "7",   "-123456789", "123456789", "1234567890", "-2147483648",
                                 "+5", " 5", "$1f", "0x10",       "",          "-",          "1a",
-                                "5 ", "1\0" "2"s, "1=2"};
+                                "5 ", "1\0" "2"s, "1=2", "1234567", "-7654321", "12345678", "-98",
+                                "1:", "/1", "9\xfa", "\xff" "5"};
   for (const std::string& a : values) {
     for (const std::string& b : values) {
       for (const std::string& c : values) {
