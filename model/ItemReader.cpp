@@ -82,13 +82,16 @@ bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value)
   if (equals == std::string_view::npos) return false;
   if (equals >= 3 && item.substr(equals - 3, 3) == "COL") return false;
   const std::size_t start = equals + 1;
-  const bool negative = start < item.size() && item[start] == '-';
-  const std::size_t digitsAt = start + (negative ? 1 : 0);
+  if (start >= item.size()) return false;
+  // The sign is taken as a number: signs vary from item to item, and a branch on
+  // them would be guessed wrong half of the time.
+  const std::int32_t negative = item[start] == '-';
+  const std::size_t digitsAt = start + static_cast<std::size_t>(negative);
   std::int32_t number = 0;
   int length = 0;
   if constexpr (std::endian::native == std::endian::little) {
     if (digitsAt + 8 <= item.size() && EightByteValue(item.data() + digitsAt, number, length)) {
-      value = negative ? -number : number;
+      value = (number ^ -negative) + negative;
       at = digitsAt + static_cast<std::size_t>(length);
       return true;
     }
@@ -102,7 +105,7 @@ bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value)
     number = number * 10 + static_cast<std::int32_t>(digit);
   }
   if (length < 1 || p == end || *p != '|') return false;
-  value = negative ? -number : number;
+  value = (number ^ -negative) + negative;
   at = static_cast<std::size_t>(p - item.data());
   return true;
 }
