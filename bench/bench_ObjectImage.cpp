@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
+#include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "model/ItemList.h"
+#include "project/GroupEntry.h"
+#include "project/ProjectFile.h"
+#include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
 namespace {
@@ -98,6 +104,126 @@ void BM_RebuildObject(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
+
+// Three sub-project files of 5000 points in a smaller ball and 5000 segments each,
+// written once into a folder of their own, and the group entries that place them.
+constexpr int kSubProjectItems = 5000;
+constexpr int kSubProjectRadius = 90;
+
+struct SubProjectFiles {
+  std::filesystem::path folder;
+  std::vector<std::string> paths;
+  ItemList groups;
+
+  SubProjectFiles() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    folder = pattern;
+    std::mt19937 random(5000);
+    std::uniform_int_distribution<int> coordinate(-kSubProjectRadius, kSubProjectRadius);
+    std::uniform_int_distribution<int> pointNumber(0, kSubProjectItems - 1);
+    std::uniform_int_distribution<int> colorIndex(0, kColorCount - 1);
+    std::string color;
+    const int placements[3][6] = {{0, -100, 0, 0, 0, 0}, {0, 100, 0, 90, 0, 0}, {0, 0, 100, 0, 45, 30}};
+    for (int file = 0; file < 3; ++file) {
+      ProjectData data;
+      data.distance = "1000";
+      data.angleX = data.angleY = data.angleZ = "0";
+      while (static_cast<int>(data.points.size()) < kSubProjectItems) {
+        const int x = coordinate(random), y = coordinate(random), z = coordinate(random);
+        if (x * x + y * y + z * z > kSubProjectRadius * kSubProjectRadius) continue;
+        ColorNameByIndex(colorIndex(random), color);
+        data.points.push_back(std::to_string(data.points.size()) + "| X=" + std::to_string(x) +
+                              "| Y=" + std::to_string(y) + "| Z=" + std::to_string(z) + "| COL=" + color);
+      }
+      for (int n = 0; n < kSubProjectItems; ++n) {
+        ColorNameByIndex(colorIndex(random), color);
+        data.lines.push_back(std::to_string(n) + "| P1=" + std::to_string(pointNumber(random)) +
+                             "| P2=" + std::to_string(pointNumber(random)) + "| COL=" + color);
+      }
+      const std::string path = (folder / ("sub" + std::to_string(file) + ".txt")).string();
+      if (!WriteProjectFile(path, data).ok) std::abort();
+      paths.push_back(path);
+      const int* p = placements[file];
+      groups.Append(GroupEntryText(TFLType{path, p[0], p[1], p[2], p[3], p[4], p[5]}));
+    }
+  }
+  ~SubProjectFiles() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+const SubProjectFiles& SubProjects() {
+  static const SubProjectFiles files;
+  return files;
+}
+
+// The largest model with three sub-projects of 5000 points and 5000 segments each,
+// every file read afresh at every rebuild.
+void BM_RebuildWithSubProjects(benchmark::State& state) {
+  const LargestModel& model = Model();
+  const SubProjectFiles& files = SubProjects();
+  const std::string distance = std::to_string(kDistance);
+  const std::string angleX = std::to_string(kAngleX), angleY = std::to_string(kAngleY),
+                    angleZ = std::to_string(kAngleZ);
+  ObjectImageInput input;
+  input.projectOpen = true;
+  input.perspective = true;
+  input.distance = distance;
+  input.angleX = angleX;
+  input.angleY = angleY;
+  input.angleZ = angleZ;
+  input.points = &model.points;
+  input.lines = &model.lines;
+  input.groups = &files.groups;
+  ResetRotationCache();
+  tk::Bitmap image = PreparedImage();
+  ObjectImageBuilder builder;
+  std::string status;
+  for (auto _ : state) {
+    builder.RebuildObject(input, image, [&status](const std::string& text) { status = text; });
+    benchmark::DoNotOptimize(image.Bits());
+  }
+  if (!status.empty()) state.SkipWithError(status.c_str());
+}
+BENCHMARK(BM_RebuildWithSubProjects)->Unit(benchmark::kMillisecond);
+
+// The two halves of one sub-project at a rebuild: reading and checking its file,
+// and placing, turning, projecting and drawing what was read.
+void BM_ReadSubProject(benchmark::State& state) {
+  const SubProjectFiles& files = SubProjects();
+  SubProject subProject;
+  for (auto _ : state) {
+    if (ReadSubProject(files.paths[0], subProject) != SubProjectStatus::Ok) state.SkipWithError("not read");
+    benchmark::DoNotOptimize(subProject.points.data());
+  }
+}
+BENCHMARK(BM_ReadSubProject)->Unit(benchmark::kMillisecond);
+
+void BM_DrawSubProject(benchmark::State& state) {
+  const SubProjectFiles& files = SubProjects();
+  SubProject subProject;
+  if (ReadSubProject(files.paths[0], subProject) != SubProjectStatus::Ok) std::abort();
+  const TFLType entry = *ParseGroupEntry(files.groups.Get(0));
+  std::vector<TPoint3D> placed(kPointCount);
+  std::vector<TPoint2D> screen(kPointCount);
+  const double ax = DegreesToRadians(kAngleX), ay = DegreesToRadians(kAngleY), az = DegreesToRadians(kAngleZ);
+  auto project = [&](std::span<TPoint3D> points, std::span<TPoint2D> projected) {
+    for (TPoint3D& point : points) RotateX(point, ax);
+    for (TPoint3D& point : points) RotateY(point, ay);
+    for (TPoint3D& point : points) RotateZ(point, az);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      projected[i] = ProjectPerspective(kImageSize, kImageSize, kDistance, points[i]);
+  };
+  ResetRotationCache();
+  tk::Bitmap image = PreparedImage();
+  for (auto _ : state) {
+    DrawSubProject(subProject, entry, placed, screen, project, true, true, image);
+    benchmark::DoNotOptimize(image.Bits());
+  }
+}
+BENCHMARK(BM_DrawSubProject)->Unit(benchmark::kMillisecond);
 
 // The floor under a rebuild: only clearing the image and drawing the same segments
 // between points turned and projected beforehand.

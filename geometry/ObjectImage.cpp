@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "model/ConvertError.h"
 #include "model/IntConv.h"
@@ -39,18 +40,13 @@ struct ObjectImageBuilder::Work {
   std::array<bool, kCapacity> PointExists;
   // The point items read, at most kCapacity.
   int pointCount = 0;
-  // The entries from here on are all zero; whoever fills entries moves it past them.
-  int used = 0;
+  // The storage the sub-projects are read into, kept from one rebuild to the next.
+  SubProjectBuffers subProjects;
 
-  // Back to all zero, touching only the entries that were filled.
-  void Clear() {
-    std::fill_n(ModelPoints.begin(), used, TPoint3D{});
-    std::fill_n(ScreenPoints.begin(), used, TPoint2D{});
-    std::fill_n(PointColors.begin(), used, 0u);
-    std::fill_n(PointExists.begin(), used, false);
-    pointCount = 0;
-    used = 0;
-  }
+  // A rebuild clears only the entries it uses: the reading of the points sets every
+  // entry below the count afresh, deleted points included, and nothing reads an
+  // entry at or above it that the same rebuild has not written.
+  void Clear() { pointCount = 0; }
 };
 
 void PrepareObjectImage(tk::Bitmap& image) {
@@ -114,11 +110,16 @@ bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitma
 void ObjectImageBuilder::ReadPoints(const ItemList& points) {
   Work& work = *work_;
   work.pointCount = std::min(points.Count(), kCapacity);
-  work.used = std::max(work.used, work.pointCount);
   for (int i = 0; i < work.pointCount; ++i) {
     PrefetchItem(points, i + kReadAhead);
     const std::string& item = Item(points, i);
-    if (item.empty()) continue;  // a deleted point stays at the origin
+    if (item.empty()) {
+      // A deleted point stays at the origin and is not drawn.
+      work.ModelPoints[i] = {};
+      work.PointColors[i] = 0;
+      work.PointExists[i] = false;
+      continue;
+    }
     const PointNumbers point = ReadPointNumbers(item);
     work.ModelPoints[i] = {static_cast<double>(point.x), static_cast<double>(point.y),
                            static_cast<double>(point.z)};
@@ -158,20 +159,23 @@ void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
 
 void ObjectImageBuilder::ProjectPoints() {
   Work& work = *work_;
-  const int count = work.pointCount;
+  const std::size_t count = static_cast<std::size_t>(work.pointCount);
+  ProjectAll(std::span(work.ModelPoints).first(count), std::span(work.ScreenPoints).first(count));
+}
+
+void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const {
   // Each point is turned about X, then Y, then Z. Turning all points about one axis
   // before the next keeps the shared sine and cosine of each angle for the whole
   // pass, where turning point by point would compute them three times a point.
-  for (int i = 0; i < count; ++i) RotateX(work.ModelPoints[i], view_.angleX);
-  for (int i = 0; i < count; ++i) RotateY(work.ModelPoints[i], view_.angleY);
-  for (int i = 0; i < count; ++i) RotateZ(work.ModelPoints[i], view_.angleZ);
+  for (TPoint3D& point : points) RotateX(point, view_.angleX);
+  for (TPoint3D& point : points) RotateY(point, view_.angleY);
+  for (TPoint3D& point : points) RotateZ(point, view_.angleZ);
   if (view_.perspective) {
-    for (int i = 0; i < count; ++i)
-      work.ScreenPoints[i] =
-          ProjectPerspective(view_.width, view_.height, view_.distance, work.ModelPoints[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      screen[i] = ProjectPerspective(view_.width, view_.height, view_.distance, points[i]);
   } else {
-    for (int i = 0; i < count; ++i)
-      work.ScreenPoints[i] = ProjectParallel(view_.width, view_.height, work.ModelPoints[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      screen[i] = ProjectParallel(view_.width, view_.height, points[i]);
   }
 }
 
@@ -245,9 +249,20 @@ void ObjectImageBuilder::DrawPoints(const ObjectImageInput& input, tk::Bitmap& i
   }
 }
 
-// The preview of an open dialog is drawn here, over the object and under the sub-projects.
-void ObjectImageBuilder::DrawPreview(const ObjectImageInput&, tk::Bitmap&) {}
+const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
+  const Work& work = *work_;
+  if (number < 0 || number >= work.pointCount || !work.PointExists[number]) return nullptr;
+  return &work.ScreenPoints[number];
+}
 
-// The grouped sub-projects of the group list are drawn here, last of all.
-void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput&, tk::Bitmap&,
-                                         const std::function<void(const std::string&)>&) {}
+// The grouped sub-projects, last of all, with the base project's view. They reuse the
+// working arrays: the base object is drawn already.
+void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
+                                         const std::function<void(const std::string&)>& setStatus) {
+  if (!input.groups) return;
+  Work& work = *work_;
+  DrawGroupedProjects(
+      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
+      input.showPoints, input.showLines, image, setStatus);
+}

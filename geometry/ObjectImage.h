@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "geometry/M3D.h"
+#include "geometry/Preview.h"
 #include "model/ItemList.h"
 #include "toolkit/Bitmap.h"
 
@@ -27,6 +29,7 @@ struct ObjectImageInput {
   const ItemList* groups = nullptr;
   bool previewActive = false;
   int previewSource = 0;
+  PreviewInput preview;  // the open dialog's fields, read while previewActive
 };
 
 // Prepares the canvas of the object image as every drawing on it expects it: brush
@@ -70,15 +73,27 @@ class ObjectImageBuilder {
   void ReadPoints(const ItemList& points);
   void DrawAxes(tk::Bitmap& image);
   void ProjectPoints();
+  // Points turned by the view angles in place and projected into `screen`: the base
+  // object's and each sub-project's.
+  void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
   void DrawSegments(const ObjectImageInput& input, const ItemList& lines, tk::Bitmap& image);
   void DrawPoints(const ObjectImageInput& input, tk::Bitmap& image);
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
+  // The preview of each source, in geometry/Preview.cpp.
+  void DrawPointPreview(const PreviewInput& preview, tk::Bitmap& image);
+  void DrawLinePreview(const PreviewInput& preview, tk::Bitmap& image);
+  void DrawFigurePreview(const PreviewInput& preview, tk::Bitmap& image);
+  void DrawSolidPreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                        const std::function<void(const std::string&)>& setStatus);
 
   // One point turned by the view angles and projected.
   TPoint2D ProjectOne(TPoint3D point) const;
+  // The projected place of a point of the base object, or null when that number
+  // was not read as a point in this rebuild.
+  const TPoint2D* ProjectedPoint(int number) const;
 
   std::unique_ptr<Work> work_;
+  PreviewPoints previewWork_;
   View view_;
 };

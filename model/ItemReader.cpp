@@ -139,6 +139,18 @@ PointFields ReadPointItem(std::string_view item) {
   return fields;
 }
 
+GroupFields ReadGroupFields(std::string_view entry) {
+  GroupFields fields;
+  const std::size_t bar = Find(entry, '|', 0);
+  fields.fileName = entry.substr(0, bar);
+  // The fields are looked for after the file name, which may hold an "=" itself.
+  std::size_t from = bar == std::string_view::npos ? entry.size() : bar;
+  for (std::string_view* value : {&fields.x, &fields.y, &fields.z, &fields.a, &fields.b})
+    *value = NextField(entry, from);
+  fields.g = RestAfterEquals(entry, from);
+  return fields;
+}
+
 LineFields ReadLineItem(std::string_view item) {
   LineFields fields;
   std::size_t from = 0;

@@ -10,6 +10,14 @@ struct PointFields {
 };
 PointFields ReadPointItem(std::string_view item);
 
+// Field texts of a group entry "FILE| X=..| Y=..| Z=..| A=..| B=..| G=..": the file
+// name is the text before the first "|"; after it X, Y, Z, A and B are read as the
+// values of a point item, and G is the whole rest after the next "=".
+struct GroupFields {
+  std::string_view fileName, x, y, z, a, b, g;
+};
+GroupFields ReadGroupFields(std::string_view entry);
+
 // Field texts of a line item "N| P1=..| P2=..| COL=..": P1 and P2 after the first
 // and second "=", the colour after the first "COL=".
 struct LineFields {

@@ -1,11 +1,18 @@
 #pragma once
 #include "toolkit/Form.h"
 
-// The ungrouping dialog: detaches sub-projects.
+// The ungrouping dialog: detaches one sub-project from the base project.
 class TForm13 : public tk::Form {
  public:
   TForm13();
   void FormCreate();
+  void FormActivate();
+  void Button1Click();
+
+  tk::Label Label1{this, "Label1"};
+  tk::ListBox ListBox1{this, "ListBox1"};  // the group entries
+  tk::Button Button1{this, "Button1"};     // "Разгруппировать"
+  tk::Button Button2{this, "Button2"};     // "Отмена"
 };
 
 extern TForm13* Form13;

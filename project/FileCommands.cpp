@@ -3,6 +3,7 @@
 #include <string>
 
 #include "project/ProjectFile.h"
+#include "project/SubProjectFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/CloseM.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
-constexpr const char* kFileRefused = "Ошибка20: загрузка файла невозможна";
 constexpr const char* kOpenTitle = "Orvanta - Открыть...";
 constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
 constexpr const char* kCharactersReplaced =
@@ -174,7 +174,7 @@ void TForm1::LoadProject(const std::string& path) {
       return;
     case ProjectReadStatus::NotAProject:
     case ProjectReadStatus::Damaged:
-      SetStatusText(kFileRefused);
+      SetStatusText(kProjectFileRefused);
       return;
   }
   ProjectData& data = read.data;

@@ -15,63 +15,11 @@
 
 #include "model/IntConv.h"
 #include "model/Model.h"
+#include "project/LineReader.h"
 
 namespace {
 
 constexpr const char* kCodePage = "windows-1251";
-
-// Hands out the lines of a text one by one; a line ends at LF, and a CR right
-// before that LF belongs to the line end.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : text_(text) {}
-
-  std::optional<std::string_view> Next() {
-    if (pos_ >= text_.size()) return std::nullopt;
-    std::size_t end = text_.find('\n', pos_);
-    std::string_view line;
-    if (end == std::string_view::npos) {
-      line = text_.substr(pos_);
-      pos_ = text_.size();
-      return line;
-    }
-    line = text_.substr(pos_, end - pos_);
-    pos_ = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  }
-
-  // Reads the next line into `out`; false when the text has ended.
-  bool Read(std::string& out) {
-    std::optional<std::string_view> line = Next();
-    if (!line) return false;
-    out.assign(*line);
-    return true;
-  }
-
-  // Reads a count line: a whole number from 0 to `limit`.
-  std::optional<int> ReadCount(int limit) {
-    std::optional<std::string_view> line = Next();
-    if (!line) return std::nullopt;
-    std::optional<std::int32_t> count = TryStrToInt(*line);
-    if (!count || *count < 0 || *count > limit) return std::nullopt;
-    return *count;
-  }
-
-  // Reads `count` lines; false when the text ends before.
-  bool ReadItems(int count, std::vector<std::string>& items) {
-    for (int i = 0; i < count; ++i) {
-      std::optional<std::string_view> line = Next();
-      if (!line) return false;
-      items.emplace_back(*line);
-    }
-    return true;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-};
 
 // The characters above U+007F that Windows-1251 holds: the images of its upper 128 bytes.
 const std::bitset<0x10000>& UpperCodePageCharacters() {

@@ -1,11 +1,39 @@
 #pragma once
+#include "simplify/Simplify.h"
 #include "toolkit/Form.h"
 
-// The simplification window.
-class TForm11 : public tk::Form {
+// The simplification window: five lines of explanation, "Упростить проект" and
+// "Отмена", and two progress bars below its bottom edge that show while it works.
+class TForm11 : public tk::Form, public SimplifyHost {
  public:
+  // The window grows by this much while it works, so that the bars show.
+  static constexpr int kWorkingExtraHeight = 50;
+
   TForm11();
   void FormCreate();
+  void FormShow();
+  void Button1Click();  // SimplifyProject
+
+  tk::Label Label1{this, "Label1"};
+  tk::Label Label2{this, "Label2"};
+  tk::Label Label3{this, "Label3"};
+  tk::Label Label4{this, "Label4"};
+  tk::Label Label5{this, "Label5"};
+  tk::Button Button1{this, "Button1"};
+  tk::Button Button2{this, "Button2"};
+  tk::ProgressBar ProgressBar2{this, "ProgressBar2"};
+  tk::ProgressBar ProgressBar1{this, "ProgressBar1"};
+
+  // SimplifyHost: the main window, its procedure edits and the bars.
+  ProcedureHost& MainWindow() override;
+  void SetPointProcedureText(const std::string& text) override;
+  void SetLineProcedureText(const std::string& text) override;
+  tk::ProgressBar& ScanBar() override { return ProgressBar1; }
+  tk::ProgressBar& MatchBar() override { return ProgressBar2; }
+
+ private:
+  // While the window works: taller, with the bars shown.
+  void SetWorking(bool working);
 };
 
 extern TForm11* Form11;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A new empty folder under the system's temporary folder, removed with its content.
 class TempDir {
@@ -95,3 +96,19 @@ inline constexpr std::string_view kExampleProjectBytes =
     "\xE2\xED\xEE\r\n"
     "false\r\n"
     "0\r\n";
+
+// The bytes of a whole project file with these items, view settings at their start
+// values, interpretative mode; lines ended by CR LF.
+inline std::string ProjectFileBytes(const std::vector<std::string>& points, const std::vector<std::string>& lines,
+                                    const std::vector<std::string>& groups = {}) {
+  std::string text = "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n";
+  auto section = [&text](const std::vector<std::string>& items) {
+    text += std::to_string(items.size()) + "\r\n";
+    for (const std::string& item : items) text += item + "\r\n";
+  };
+  section(points);
+  section(lines);
+  text += "true\r\naxis\r\nmode\r\nfalse\r\n";
+  section(groups);
+  return text;
+}

@@ -16,6 +16,8 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void Sync() = 0;
+  // Paints the control at once, inside the running handler, handling no input.
+  virtual void Repaint() {}
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -57,6 +59,12 @@ class Control {
 
   void SetPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* Peer() const { return peer_; }
+
+  // Shows the control's present state now, while a long handler is still running
+  // (a progress bar as it moves); otherwise the host paints after the event.
+  void Repaint() {
+    if (peer_) peer_->Repaint();
+  }
 
  protected:
   void Changed() {
@@ -154,6 +162,7 @@ class ListBox : public Control {
 
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
+  // A left press on an item, after OnMouseDown.
   std::function<void()> OnClick;
 
  private:

@@ -69,8 +69,10 @@ ModalResult Form::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   visible_ = true;
-  if (OnShow) OnShow();
-  if (OnActivate) OnActivate();
+  // A failed conversion in the opening handlers is reported and the window shows
+  // all the same, as it does for any other handler of a shown window.
+  if (OnShow) Dispatch(OnShow);
+  if (OnActivate) Dispatch(OnActivate);
   ModalResult result = modalResult_;
   if (result == mrNone) result = CurrentHost().RunModal(*this);
   modal_ = false;

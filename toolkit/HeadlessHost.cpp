@@ -157,9 +157,11 @@ void HeadlessHost::PressKey(Form& form, int key) {
 void HeadlessHost::MouseDown(ListBox& list, int index, MouseButton button) {
   if (!Enabled(list)) return;
   focused_ = &list;
-  if (button == MouseButton::Left && index >= 0 && index < list.Items().Count()) list.SetItemIndex(index);
+  const bool onItem = index >= 0 && index < list.Items().Count();
+  if (button == MouseButton::Left && onItem) list.SetItemIndex(index);
   if (list.OnMouseDown) Dispatch([&] { list.OnMouseDown(button); });
-  if (button == MouseButton::Left && list.OnClick) Dispatch(list.OnClick);
+  // A click is a left press on an item; a press below the last item is none.
+  if (button == MouseButton::Left && onItem && list.OnClick) Dispatch(list.OnClick);
 }
 
 void HeadlessHost::CloseBox(Form& form) {

@@ -98,6 +98,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
 
   OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
   SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
+  OpenDialog2.OnCanClose = [this](bool& canClose) { OpenDialog2CanClose(canClose); };
 
   BuildMenu();
   SetMenu(&MainMenu1);
@@ -366,9 +367,6 @@ void TForm1::BitBtn5Click() {
   if (IsInterpretative()) RebuildObject();
 }
 
-void TForm1::BitBtn6Click() {}
-void TForm1::BitBtn7Click() {}
-
 // ---------------------------------------------------------------------------
 // Keyboard and lists.
 
@@ -510,7 +508,23 @@ void TForm1::RebuildObject() {
   input.groups = &GroupList;
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
+  if (PreviewActive) FillPreviewInput(input.preview);
   imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+}
+
+// The fields of the window whose preview is on, as they stand.
+void TForm1::FillPreviewInput(PreviewInput& preview) const {
+  preview.pointUsed = &PointUsed;
+  switch (PreviewSource) {
+    case kPointDialogPreview:
+      Form5->FillPreview(preview);
+      break;
+    case kLineDialogPreview:
+      Form6->FillPreview(preview);
+      break;
+    default:
+      break;
+  }
 }
 
 void TForm1::MarkChanged() {

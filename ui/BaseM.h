@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "geometry/ObjectImage.h"
@@ -91,6 +92,7 @@ class TForm1 : public tk::Form, public ProcedureHost {
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
+  tk::FileDialog OpenDialog2{"OpenDialog2", tk::FileDialog::Kind::Open};
 
   // Window handlers.
   void FormCreate();
@@ -134,6 +136,14 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void SaveDialog1CanClose(bool& canClose);
   void SaveProject(const std::string& path);
   void LoadProject(const std::string& path);
+
+  // Grouping (defined with the group dialogs).
+  void OpenDialog2CanClose(bool& canClose);
+  // Attaches the file with the six placement texts X, Y, Z, A, B, G (whole numbers as
+  // typed), and copies the file's own group entries moved by them.
+  void GroupProject(const std::string& fileName, const std::array<std::string, 6>& values);
+  // Detaches group entry `index`.
+  void UngroupProject(int index);
 
   // The other menu commands.
   void N15Click();
@@ -184,6 +194,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The dialog commands of "Компонент": nothing while no project is open.
   void ShowPointDialog(int mode);
   void ShowLineDialog(int mode);
+  // What the open dialog shows in the image: its fields, for the preview.
+  void FillPreviewInput(PreviewInput& preview) const;
 
   ObjectImageBuilder imageBuilder_;
 };

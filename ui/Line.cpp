@@ -1,8 +1,224 @@
 #include "ui/Line.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "model/ItemReader.h"
+#include "ui/BaseM.h"
+#include "ui/EditDialog.h"
+
 int LineDialogMode = 0;
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6() : tk::Form("TForm6") { OnCreate = [this] { FormCreate(); }; }
+namespace {
 
-void TForm6::FormCreate() { SetCaption("Orvanta"); }
+enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
+
+// The labels' widths in the window font; the edits stand 8 pixels right of them.
+constexpr int kNumberLabelWidth = 76;  // "Номер линии :"
+constexpr int kPointLabelWidth = 45;   // "Точка 1 :"
+constexpr int kColorLabelWidth = 31;   // "Цвет :"
+// The point and the colour edits end at the same right edge.
+constexpr int kPointEditWidth = 156;
+constexpr int kColorEditWidth = 170;
+constexpr int kDeleteNumberEditWidth = 141;
+constexpr int kEditNumberEditWidth = 77;
+constexpr int kPickerButtonWidth = 25;
+constexpr int kGap = 8;
+// The colour list stops widening this far short of the dialog's right edge.
+constexpr int kColorListMargin = 24;
+
+int Right(const tk::Control& c) { return c.Left() + c.Width(); }
+int Bottom(const tk::Control& c) { return c.Top() + c.Height(); }
+
+}  // namespace
+
+TForm6::TForm6() : tk::Form("TForm6") {
+  OnCreate = [this] { FormCreate(); };
+  OnActivate = [this] { FormActivate(); };
+  OnHide = [this] { FormClose(); };
+  OnTimer = [this](int timerId) { WMTimer(timerId); };
+}
+
+void TForm6::FormCreate() {
+  SetCaption("Orvanta");
+  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
+  Label3.SetCaption("Номер линии :");
+  Label4.SetCaption("Точка 1 :");
+  Label5.SetCaption("Точка 2 :");
+  Label6.SetCaption("Цвет :");
+  Button1.SetCaption("...");
+  BitBtn2.SetCaption("Отмена");
+  BitBtn2.SetModalResult(tk::mrCancel);
+  Edit1.SetText("0");
+  Edit2.SetText("0");
+  Edit3.SetText("0");
+  Edit4.SetText("clwhite");
+  colorPicker_.AddLabels();
+  colorPicker_.Reset();
+
+  // The handlers come last: the start texts above are no change of a field.
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
+  Edit2.OnChange = [this] { Edit2Change(); };
+  Edit3.OnChange = [this] { Edit3Change(); };
+  Edit4.OnChange = [this] { Edit4Change(); };
+  ListBox2.OnClick = [this] { ListBox2Click(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  ListBox1.OnClick = [this] { ListBox1Click(); };
+}
+
+void TForm6::LayOut() {
+  const int mode = LineDialogMode;
+  const bool points = mode != kDelete;
+  for (tk::Control* c :
+       std::initializer_list<tk::Control*>{&Label4, &Edit2, &Label5, &Edit3, &Label6, &Edit4, &Button1})
+    c->SetVisible(points);
+  Label3.SetVisible(mode != kCreate);
+  Edit1.SetVisible(mode != kCreate);
+  ListBox2.SetVisible(mode != kCreate);
+
+  int width = 370;
+  int height = 206;
+  int pointsTop = 58;
+  switch (mode) {
+    case kCreate:
+      SetCaption("Orvanta - Новый отрезок прямой");
+      Label1.SetCaption("Для создания отрезка прямой введите номера концов отрезка,");
+      Label2.SetCaption("нажмите кнопку \"Создать\" и запись появится в конце списка.");
+      BitBtn1.SetCaption("Создать");
+      break;
+    case kDelete:
+      SetCaption("Orvanta - Удалить отрезок прямой");
+      width = 250;
+      height = 340;
+      Label1.SetCaption("Для удаления отрезка прямой выберите его");
+      Label2.SetCaption("из списка и нажмите кнопку \"Удалить\".");
+      BitBtn1.SetCaption("Удалить");
+      break;
+    default:
+      SetCaption("Orvanta - Редактор отрезка прямой");
+      height = 420;
+      pointsTop = 82;
+      Label1.SetCaption("Для изменения отрезка прямой введите номера концов отрезка,");
+      Label2.SetCaption("цвет и его номер в таблице, нажмите кнопку \"Изменить\".");
+      BitBtn1.SetCaption("Изменить");
+      break;
+  }
+  SetBounds(Left(), Top(), width, height);
+  Label1.SetBounds(10, 10, width - 20, kDialogLabelHeight);
+  Label2.SetBounds(10, 34, width - 20, kDialogLabelHeight);
+
+  constexpr int kRowStep = 24;
+  PlaceRow(Label4, kPointLabelWidth, Edit2, kPointEditWidth, pointsTop);
+  PlaceRow(Label5, kPointLabelWidth, Edit3, kPointEditWidth, pointsTop + kRowStep);
+  PlaceRow(Label6, kColorLabelWidth, Edit4, kColorEditWidth, pointsTop + 2 * kRowStep);
+  Button1.SetBounds(Right(Edit4) + kGap, Edit4.Top(), kPickerButtonWidth, Edit4.Height());
+  PlaceRow(Label3, kNumberLabelWidth, Edit1, mode == kEdit ? kEditNumberEditWidth : kDeleteNumberEditWidth, 58);
+
+  const int w = kDialogButtonWidth;
+  switch (mode) {
+    case kCreate:
+      PlaceButtonRow(BitBtn1, BitBtn2, (340 - 2 * w) / 2, 144);
+      break;
+    case kDelete:
+      ListBox2.SetBounds(10, 82, 220, 190);
+      PlaceButtonRow(BitBtn1, BitBtn2, (width - 2 * w - 30) / 2, 278);
+      break;
+    default:
+      ListBox2.SetBounds(10, 162, 342, 190);
+      PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 356);
+      break;
+  }
+  PlaceBesideImage(*this);
+}
+
+void TForm6::FormActivate() {
+  LayOut();
+  colorPicker_.Reset();
+  TForm1& main = *Form1;
+  if (LineDialogMode == kDelete) {
+    Edit1.SetText("0");
+    ShowListCopy(ListBox2, main.LineList);
+    return;
+  }
+  if (LineDialogMode == kEdit) ShowListCopy(ListBox2, main.LineList);
+  main.PreviewActive = true;
+  main.PreviewSource = kLineDialogPreview;
+  main.RebuildObject();
+}
+
+void TForm6::FormClose() {
+  if (LineDialogMode == kDelete) return;
+  Form1->PreviewActive = false;
+  Form1->RebuildObject();
+}
+
+void TForm6::BitBtn1Click() {
+  TForm1& main = *Form1;
+  const std::string& number = Edit1.Text();
+  const std::string& first = Edit2.Text();
+  const std::string& second = Edit3.Text();
+  const std::string& color = Edit4.Text();
+  std::string procedure;
+  switch (LineDialogMode) {
+    case kCreate:
+      procedure = ComposeProcedure("newline", {first, second, color});
+      break;
+    case kDelete:
+      procedure = ComposeProcedure("deleteline", {number});
+      break;
+    default:
+      // No line procedure makes a line under a given number: a number that is not
+      // in use goes to the interpreter as typed, which says what is wrong with it.
+      procedure = ComposeProcedure("editline", {number, first, second, color});
+      break;
+  }
+  main.Edit2.SetText(procedure);
+  ApplyLineProcedure(main);
+  if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  Close();
+}
+
+void TForm6::FieldChange() {
+  if (LineDialogMode != kDelete) Form1->RebuildObject();
+}
+
+void TForm6::Edit2Change() { FieldChange(); }
+void TForm6::Edit3Change() { FieldChange(); }
+void TForm6::Edit4Change() { FieldChange(); }
+
+void TForm6::ListBox2Click() {
+  const int index = ListBox2.ItemIndex();
+  if (index < 0) return;
+  TForm1& main = *Form1;
+  Edit1.SetText(std::to_string(index));
+  if (!main.LineUsed.Get(index)) {
+    for (tk::Edit* edit : {&Edit2, &Edit3, &Edit4}) edit->SetText("");
+    return;
+  }
+  // Copies: the fields' change handlers rebuild the image while they are set.
+  const std::string item = ListBox2.Items().Get(index);
+  const LineFields fields = ReadLineItem(item);
+  Edit2.SetText(std::string(fields.p1));
+  Edit3.SetText(std::string(fields.p2));
+  Edit4.SetText(std::string(fields.color));
+  main.SelectedLine = index;
+  main.RebuildObject();
+}
+
+void TForm6::Button1Click() {
+  const tk::Edit& firstRow = LineDialogMode == kCreate ? Edit2 : Edit1;
+  const ColorListPlace place{Right(Edit2) + kGap, firstRow.Top(), Bottom(Edit4) - firstRow.Top()};
+  colorPicker_.Open(place, Width() - Right(Edit2) - kColorListMargin);
+}
+
+void TForm6::ListBox1Click() { colorPicker_.Pick(); }
+
+void TForm6::WMTimer(int timerId) { colorPicker_.Tick(timerId); }
+
+void TForm6::FillPreview(PreviewInput& preview) const {
+  preview.edits[2] = Edit2.Text();
+  preview.edits[3] = Edit3.Text();
+  preview.edits[4] = Edit4.Text();
+}

@@ -1,6 +1,7 @@
 """Prints the text of a widget of a running program, read through the accessibility
-bus: the widget's own text where it has one (edits), else its description (labels,
-buttons, the status line). Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME."""
+bus: the widget's own text where it has one (edits), the items one a line for a list,
+else its description (labels, buttons, the status line).
+Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME."""
 import sys
 
 import pyatspi
@@ -28,6 +29,10 @@ def main():
         found = find(application, widget)
         if found is None:
             continue
+        if found.getRoleName() == "list":
+            for row in range(found.childCount):
+                print(found.getChildAtIndex(row).name)
+            return 0
         try:
             text = found.queryText()
             print(text.getText(0, text.characterCount))

@@ -14,7 +14,8 @@
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
 #                                      many pixels
-#   e2e_accessible_text NAME           prints the text of the program's widget NAME
+#   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
+#                                      prints its items one a line
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE

@@ -107,6 +107,11 @@ TEST_F(QtHostTest, WidgetsCarryTheControlsNamesPlacesAndTexts) {
   QLabel* label = Widget<QLabel>(form, "Label1");
   EXPECT_EQ(label->pos(), QPoint(8, 100));
   EXPECT_EQ(label->size(), label->sizeHint());
+  // ... also when the program gives it a longer text later.
+  const int shortWidth = label->width();
+  form.Label1.SetCaption("Надпись намного длиннее");
+  EXPECT_EQ(label->size(), label->sizeHint());
+  EXPECT_GT(label->width(), shortWidth);
 
   // The program's changes show at once.
   form.Button1.SetEnabled(false);
@@ -285,6 +290,32 @@ TEST_F(QtListTest, LeftPressSelectsTheItemBeforeTheHandlersRun) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(List()->currentIndex().row(), 19998);
   EXPECT_TRUE(List()->hasFocus());
+}
+
+TEST_F(QtListTest, PressBelowTheLastItemIsNoClick) {
+  form.ListBox1.Items().Assign({"a", "b"});
+  form.ListBox1.SetItemIndex(1);
+  int downs = 0;
+  int clicks = 0;
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
+  form.ListBox1.OnClick = [&] { ++clicks; };
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, QPoint(10, List()->viewport()->height() - 5));
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 1);
+  Press(0);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QtListTest, ListStandsAtExactlyItsSizeAlsoZeroWide) {
+  // A sliding list: 0 wide while shut, then 2 pixels wider at a time.
+  form.ListBox1.SetWidth(0);
+  EXPECT_EQ(List()->width(), 0);
+  EXPECT_EQ(List()->height(), 150);
+  form.ListBox1.SetWidth(2);
+  EXPECT_EQ(List()->width(), 2);
+  form.ListBox1.SetWidth(120);
+  EXPECT_EQ(List()->geometry(), QRect(150, 8, 120, 150));
 }
 
 TEST_F(QtListTest, HandlerThatMovesTheSelectionIsNotOverruled) {

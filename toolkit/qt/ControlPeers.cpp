@@ -26,12 +26,15 @@ QtControlPeer::QtControlPeer(Control& control, QWidget* widget, QtHost& host)
 }
 
 void QtControlPeer::Sync() {
+  // The content first: a side left at 0 takes the size of the new text.
+  SyncContent();
   const QRect place = Placement();
   if (widget_->geometry() != place) widget_->setGeometry(place);
   widget_->setEnabled(control_.Enabled());
-  SyncContent();
   widget_->setVisible(control_.Visible());
 }
+
+void QtControlPeer::Repaint() { widget_->repaint(); }
 
 QRect QtControlPeer::Placement() const {
   // A side the window left at 0 takes the widget's natural size.

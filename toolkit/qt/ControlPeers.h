@@ -21,6 +21,8 @@ class QtControlPeer : public QObject, public ControlPeer {
   QWidget* Widget() const { return widget_; }
   // Place, size, enabled and visible state, then what the kind of control shows.
   void Sync() final;
+  // A synchronous paint of the widget alone: no events are processed meanwhile.
+  void Repaint() final;
   // Stops the control from calling this peer (while the control still lives).
   virtual void Unhook() { control_.SetPeer(nullptr); }
 

@@ -41,6 +41,10 @@ void ListBoxPeer::SyncContent() {
   ShowSelection();
 }
 
+QRect ListBoxPeer::Placement() const {
+  return {list_.Left(), list_.Top(), list_.Width(), list_.Height()};
+}
+
 void ListBoxPeer::ShowSelection() {
   const int index = list_.ItemIndex();
   const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
@@ -74,7 +78,8 @@ void ListBoxPeer::MousePress(const QMouseEvent& event) {
   const int row = view_->indexAt(event.position().toPoint()).row();
   if (button == MouseButton::Left && row >= 0) list_.SetItemIndex(row);
   if (list_.OnMouseDown) host_.Run([&] { list_.OnMouseDown(button); });
-  if (button == MouseButton::Left && list_.OnClick) host_.Run(list_.OnClick);
+  // A click is a left press on an item; a press below the last item is none.
+  if (button == MouseButton::Left && row >= 0 && list_.OnClick) host_.Run(list_.OnClick);
 }
 
 bool ListBoxPeer::eventFilter(QObject*, QEvent* event) {

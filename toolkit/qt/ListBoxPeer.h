@@ -28,6 +28,8 @@ class ListBoxPeer : public QtControlPeer {
 
  protected:
   void SyncContent() override;
+  // Exactly the list box's own size: a sliding list is 0 wide while it is shut.
+  QRect Placement() const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

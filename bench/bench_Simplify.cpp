@@ -1,0 +1,83 @@
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/Colors.h"
+#include "simplify/Recreate.h"
+#include "toolkit/HeadlessHost.h"
+#include "ui/BaseM.h"
+#include "ui/Program.h"
+
+namespace {
+
+constexpr int kPointCount = 20001;
+constexpr int kLineCount = 20001;
+constexpr int kBallRadius = 190;
+
+// 20001 points, half of them copies of earlier ones, and 20001 segments between random
+// points, a third of them copies of earlier segments. Always the same model.
+struct RepeatingModel {
+  std::vector<std::string> points, lines;
+
+  RepeatingModel() {
+    std::mt19937 random(6001);
+    std::uniform_int_distribution<int> coordinate(-kBallRadius, kBallRadius);
+    std::uniform_int_distribution<int> colorIndex(0, kColorCount - 1);
+    std::vector<std::string> pointKeys, lineKeys;
+    std::string color;
+    for (int n = 0; n < kPointCount; ++n) {
+      std::string key;
+      if (n > 0 && n % 2 == 1) {
+        key = pointKeys[std::uniform_int_distribution<std::size_t>(0, pointKeys.size() - 1)(random)];
+      } else {
+        ColorNameByIndex(colorIndex(random), color);
+        key = "| X=" + std::to_string(coordinate(random)) + "| Y=" + std::to_string(coordinate(random)) +
+              "| Z=" + std::to_string(coordinate(random)) + "| COL=" + color;
+      }
+      pointKeys.push_back(key);
+      points.push_back(std::to_string(n) + key);
+    }
+    std::uniform_int_distribution<int> pointNumber(0, kPointCount - 1);
+    for (int n = 0; n < kLineCount; ++n) {
+      std::string key;
+      if (n > 0 && n % 3 == 2) {
+        key = lineKeys[std::uniform_int_distribution<std::size_t>(0, lineKeys.size() - 1)(random)];
+      } else {
+        ColorNameByIndex(colorIndex(random), color);
+        key = "| P1=" + std::to_string(pointNumber(random)) + "| P2=" + std::to_string(pointNumber(random)) +
+              "| COL=" + color;
+      }
+      lineKeys.push_back(key);
+      lines.push_back(std::to_string(n) + key);
+    }
+  }
+};
+
+// "Упростить проект" on that model, open in the whole program, in interpretative mode.
+void BM_Simplify(benchmark::State& state) {
+  static const RepeatingModel model;
+  tk::HeadlessHost host;
+  Program program;
+  TForm1& main = program.MainForm();
+  host.Choose(*main.N2);
+  for (auto _ : state) {
+    state.PauseTiming();
+    main.model.PointList.Assign(model.points);
+    main.model.LineList.Assign(model.lines);
+    for (int n = 0; n < kPointCount; ++n) main.PointUsed.Set(n, true);
+    for (int n = 0; n < kLineCount; ++n) main.LineUsed.Set(n, true);
+    state.ResumeTiming();
+    Form11->Button1Click();
+    benchmark::DoNotOptimize(main.Image1.Picture().Bits());
+  }
+  int pointsLeft = 0, linesLeft = 0;
+  for (int n = 0; n < kPointCount; ++n) pointsLeft += main.PointUsed.Get(n);
+  for (int n = 0; n < kLineCount; ++n) linesLeft += main.LineUsed.Get(n);
+  state.counters["points left"] = pointsLeft;
+  state.counters["segments left"] = linesLeft;
+}
+BENCHMARK(BM_Simplify)->Unit(benchmark::kMillisecond);
+
+}  // namespace

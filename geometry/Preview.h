@@ -1,0 +1,54 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "geometry/M3D.h"
+
+class FlagTable;
+
+// Which open window the preview shows.
+enum PreviewSourceKind : int {
+  kPointDialogPreview = 0,   // TForm5
+  kLineDialogPreview = 1,    // TForm6
+  kFigurePreview = 2,        // TForm9, plane-figure constructor
+  kSolidPreview = 3,         // TForm10, solid constructor
+};
+
+// What the open dialog shows in the image, read afresh at every rebuild: the texts of
+// its edits as they stand, and for the constructors their kind and local vertices.
+// The builder checks every field itself; a field that fails only hides the preview.
+struct PreviewInput {
+  // edits[n] is the text of the dialog's EditN:
+  //   point dialog: 1, 2, 3 X, Y, Z; 4 colour name;
+  //   line dialog: 2, 3 the two point numbers; 4 colour name;
+  //   plane-figure constructor: 1, 2 sizes; 3, 4, 5 angles; 6 colour; 7, 8, 9 centre;
+  //   solid constructor: 1 .. 4 sizes and counts; 5, 6, 7 angles; 8 colour; 9, 10, 11 centre.
+  static constexpr int kEditCount = 12;
+  std::array<std::string_view, kEditCount> edits{};
+
+  // The model's point flags: the line dialog joins points in use only.
+  const FlagTable* pointUsed = nullptr;
+
+  // Constructors: the figure or solid kind (FigurePreviewKind, SolidPreviewKind) and
+  // the shape's vertices in its own coordinates (FigureVertices, SolidVertices).
+  int kind = 0;
+  const TPoint3D* vertices = nullptr;
+  int vertexCount = 0;
+};
+
+// The preview's working arrays, of fixed capacity and cleared at every rebuild: the
+// constructors' vertices placed and projected, and the point dialog's one point.
+struct PreviewPoints {
+  static constexpr int kVertexCapacity = 200;
+  std::array<TPoint3D, kVertexCapacity> ModelVertices{};
+  std::array<TPoint2D, kVertexCapacity> ScreenVertices{};
+  TPoint3D ModelPoint{};
+  TPoint2D ScreenPoint{};
+
+  void Clear() {
+    ModelVertices.fill({});
+    ScreenVertices.fill({});
+    ModelPoint = {};
+    ScreenPoint = {};
+  }
+};

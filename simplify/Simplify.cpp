@@ -1,0 +1,317 @@
+#include "simplify/Simplify.h"
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "model/IntConv.h"
+#include "model/ItemReader.h"
+#include "model/ProcedureText.h"
+
+namespace {
+
+constexpr std::string_view kPointKeyTag = "| X=";
+constexpr std::string_view kFirstEndTag = "| P1=";
+constexpr std::string_view kSecondEndTag = "| P2=";
+constexpr std::string_view kColorTag = "| COL=";
+
+constexpr int kScanRange = 200;
+constexpr int kMatchRange = 100;
+
+std::optional<std::string_view> KeyFrom(std::string_view item, std::string_view tag) {
+  const std::size_t at = item.find(tag);
+  if (at == std::string_view::npos) return std::nullopt;
+  return item.substr(at);
+}
+
+std::string_view TextAt(std::string_view item, TextSpan span) { return item.substr(span.begin, span.size); }
+
+// Whether an end text of a line item reads `number` exactly.
+bool NamesAsText(std::string_view item, std::string_view number) {
+  const LineEndSpans ends = FindLineEnds(item);
+  return (ends.first.found && TextAt(item, ends.first) == number) ||
+         (ends.second.found && TextAt(item, ends.second) == number);
+}
+
+// The number that a text names in plain decimal (no sign, no leading zero), or -1.
+// Only such a text is the decimal text of a number and can be renamed.
+int PlainDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 5 || (text[0] == '0' && text.size() > 1)) return -1;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// `scale` × value / count, to the nearest whole number.
+int Share(int scale, int value, int count) { return RoundToInt32(static_cast<double>(scale) * value / count); }
+
+std::string DeletePointText(int number) { return "deletepoint(" + std::to_string(number) + ")"; }
+std::string DeleteLineText(int number) { return "deleteline(" + std::to_string(number) + ")"; }
+
+// One deletion of the pairwise scan: item `drop` repeats item `keep`, the lower number.
+struct Deletion {
+  int keep, drop;
+};
+
+// Items with equal keys, found by one pass with a hash table instead of comparing
+// every pair. `deletions` come in the order of the pairwise scan: by the number that
+// stays, then by the number that goes.
+struct Repeats {
+  std::vector<Deletion> deletions;
+  // For each item: the number of the item it repeats, its own number when it repeats
+  // none (it stays and is scanned), -1 when it is not in use.
+  std::vector<int> keptAs;
+
+  // The highest number up to `limit` that the scan compares with later items, or -1.
+  int LastScanned(int limit) const {
+    for (int i = limit; i >= 0; --i)
+      if (keptAs[i] == i) return i;
+    return -1;
+  }
+};
+
+using KeyOf = std::optional<std::string_view> (*)(std::string_view);
+
+Repeats FindRepeats(const ItemList& items, const FlagTable& used, KeyOf keyOf) {
+  const int count = items.Count();
+  Repeats repeats;
+  repeats.keptAs.assign(count, -1);
+  std::vector<int> next(count, -1);  // the next item of the same key
+  std::vector<int> last(count, -1);  // for a first item, the last of its key
+  std::unordered_map<std::string_view, int> firstOfKey;
+  firstOfKey.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    if (!used.Get(i)) continue;
+    repeats.keptAs[i] = i;
+    const std::optional<std::string_view> key = keyOf(items.Get(i));
+    if (!key) continue;
+    const auto [entry, isFirst] = firstOfKey.try_emplace(*key, i);
+    const int first = entry->second;
+    if (!isFirst) {
+      repeats.keptAs[i] = first;
+      next[last[first]] = i;
+    }
+    last[first] = i;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (repeats.keptAs[i] != i) continue;
+    for (int j = next[i]; j != -1; j = next[j]) repeats.deletions.push_back({i, j});
+  }
+  return repeats;
+}
+
+// Where the match bar stands after the scan of `count` items: the last comparison is
+// that of the last scanned item with the last item.
+std::optional<int> MatchAfterScan(const Repeats& repeats, int count) {
+  if (count < 2) return std::nullopt;
+  const int lastScanned = repeats.LastScanned(count - 2);
+  if (lastScanned < 0) return std::nullopt;
+  const bool merged = repeats.keptAs[count - 1] == lastScanned;
+  return merged ? Share(kMatchRange, count - 1, count) : 0;
+}
+
+class Simplification {
+ public:
+  explicit Simplification(SimplifyHost& host)
+      : host_(host), main_(host.MainWindow()), model_(main_.Model()), scan_(host.ScanBar()), match_(host.MatchBar()) {}
+
+  void Run() {
+    scan_.SetPosition(0);
+    MergeSimilarPoints();
+    scan_.SetPosition(0);
+    RemoveHomogeneousLines();
+    // The deletions after the first were applied in bulk: their common end is that
+    // of the last one, a rebuild in interpretative mode and the acceptance message.
+    if (deletions_ > 1) {
+      if (main_.IsInterpretative()) main_.RebuildObject();
+      main_.SetStatusText(kProcedureAccepted);
+    }
+    Show();
+  }
+
+ private:
+  void MergeSimilarPoints() {
+    const int count = model_.PointList.Count();
+    const Repeats repeats = FindRepeats(model_.PointList, model_.PointUsed, PointKey);
+    const std::vector<Deletion>& merges = repeats.deletions;
+    if (!merges.empty()) {
+      // Before its first merge the scan bar stands where the comparison before it left it.
+      const Deletion first = merges.front();
+      const int scanned = first.drop > first.keep + 1 ? first.keep : repeats.LastScanned(first.keep - 1);
+      SetBars(scanned >= 0 ? Share(kScanRange, scanned, count) : 0, Share(kMatchRange, first.drop, count));
+      MergeOneByProcedure(first);
+      MergeInBulk(merges, 1, count);
+    }
+    if (const std::optional<int> match = MatchAfterScan(repeats, count)) match_.SetPosition(*match);
+  }
+
+  void RemoveHomogeneousLines() {
+    const int count = model_.LineList.Count();
+    const Repeats repeats = FindRepeats(model_.LineList, model_.LineUsed, LineKey);
+    const std::vector<Deletion>& removals = repeats.deletions;
+    std::size_t next = 0;
+    if (deletions_ == 0 && !removals.empty()) {
+      const Deletion first = removals[next++];
+      SetBars(first.keep >= 1 ? Share(kScanRange, first.keep - 1, count) : 0, Share(kMatchRange, first.drop, count));
+      host_.SetLineProcedureText(DeleteLineText(first.drop));
+      ++deletions_;
+      ApplyLineProcedure(main_);
+    }
+    for (; next < removals.size(); ++next) {
+      const Deletion removal = removals[next];
+      model_.LineUsed.Set(removal.drop, false);
+      model_.LineList.Set(removal.drop, std::string());
+      ++deletions_;
+      Progress(Share(kScanRange, removal.keep, count), Share(kMatchRange, removal.drop, count));
+      if (next + 1 == removals.size()) host_.SetLineProcedureText(DeleteLineText(removal.drop));
+    }
+    if (const std::optional<int> match = MatchAfterScan(repeats, count)) match_.SetPosition(*match);
+    scan_.SetPosition(count >= 2 ? Share(kScanRange, count - 2, count) : 0);
+  }
+
+  // The first deletion goes through the interpreter as typed: it meets a stored
+  // number that is no whole number exactly where the one-by-one run would (in its
+  // pass over the segments or in its rebuild), and the run ends there. Once it has
+  // passed, no later deletion can meet one: they only empty items and rename ends
+  // to other plain decimal numbers.
+  void MergeOneByProcedure(Deletion merge) {
+    const std::string from = std::to_string(merge.drop);
+    const std::string to = std::to_string(merge.keep);
+    ItemList& lines = model_.LineList;
+    for (int l = 0; l < lines.Count(); ++l) {
+      if (!NamesAsText(lines.Get(l), from)) continue;
+      std::string item = lines.Get(l);
+      RenameLineEnds(item, from, to);
+      lines.Set(l, std::move(item));
+    }
+    host_.SetPointProcedureText(DeletePointText(merge.drop));
+    ++deletions_;
+    ApplyPointProcedure(main_);
+  }
+
+  // The merges from `from` on, with the effects of renaming and "deletepoint" one
+  // after the other. A segment is touched only by the merges of the points that it
+  // names by the plain decimal text of an end (that end is renamed, to a point that
+  // stays) or by the value of an end (it goes with the point, unless that end was
+  // just renamed). Neither depends on the order of the merges, so each segment is
+  // taken once, with the at most four merges it meets.
+  void MergeInBulk(const std::vector<Deletion>& merges, std::size_t from, int count) {
+    if (from >= merges.size()) return;
+    std::vector<int> keepOf(count, -1);  // -1: not merged here
+    for (std::size_t k = from; k < merges.size(); ++k) keepOf[merges[k].drop] = merges[k].keep;
+
+    ItemList& lines = model_.LineList;
+    for (int l = 0; l < lines.Count(); ++l) {
+      const std::string& item = lines.Get(l);
+      if (item.empty()) continue;
+      std::array<int, 4> named{};
+      int namedCount = 0;
+      auto note = [&](long long number) {
+        if (number < 0 || number >= count || keepOf[number] < 0) return;
+        const int point = static_cast<int>(number);
+        for (int k = 0; k < namedCount; ++k)
+          if (named[k] == point) return;
+        named[namedCount++] = point;
+      };
+      const LineEndSpans ends = FindLineEnds(item);
+      if (ends.first.found) note(PlainDecimal(TextAt(item, ends.first)));
+      if (ends.second.found) note(PlainDecimal(TextAt(item, ends.second)));
+      const LineFields fields = ReadLineItem(item);
+      note(StrToInt(fields.p1));
+      note(StrToInt(fields.p2));
+      if (namedCount == 0) continue;
+
+      std::string text = item;
+      bool renamed = false;
+      bool removed = false;
+      for (int k = 0; k < namedCount && !removed; ++k) {
+        const int point = named[k];
+        renamed |= RenameLineEnds(text, std::to_string(point), std::to_string(keepOf[point]));
+        const LineFields now = ReadLineItem(text);
+        removed = StrToInt(now.p1) == point || StrToInt(now.p2) == point;
+      }
+      if (removed) {
+        model_.LineUsed.Set(l, false);
+        lines.Set(l, std::string());
+      } else if (renamed) {
+        lines.Set(l, std::move(text));
+      }
+    }
+
+    for (std::size_t k = from; k < merges.size(); ++k) {
+      model_.PointUsed.Set(merges[k].drop, false);
+      model_.PointList.Set(merges[k].drop, std::string());
+      ++deletions_;
+      Progress(Share(kScanRange, merges[k].keep, count), Share(kMatchRange, merges[k].drop, count));
+    }
+    host_.SetPointProcedureText(DeletePointText(merges.back().drop));
+  }
+
+  void SetBars(int scan, int match) {
+    scan_.SetPosition(scan);
+    match_.SetPosition(match);
+    Show();
+  }
+
+  // Moves the bars while the bulk work goes on; they are repainted whenever the scan
+  // bar has moved, at most once for each of its steps.
+  void Progress(int scan, int match) {
+    match_.SetPosition(match);
+    if (scan == scan_.Position()) return;
+    scan_.SetPosition(scan);
+    Show();
+  }
+
+  void Show() {
+    scan_.Repaint();
+    match_.Repaint();
+  }
+
+  SimplifyHost& host_;
+  ProcedureHost& main_;
+  WireModel& model_;
+  tk::ProgressBar& scan_;
+  tk::ProgressBar& match_;
+  int deletions_ = 0;
+};
+
+}  // namespace
+
+std::optional<std::string_view> PointKey(std::string_view item) { return KeyFrom(item, kPointKeyTag); }
+
+std::optional<std::string_view> LineKey(std::string_view item) { return KeyFrom(item, kFirstEndTag); }
+
+LineEndSpans FindLineEnds(std::string_view item) {
+  LineEndSpans ends;
+  const std::size_t firstTag = item.find(kFirstEndTag);
+  if (firstTag == std::string_view::npos) return ends;
+  const std::size_t firstBegin = firstTag + kFirstEndTag.size();
+  const std::size_t secondTag = item.find(kSecondEndTag, firstBegin);
+  if (secondTag == std::string_view::npos) return ends;
+  ends.first = {true, firstBegin, secondTag - firstBegin};
+  const std::size_t secondBegin = secondTag + kSecondEndTag.size();
+  const std::size_t colorTag = item.find(kColorTag, secondBegin);
+  if (colorTag == std::string_view::npos) return ends;
+  ends.second = {true, secondBegin, colorTag - secondBegin};
+  return ends;
+}
+
+bool RenameLineEnds(std::string& item, std::string_view from, std::string_view to) {
+  bool changed = false;
+  LineEndSpans ends = FindLineEnds(item);
+  if (ends.first.found && TextAt(item, ends.first) == from) {
+    item.replace(ends.first.begin, ends.first.size, to);
+    changed = true;
+    ends = FindLineEnds(item);  // the item is read again for its second end
+  }
+  if (ends.second.found && TextAt(item, ends.second) == from) {
+    item.replace(ends.second.begin, ends.second.size, to);
+    changed = true;
+  }
+  return changed;
+}
+
+void SimplifyProject(SimplifyHost& host) { Simplification(host).Run(); }
