@@ -236,4 +236,49 @@ void BM_DrawLinesFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLinesFloor)->Unit(benchmark::kMillisecond);
 
+// The limit under the floor: the same segments drawn by a bare Bresenham loop
+// straight into the pixels, with no clipping, pen or canvas of any kind. It steps
+// along the longer axis and takes a step along the shorter one when the error term
+// says so, without a branch.
+void BM_BareLinesLimit(benchmark::State& state) {
+  const LargestModel& model = Model();
+  ResetRotationCache();
+  std::vector<TPoint2D> screen;
+  for (TPoint3D point : model.modelPoints) {
+    RotateX(point, DegreesToRadians(kAngleX));
+    RotateY(point, DegreesToRadians(kAngleY));
+    RotateZ(point, DegreesToRadians(kAngleZ));
+    screen.push_back(ProjectPerspective(kImageSize, kImageSize, kDistance, point));
+  }
+  tk::Bitmap image = PreparedImage();
+  std::uint32_t* const pixels = image.Bits();
+  for (auto _ : state) {
+    image.FillRect(0, 0, kImageSize, kImageSize);
+    for (std::size_t i = 0; i < model.lineColors.size(); ++i) {
+      const TPoint2D& from = screen[static_cast<std::size_t>(model.firstPoints[i])];
+      const TPoint2D& to = screen[static_cast<std::size_t>(model.secondPoints[i])];
+      const std::uint32_t pixel = tk::ToPixel(model.lineColors[i]);
+      const int x0 = static_cast<int>(std::nearbyint(from.X)), y0 = static_cast<int>(std::nearbyint(from.Y));
+      const int x1 = static_cast<int>(std::nearbyint(to.X)), y1 = static_cast<int>(std::nearbyint(to.Y));
+      const int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+      const int stepX = x1 < x0 ? -1 : 1, stepY = y1 < y0 ? -kImageSize : kImageSize;
+      const bool xMajor = dx >= dy;
+      const int major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+      const int majorStride = xMajor ? stepX : stepY, minorStride = xMajor ? stepY : stepX;
+      std::uint32_t* p = pixels + y0 * kImageSize + x0;
+      int error = major;
+      for (int s = 0; s < major; ++s) {
+        *p = pixel;
+        p += majorStride;
+        error += 2 * minor;
+        const bool minorStep = error >= 2 * major;
+        error -= minorStep ? 2 * major : 0;
+        p += minorStep ? minorStride : 0;
+      }
+    }
+    benchmark::DoNotOptimize(image.Bits());
+  }
+}
+BENCHMARK(BM_BareLinesLimit)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -43,13 +43,10 @@ struct ObjectImageBuilder::Work {
   // The storage the sub-projects are read into, kept from one rebuild to the next.
   SubProjectBuffers subProjects;
 
-  void Clear() {
-    ModelPoints.fill({});
-    ScreenPoints.fill({});
-    PointColors.fill(0);
-    PointExists.fill(false);
-    pointCount = 0;
-  }
+  // A rebuild clears only the entries it uses: the reading of the points sets every
+  // entry below the count afresh, deleted points included, and nothing reads an
+  // entry at or above it that the same rebuild has not written.
+  void Clear() { pointCount = 0; }
 };
 
 void PrepareObjectImage(tk::Bitmap& image) {
@@ -116,11 +113,17 @@ void ObjectImageBuilder::ReadPoints(const ItemList& points) {
   for (int i = 0; i < work.pointCount; ++i) {
     PrefetchItem(points, i + kReadAhead);
     const std::string& item = Item(points, i);
-    if (item.empty()) continue;  // a deleted point stays at the origin
-    const PointFields fields = ReadPointItem(item);
-    work.ModelPoints[i] = {static_cast<double>(StrToInt(fields.x)), static_cast<double>(StrToInt(fields.y)),
-                           static_cast<double>(StrToInt(fields.z))};
-    work.PointColors[i] = ColorByName(fields.color);
+    if (item.empty()) {
+      // A deleted point stays at the origin and is not drawn.
+      work.ModelPoints[i] = {};
+      work.PointColors[i] = 0;
+      work.PointExists[i] = false;
+      continue;
+    }
+    const PointNumbers point = ReadPointNumbers(item);
+    work.ModelPoints[i] = {static_cast<double>(point.x), static_cast<double>(point.y),
+                           static_cast<double>(point.z)};
+    work.PointColors[i] = ColorByName(point.color);
     work.PointExists[i] = true;
   }
 }
@@ -214,20 +217,17 @@ void ObjectImageBuilder::DrawSegments(const ObjectImageInput& input, const ItemL
     PrefetchItem(lines, i + kReadAhead);
     const std::string& item = Item(lines, i);
     if (item.empty()) continue;
-    const LineFields fields = ReadLineItem(item);
-    std::int32_t first = 0;
-    std::int32_t second = 0;
+    LineNumbers line;
     try {
-      first = StrToInt(fields.p1);
-      second = StrToInt(fields.p2);
+      line = ReadLineNumbers(item);
     } catch (const ConvertError&) {
       drawBatch();  // the segments before the bad item stay drawn
       throw;
     }
-    if (!drawable(first) || !drawable(second)) continue;
-    __builtin_prefetch(&work.ScreenPoints[first]);
-    __builtin_prefetch(&work.ScreenPoints[second]);
-    batch[pending++] = {first, second, ColorByName(fields.color), i == input.selectedLine};
+    if (!drawable(line.p1) || !drawable(line.p2)) continue;
+    __builtin_prefetch(&work.ScreenPoints[line.p1]);
+    __builtin_prefetch(&work.ScreenPoints[line.p2]);
+    batch[pending++] = {line.p1, line.p2, ColorByName(line.color), i == input.selectedLine};
     if (pending == kBatch) drawBatch();
   }
   drawBatch();

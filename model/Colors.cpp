@@ -1,5 +1,8 @@
 #include "model/Colors.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 struct ColorEntry {
@@ -55,9 +58,17 @@ const ColorEntry* FindColor(std::string_view text) {
   const int index = kNameByLengthAndLetter[text.size()][static_cast<std::size_t>(letter - 'a')];
   if (index < 0) return nullptr;
   const ColorEntry& entry = kColors[static_cast<std::size_t>(index)];
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (FoldAscii(text[i]) != entry.name[i]) return nullptr;
-  return &entry;
+  // Names are small letters only, and a byte or 0x20 is one of them exactly when
+  // the byte is that letter or its capital. Three groups of four bytes (overlapping
+  // for shorter names) cover the five to twelve letters without a loop.
+  auto sameFour = [&](std::size_t at) {
+    std::uint32_t typed, name;
+    std::memcpy(&typed, text.data() + at, 4);
+    std::memcpy(&name, entry.name.data() + at, 4);
+    return (typed | 0x20202020u) == name;
+  };
+  const std::size_t middle = std::min<std::size_t>(4, text.size() - 4);
+  return sameFour(0) & sameFour(middle) & sameFour(text.size() - 4) ? &entry : nullptr;
 }
 
 }  // namespace

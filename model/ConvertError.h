@@ -9,12 +9,17 @@
 class ConvertError : public std::runtime_error {
  public:
   explicit ConvertError(std::string_view text) : std::runtime_error(Message(text)), text_(text) {}
+  // The offending text exactly as it was, NUL and control characters included.
   const std::string& Text() const { return text_; }
+
+  // The text as the message shows it: whole, with every control character in a
+  // visible form (NUL as "␀", a tab as "␉", U+0098 as "<U+0098>").
+  static std::string VisibleText(std::string_view utf8);
 
  private:
   static std::string Message(std::string_view text) {
     std::string message = "'";
-    message.append(text).append("' is not a valid integer value.");
+    message.append(VisibleText(text)).append("' is not a valid integer value.");
     return message;
   }
 

@@ -92,17 +92,6 @@ std::int32_t StrToInt(std::string_view text) {
   return *value;
 }
 
-double RoundHalfEven(double value) {
-  // Below 2^52 a double has a fractional part; adding and taking away 2^52 rounds
-  // it away exactly in the processor's rounding to nearest, halves to even (the
-  // program never changes the rounding mode). Larger values, infinities and NaN are
-  // whole already or have no whole neighbour.
-  constexpr double kTwoTo52 = 4503599627370496.0;
-  const double magnitude = std::fabs(value);
-  if (!(magnitude < kTwoTo52)) return value;
-  return std::copysign((magnitude + kTwoTo52) - kTwoTo52, value);
-}
-
 std::int32_t RoundToInt32(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = RoundHalfEven(value);

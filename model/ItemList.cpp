@@ -19,10 +19,12 @@ void ItemList::Append(std::string text) {
 void ItemList::Clear() {
   if (items_.empty()) return;
   items_.clear();
+  ++replacements_;
   if (observer_) observer_->ItemsReset();
 }
 
 void ItemList::Assign(std::vector<std::string> items) {
   items_ = std::move(items);
+  ++replacements_;
   if (observer_) observer_->ItemsReset();
 }

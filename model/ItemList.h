@@ -24,10 +24,14 @@ class ItemList {
   // Replaces the whole content at once (one reset for the view, not one signal an item).
   void Assign(std::vector<std::string> items);
   const std::vector<std::string>& Items() const { return items_; }
+  // Counts the times the whole content went at once (Clear, Assign), so that
+  // state kept beside the list, such as a selection, can tell it is stale.
+  unsigned Replacements() const { return replacements_; }
 
   void SetObserver(Observer* observer) { observer_ = observer; }
 
  private:
   std::vector<std::string> items_;
+  unsigned replacements_ = 0;
   Observer* observer_ = nullptr;
 };

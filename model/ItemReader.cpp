@@ -1,5 +1,10 @@
 #include "model/ItemReader.h"
 
+#include <bit>
+#include <cstring>
+
+#include "model/IntConv.h"
+
 namespace {
 
 // Items are short: a plain scan beats a library search call per field.
@@ -42,6 +47,86 @@ std::string_view ColorAfterTag(std::string_view item) {
   return {};
 }
 
+// One value of the common form read where `at` stands, in one pass: the text up to
+// the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
+// "|". False for anything else, which the general reader then takes; also for an
+// "=" that closes a "COL=", where a line item's colour would begin.
+// The value of up to seven digits that eight bytes of text begin with, when a "|"
+// follows the digits within them. A byte is a digit when both it and it plus 6 have
+// the high half 3; the first byte that is none ends the digits (a carry out of a
+// byte only reaches the bytes after it).
+bool EightByteValue(const char* text, std::int32_t& value, int& length) {
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u, kThrees = 0x3030303030303030u;
+  const std::uint64_t nonDigits = ((word & kHigh) ^ kThrees) | (((word + 0x0606060606060606u) & kHigh) ^ kThrees);
+  if (nonDigits == 0) return false;
+  length = std::countr_zero(nonDigits) / 8;
+  if (length == 0 || text[length] != '|') return false;
+  // The digits to the top bytes, zeros before them; then pairs, fours and eights
+  // of digits are joined in three multiplications.
+  std::uint64_t digits = (word << (64 - 8 * length)) & 0x0F0F0F0F0F0F0F0Fu;
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFFu;
+  digits = (digits * 10000 + (digits >> 32)) & 0xFFFFFFFFu;
+  value = static_cast<std::int32_t>(digits);
+  return true;
+}
+
+// One value of the common form read where `at` stands, in one pass: the text up to
+// the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
+// "|". False for anything else, which the general reader then takes; also for an
+// "=" that closes a "COL=", where a line item's colour would begin.
+bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value) {
+  const std::size_t equals = Find(item, '=', at);
+  if (equals == std::string_view::npos) return false;
+  if (equals >= 3 && item.substr(equals - 3, 3) == "COL") return false;
+  const std::size_t start = equals + 1;
+  if (start >= item.size()) return false;
+  // The sign is taken as a number: signs vary from item to item, and a branch on
+  // them would be guessed wrong half of the time.
+  const std::int32_t negative = item[start] == '-';
+  const std::size_t digitsAt = start + static_cast<std::size_t>(negative);
+  std::int32_t number = 0;
+  int length = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (digitsAt + 8 <= item.size() && EightByteValue(item.data() + digitsAt, number, length)) {
+      value = (number ^ -negative) + negative;
+      at = digitsAt + static_cast<std::size_t>(length);
+      return true;
+    }
+  }
+  const char* p = item.data() + digitsAt;
+  const char* const end = item.data() + item.size();
+  // Nine digits stay within 32 bits; a tenth stands where the "|" must be.
+  for (; p != end && length < 9; ++p, ++length) {
+    const unsigned digit = static_cast<unsigned char>(*p) - static_cast<unsigned>('0');
+    if (digit > 9) break;
+    number = number * 10 + static_cast<std::int32_t>(digit);
+  }
+  if (length < 1 || p == end || *p != '|') return false;
+  value = (number ^ -negative) + negative;
+  at = static_cast<std::size_t>(p - item.data());
+  return true;
+}
+
+bool TryReadShortPoint(std::string_view item, PointNumbers& numbers) {
+  std::size_t at = 0;
+  if (!NextShortValue(item, at, numbers.x) || !NextShortValue(item, at, numbers.y) ||
+      !NextShortValue(item, at, numbers.z))
+    return false;
+  numbers.color = RestAfterEquals(item, at);
+  return true;
+}
+
+bool TryReadShortLine(std::string_view item, LineNumbers& numbers) {
+  std::size_t at = 0;
+  if (!NextShortValue(item, at, numbers.p1) || !NextShortValue(item, at, numbers.p2)) return false;
+  // No "COL=" ends before here: the only "=" so far were the two values' own.
+  numbers.color = ColorAfterTag(item.substr(at));
+  return true;
+}
+
 }  // namespace
 
 PointFields ReadPointItem(std::string_view item) {
@@ -73,4 +158,25 @@ LineFields ReadLineItem(std::string_view item) {
   fields.p2 = NextField(item, from);
   fields.color = ColorAfterTag(item);
   return fields;
+}
+
+PointNumbers ReadPointNumbers(std::string_view item) {
+  PointNumbers numbers;
+  if (TryReadShortPoint(item, numbers)) return numbers;
+  const PointFields fields = ReadPointItem(item);
+  numbers.x = StrToInt(fields.x);
+  numbers.y = StrToInt(fields.y);
+  numbers.z = StrToInt(fields.z);
+  numbers.color = fields.color;
+  return numbers;
+}
+
+LineNumbers ReadLineNumbers(std::string_view item) {
+  LineNumbers numbers;
+  if (TryReadShortLine(item, numbers)) return numbers;
+  const LineFields fields = ReadLineItem(item);
+  numbers.p1 = StrToInt(fields.p1);
+  numbers.p2 = StrToInt(fields.p2);
+  numbers.color = fields.color;
+  return numbers;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 // Field texts of a point item "N| X=..| Y=..| Z=..| COL=..": each value is the
@@ -23,3 +24,21 @@ struct LineFields {
   std::string_view p1, p2, color;
 };
 LineFields ReadLineItem(std::string_view item);
+
+// The numbers and the colour name of a point item, read as ReadPointItem and the
+// whole-number conversion read them: the same values, and the same ConvertError
+// for the first of X, Y, Z that is no whole number. The common form, values of a
+// minus and up to nine digits, is read in one pass over the text; anything else
+// goes the general way.
+struct PointNumbers {
+  std::int32_t x = 0, y = 0, z = 0;
+  std::string_view color;
+};
+PointNumbers ReadPointNumbers(std::string_view item);
+
+// The same for a line item: P1, then P2, and the colour after the first "COL=".
+struct LineNumbers {
+  std::int32_t p1 = 0, p2 = 0;
+  std::string_view color;
+};
+LineNumbers ReadLineNumbers(std::string_view item);

@@ -168,6 +168,32 @@ TEST(BitmapTest, ClippingDoesNotMoveThePixelsOfALine) {
   }
 }
 
+// Lines whose ends lie inside take a shorter way than lines that need clipping;
+// both light the pixels of the same rule. Ends on and next to the edges included.
+TEST(BitmapTest, LinesInsideAndLinesCutByTheEdgeLightTheSamePixels) {
+  constexpr int kWidth = 64, kHeight = 48, kOffset = 200;
+  std::srand(20001);
+  auto coordinate = [](int size) {
+    const int pick = std::rand() % 8;
+    if (pick == 0) return 0;
+    if (pick == 1) return size - 1;
+    if (pick == 2) return -1 - std::rand() % 3;
+    if (pick == 3) return size + std::rand() % 3;
+    return std::rand() % size;
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const int x0 = coordinate(kWidth), y0 = coordinate(kHeight), x1 = coordinate(kWidth), y1 = coordinate(kHeight);
+    SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
+    tk::Bitmap window = BlackBitmap(kWidth, kHeight);
+    tk::Bitmap large = BlackBitmap(kWidth + 2 * kOffset, kHeight + 2 * kOffset);
+    Line(window, x0, y0, x1, y1);
+    Line(large, x0 + kOffset, y0 + kOffset, x1 + kOffset, y1 + kOffset);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        ASSERT_EQ(window.Pixel(x, y), large.Pixel(x + kOffset, y + kOffset)) << x << "," << y;
+  }
+}
+
 TEST(BitmapTest, FarAwayEndsDrawOnlyTheVisiblePart) {
   constexpr double kFar = 1e12;
   tk::Bitmap bitmap = BlackBitmap(30, 20);

@@ -323,6 +323,17 @@ TEST_F(FileCommandsTest, ACompilativeFileOpensWithAnEmptyImage) {
   EXPECT_FALSE(ImageAllBlack());
 }
 
+TEST_F(FileCommandsTest, ANulInAnItemNumberShowsTheWholeTextInTheBox) {
+  using namespace std::string_literals;
+  WriteBytes(dir.File("nul.txt"),
+             "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n1\r\n0| X=1\0" "2| Y=0| Z=0| COL=clred\r\n0\r\n"
+             "false\r\n\r\n\r\nfalse\r\n0\r\n"s);
+  Open(dir.File("nul.txt"));
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "'1␀2' is not a valid integer value.");
+  EXPECT_EQ(Main().PointList.Get(0), "0| X=1\0" "2| Y=0| Z=0| COL=clred"s) << "the item keeps its byte";
+}
+
 TEST_F(FileCommandsTest, ABadNumberInAnItemStopsTheDrawingButLosesNothingOfTheFile) {
   const std::string bytes = EncodeWindows1251(
       "Program Orvanta\r\n\r\n\r\n1000\r\n0\r\n0\r\n0\r\n1\r\n0| X=abc| Y=0| Z=0| COL=clred\r\n0\r\n"

@@ -291,6 +291,31 @@ TEST_F(ListPresses, PressOnAnEmptyListChangesNothing) {
   }
 }
 
+// A selection does not outlive its list: after Close and New, a press below the
+// new items marks nothing although an item of the old list was selected.
+TEST_F(ListPresses, CloseAndNewClearTheSelections) {
+  TForm1& w = Main();
+  host.MouseDown(w.ListBox1, 2);
+  host.MouseDown(w.ListBox2, 0);
+  host.AnswerModal("TForm4", [this](tk::Form& f) { host.Click(Find<tk::Button>(f, "Button2")); });  // "Да"
+  Choose("N6");
+  ASSERT_FALSE(w.ProjectOpen);
+  EXPECT_EQ(w.ListBox1.ItemIndex(), -1);
+  EXPECT_EQ(w.ListBox2.ItemIndex(), -1);
+  NewProject();
+  for (int i = 0; i < 5; ++i) ApplyPoint("NewPoint(0,0,0,clred)");
+  ApplyLine("NewLine(0,1,clred)");
+  ApplyLine("NewLine(1,2,clred)");
+  w.SelectedLine = 1;
+  StampImage();
+  host.MouseDown(w.ListBox1, -1);
+  host.MouseDown(w.ListBox2, -1);
+  EXPECT_EQ(w.ListBox1.ItemIndex(), -1);
+  EXPECT_EQ(w.SelectedPoint, 0);
+  EXPECT_EQ(w.SelectedLine, 1);
+  EXPECT_FALSE(ImageRebuilt());
+}
+
 TEST_F(ListPresses, PressOnTheGroupListOnlyClearsTheActiveEdit) {
   TForm1& w = Main();
   w.GroupList.Append("cube.txt| X=0| Y=0| Z=0| A=0| B=0| G=0");

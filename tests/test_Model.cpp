@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/ConvertError.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 
@@ -68,6 +69,83 @@ TEST(ReadLineItem, EndPointsAndColour) {
     EXPECT_EQ(fields.p1, c.p1);
     EXPECT_EQ(fields.p2, c.p2);
     EXPECT_EQ(fields.color, c.color);
+  }
+}
+
+// The one-pass readers against the general way (field texts, then the conversion):
+// the same numbers and colour, or the same conversion error for the same text.
+std::string GeneralPoint(std::string_view item) {
+  try {
+    const PointFields f = ReadPointItem(item);
+    const std::int32_t x = StrToInt(f.x), y = StrToInt(f.y), z = StrToInt(f.z);
+    return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ",[" + std::string(f.color) + "]";
+  } catch (const ConvertError& error) {
+    return "error [" + error.Text() + "]";
+  }
+}
+std::string OnePassPoint(std::string_view item) {
+  try {
+    const PointNumbers n = ReadPointNumbers(item);
+    return std::to_string(n.x) + "," + std::to_string(n.y) + "," + std::to_string(n.z) + ",[" + std::string(n.color) + "]";
+  } catch (const ConvertError& error) {
+    return "error [" + error.Text() + "]";
+  }
+}
+std::string GeneralLine(std::string_view item) {
+  try {
+    const LineFields f = ReadLineItem(item);
+    const std::int32_t p1 = StrToInt(f.p1), p2 = StrToInt(f.p2);
+    return std::to_string(p1) + "," + std::to_string(p2) + ",[" + std::string(f.color) + "]";
+  } catch (const ConvertError& error) {
+    return "error [" + error.Text() + "]";
+  }
+}
+std::string OnePassLine(std::string_view item) {
+  try {
+    const LineNumbers n = ReadLineNumbers(item);
+    return std::to_string(n.p1) + "," + std::to_string(n.p2) + ",[" + std::string(n.color) + "]";
+  } catch (const ConvertError& error) {
+    return "error [" + error.Text() + "]";
+  }
+}
+
+TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
+  using namespace std::string_literals;
+  const std::string values[] = {"0",  "-0", "7",   "-123456789", "123456789", "1234567890", "-2147483648",
+                                "+5", " 5", "$1f", "0x10",       "",          "-",          "1a",
+                                "5 ", "1\0" "2"s, "1=2", "1234567", "-7654321", "12345678", "-98",
+                                "1:", "/1", "9\xfa", "\xff" "5"};
+  for (const std::string& a : values) {
+    for (const std::string& b : values) {
+      for (const std::string& c : values) {
+        const std::string point = "12| X=" + a + "| Y=" + b + "| Z=" + c + "| COL=clred";
+        SCOPED_TRACE(point);
+        ASSERT_EQ(OnePassPoint(point), GeneralPoint(point));
+      }
+      const std::string line = "3| P1=" + a + "| P2=" + b + "| COL=clblue";
+      SCOPED_TRACE(line);
+      ASSERT_EQ(OnePassLine(line), GeneralLine(line));
+    }
+  }
+  const char* const points[] = {
+      "3| X=10| Y=-20| Z=0| COL=clred",   "1| X=1| Y=2| Z=3| COL=cl|red x", "1| X=1| Y=2| Z=3|",
+      "1| X=1| Y=2| Z=3| COL",            "5| X=1| Y=2",                   "5| X=1| Y=2| Z=3",
+      "=1|=2|=3|=clred",                  "COL=1| Y=2| Z=3| COL=cllime",   "1| X=1|| Y=2|x| Z=3|| COL=clred",
+      "",                                 "5",                             "1| X=1| Y=2| Z=3| COL=a=b|c",
+  };
+  for (const char* point : points) {
+    SCOPED_TRACE(point);
+    EXPECT_EQ(OnePassPoint(point), GeneralPoint(point));
+  }
+  const char* const lines[] = {
+      "0| P1=0| P2=3| COL=clwhite", "4| P1=1| P2=2| COL=",        "4| P1=1| P2=2",
+      "4| P1=1| P2=2|",             "COL=1| P2=2| COL=clred",     "4| COL=1| P2=2| COL=clred",
+      "4| P1=1| COL=2| COL=clred",  "4| P1=1| P2=2| XCOL=a| COL=b", "4| P1=1| P2=2| COL=a| COL=b",
+      "4| P1=1| P2=2|COL=clred",    "",                           "4| P1=1| P2=2| CO L=x",
+  };
+  for (const char* line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(OnePassLine(line), GeneralLine(line));
   }
 }
 

@@ -353,4 +353,19 @@ TEST_F(ObjectImageTest, RebuildStartsFromScratch) {
   EXPECT_EQ(At(kCentre - 10, kCentre + 10), kRed);
 }
 
+// Nothing of the points of the last rebuild survives into the next: a point
+// deleted since is neither drawn nor the end of a segment.
+TEST_F(ObjectImageTest, PointsOfTheLastRebuildAreGone) {
+  points.Assign({PointItem(0, 0, 0, 0, "clred"), PointItem(1, 0, 30, 0, "clblue"), PointItem(2, 0, 60, 0, "cllime")});
+  RebuildModelOnly();
+  ASSERT_EQ(At(kCentre + 60, kCentre), kLime);
+  points.Set(1, "");
+  points.Set(2, "");
+  lines.Assign({LineItem(0, 0, 2, "clblue"), LineItem(1, 1, 0, "clblue")});
+  input.selectedPoint = 2;
+  RebuildModelOnly();
+  EXPECT_EQ(LitCount(), 1);
+  EXPECT_EQ(At(kCentre, kCentre), kRed);
+}
+
 }  // namespace

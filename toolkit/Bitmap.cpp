@@ -169,6 +169,10 @@ class LineStepper {
  private:
   // The minor steps taken before step `first`, and the error term there (0 <= error < 2 * major).
   std::int64_t StartAt(std::int64_t first, std::int64_t& error) const {
+    if (first == 0) {
+      error = major_;
+      return 0;
+    }
     const std::int64_t numerator = first * 2 * minor_ + major_;
     const std::int64_t minorSteps = numerator / (2 * major_);
     error = numerator - minorSteps * 2 * major_;
@@ -302,7 +306,16 @@ void Bitmap::LineTo(double x, double y) {
   const Segment s{RoundHalfEven(penX_), RoundHalfEven(penY_), RoundHalfEven(x), RoundHalfEven(y)};
   penX_ = x;
   penY_ = y;
-  DrawSegment(Target{pixels_.data(), width_, height_}, s, penWidth_, ToPixel(penColor_));
+  const Target target{pixels_.data(), width_, height_};
+  // Most lines of a picture lie wholly inside: no clipping, no search for the
+  // visible steps, just the steps.
+  auto inside = [this](double px, double py) { return px >= 0 && px < width_ && py >= 0 && py < height_; };
+  if (penWidth_ == 1 && inside(s.x0, s.y0) && inside(s.x1, s.y1)) {
+    const LineStepper stepper(s);
+    stepper.Fill(target, 0, stepper.Steps() - 1, ToPixel(penColor_));
+    return;
+  }
+  DrawSegment(target, s, penWidth_, ToPixel(penColor_));
 }
 
 void Bitmap::Ellipse(int left, int top, int right, int bottom) {

@@ -88,8 +88,9 @@ void ListBox::BindItems(ItemList& items) {
 
 void ListBox::SetItemIndex(int index) {
   if (index < -1 || index >= items_->Count()) index = -1;
-  if (index == itemIndex_) return;
+  if (index == ItemIndex()) return;
   itemIndex_ = index;
+  selectedIn_ = items_->Replacements();
   Changed();
 }
 

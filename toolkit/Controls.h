@@ -155,8 +155,9 @@ class ListBox : public Control {
   const ItemList& Items() const { return *items_; }
   void BindItems(ItemList& items);
 
-  // The first selected item, or -1 when none is.
-  int ItemIndex() const { return itemIndex_; }
+  // The first selected item, or -1 when none is. Emptying or replacing the
+  // list clears the selection.
+  int ItemIndex() const { return selectedIn_ == items_->Replacements() ? itemIndex_ : -1; }
   void SetItemIndex(int index);
 
   // A press of a mouse button; a left press has already moved the selection.
@@ -168,6 +169,8 @@ class ListBox : public Control {
   ItemList ownItems_;
   ItemList* items_;
   int itemIndex_ = -1;
+  // The list's replacement count when the selection was made.
+  unsigned selectedIn_ = 0;
 };
 
 class ProgressBar : public Control {

@@ -2,7 +2,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <memory>
 #include <QTemporaryDir>
 
 #include "model/ConvertError.h"
@@ -73,6 +78,39 @@ TEST_F(FileDialogTest, OpenDialogTakesANewNameAndKeepsOpenWhileTheCheckRefuses) 
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(checks, 2);
   EXPECT_EQ(dialog.FileName, Path("new.txt").toStdString());
+}
+
+TEST_F(FileDialogTest, QtsOwnTextsReadInRussian) {
+  tk::FileDialog dialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  dialog.InitialDir = folder.path().toStdString();
+  QStringList buttons, labels;
+  OnModal<QFileDialog>([&](QFileDialog* shown) {
+    for (const QPushButton* button : shown->findChildren<QPushButton*>()) buttons.append(button->text());
+    for (const QLabel* label : shown->findChildren<QLabel*>()) labels.append(label->text());
+    shown->reject();
+  });
+  dialog.Execute();
+  EXPECT_TRUE(buttons.contains("&Открыть")) << buttons.join('|').toStdString();
+  EXPECT_TRUE(buttons.contains("Отмена")) << buttons.join('|').toStdString();
+  EXPECT_TRUE(labels.contains("&Имя файла:")) << labels.join('|').toStdString();
+  EXPECT_TRUE(labels.contains("Типы файлов:")) << labels.join('|').toStdString();
+
+  // Russian keeps the Latin "OK" on the message box's button.
+  QStringList boxButtons;
+  OnModal<QMessageBox>([&](QMessageBox* box) {
+    for (const QAbstractButton* button : box->buttons()) boxButtons.append(button->text());
+    box->accept();
+  });
+  tk::ShowMessage("Проба");
+  EXPECT_EQ(boxButtons, QStringList{"OK"});
+
+  QLineEdit edit;
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList entries;
+  for (const QAction* action : menu->actions())
+    if (!action->isSeparator()) entries.append(action->text().section('\t', 0, 0));
+  EXPECT_EQ(entries.first(), QString("&Отменить действие")) << entries.join('|').toStdString();
+  EXPECT_TRUE(entries.contains("Выделить всё")) << entries.join('|').toStdString();
 }
 
 TEST_F(FileDialogTest, SaveDialogReplacesWithoutAsking) {

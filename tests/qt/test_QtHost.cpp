@@ -347,6 +347,32 @@ TEST_F(QtListTest, ProgramSelectionShowsInTheView) {
   EXPECT_FALSE(List()->selectionModel()->hasSelection());
 }
 
+TEST_F(QtListTest, EmptyingOrReplacingTheListClearsTheSelection) {
+  const std::vector<std::pair<const char*, std::function<void(ItemList&)>>> changes = {
+      {"emptied and filled again",
+       [](ItemList& items) {
+         items.Clear();
+         for (const char* text : {"a", "b", "c", "d", "e"}) items.Append(text);
+       }},
+      {"replaced", [](ItemList& items) { items.Assign({"a", "b", "c", "d", "e"}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    form.ListBox1.Items().Assign({"0", "1", "2", "3", "4", "5", "6"});
+    Press(3);
+    ASSERT_EQ(form.ListBox1.ItemIndex(), 3);
+    change(form.ListBox1.Items());
+    QApplication::processEvents();
+    EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
+    EXPECT_FALSE(List()->selectionModel()->hasSelection());
+    EXPECT_FALSE(List()->currentIndex().isValid());
+    // The keyboard starts again from the first item.
+    Focus(List());
+    QTest::keyClick(List(), Qt::Key_Down);
+    EXPECT_EQ(form.ListBox1.ItemIndex(), 0);
+  }
+}
+
 TEST_F(QtListTest, DisabledListTakesNoPress) {
   int downs = 0;
   form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
@@ -433,6 +459,95 @@ TEST_F(QtHostTest, ShortCutAndMenuChoiceRunTheEnabledItem) {
   EXPECT_EQ(news, 1);
   host.Window(form)->findChild<QAction*>("N8")->trigger();
   EXPECT_EQ(demos, 1);
+}
+
+// A window whose menu has the short-cuts of the program's File menu.
+class ShortCutForm : public tk::Form {
+ public:
+  ShortCutForm() : tk::Form("ShortCutForm") {
+    SetBounds(40, 50, 400, 300);
+    Edit1.SetBounds(8, 8, 120, 21);
+    Button1.SetBounds(8, 40, 100, 25);
+    Button1.SetCaption("Кнопка");
+    CheckBox1.SetBounds(8, 70, 100, 17);
+    CheckBox1.SetCaption("Флажок");
+    ListBox1.SetBounds(150, 8, 200, 150);
+    ListBox1.Items().Assign({"0| X=0| Y=0| Z=0| COL=clred", "1| X=0| Y=0| Z=0| COL=clred"});
+    tk::MenuItem& file = Menu1.Add("N1", "Файл");
+    for (const char* shortCut : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+E", "Alt+F4"}) {
+      tk::MenuItem& item = file.Add(std::string("Item") + shortCut, shortCut, shortCut);
+      item.OnClick = [this, shortCut] { chosen.push_back(shortCut); };
+    }
+    SetMenu(&Menu1);
+  }
+
+  tk::Edit Edit1{this, "Edit1"};
+  tk::Button Button1{this, "Button1"};
+  tk::CheckBox CheckBox1{this, "CheckBox1"};
+  tk::ListBox ListBox1{this, "ListBox1"};
+  tk::MainMenu Menu1{"MainMenu1"};
+  std::vector<std::string> chosen;
+};
+
+// A control that claims every key with a modifier for itself, as Qt's line edit
+// does with Ctrl+E (end of line) and others under the X11 key scheme. The
+// offscreen platform uses another scheme, so the tests give the claim.
+class ClaimsKeys : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (!(static_cast<QKeyEvent*>(event)->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
+    event->accept();
+    return true;
+  }
+};
+
+class QtShortCutTest : public QtHostFixture {
+ protected:
+  void SetUp() override {
+    host.FormCreated(form);
+    ShowMain(form);
+  }
+  ShortCutForm form;
+  ClaimsKeys claimsKeys;
+};
+
+TEST_F(QtShortCutTest, MenuShortCutsWorkWhicheverControlHasTheFocus) {
+  const std::vector<std::pair<Qt::Key, Qt::KeyboardModifier>> keys = {
+      {Qt::Key_N, Qt::ControlModifier}, {Qt::Key_O, Qt::ControlModifier}, {Qt::Key_S, Qt::ControlModifier},
+      {Qt::Key_E, Qt::ControlModifier}, {Qt::Key_F4, Qt::AltModifier}};
+  const std::vector<std::string> all = {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+E", "Alt+F4"};
+  form.Edit1.SetText("abc");
+  for (const char* control : {"Edit1", "Button1", "CheckBox1", "ListBox1"}) {
+    SCOPED_TRACE(control);
+    Widget<QWidget>(form, control)->installEventFilter(&claimsKeys);
+    Focus(Widget<QWidget>(form, control));
+    ASSERT_TRUE(Widget<QWidget>(form, control)->hasFocus());
+    form.chosen.clear();
+    for (const auto& [key, modifier] : keys) Key(form, key, modifier);
+    EXPECT_EQ(form.chosen, all);
+  }
+  EXPECT_EQ(form.Edit1.Text(), "abc") << "the short-cuts type nothing";
+  EXPECT_FALSE(form.CheckBox1.Checked());
+  EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
+}
+
+TEST_F(QtShortCutTest, EditsKeepTheirOtherKeys) {
+  QLineEdit* edit = Widget<QLineEdit>(form, "Edit1");
+  form.Edit1.SetText("abc");
+  Focus(edit);
+  edit->setCursorPosition(3);
+  Key(form, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(edit->selectedText(), QString("abc")) << "Ctrl+A selects the whole text";
+  Key(form, Qt::Key_Home);
+  Key(form, Qt::Key_X);
+  EXPECT_EQ(form.Edit1.Text(), "xabc");
+  Key(form, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form.Edit1.Text(), "abc") << "Ctrl+Z undoes the typing";
+  Key(form, Qt::Key_End);
+  Key(form, Qt::Key_Backspace);
+  EXPECT_EQ(form.Edit1.Text(), "ab");
+  EXPECT_TRUE(form.chosen.empty());
 }
 
 TEST_F(QtHostTest, CloseBoxOfTheMainWindowAsksTheLayer) {

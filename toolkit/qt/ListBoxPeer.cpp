@@ -25,7 +25,8 @@ ListBoxPeer::ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host)
   model_.SetItems(&list_.Items());
   connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { SelectionChanged(); });
-  // A reset forgets the selection; the list box keeps its index.
+  // A reset forgets the view's selection; the list box's (none once its list was
+  // emptied or replaced) is shown again.
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { ShowSelection(); });
   view_->viewport()->installEventFilter(this);
 }

@@ -1,6 +1,8 @@
 #include "toolkit/qt/MenuPeers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,18 +31,35 @@ class MenuBarPeer::ItemPeer : public MenuItemPeer {
 };
 
 MenuBarPeer::MenuBarPeer(MainMenu& menu, QWidget* window, QtHost& host)
-    : host_(host), bar_(new QMenuBar(window)) {
+    : host_(host), bar_(new QMenuBar(window)), window_(window) {
   bar_->setObjectName(ToQString(menu.Name()));
   bar_->setAccessibleName(ToQString(menu.Name()));
   // The bar belongs in the window even where a desktop offers a global menu.
   bar_->setNativeMenuBar(false);
   AddItems(bar_, menu);
+  // Before any control's own filters and handlers see the key.
+  QApplication::instance()->installEventFilter(this);
 }
 
 MenuBarPeer::~MenuBarPeer() = default;
 
 void MenuBarPeer::Unhook() {
   for (auto& item : items_) item->Unhook();
+}
+
+bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != window_) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+  for (const QAction* action : shortCutActions_) {
+    if (action->shortcut() != pressed) continue;
+    // Not overridden: the key goes to the menu's short-cut.
+    event->ignore();
+    return true;
+  }
+  return false;
 }
 
 void MenuBarPeer::Track(MenuItem& item, QAction* action) {
@@ -64,8 +83,10 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
       continue;
     }
     auto* action = new QAction(CaptionText(item.Caption()), container);
-    if (!item.ShortCut().empty())
+    if (!item.ShortCut().empty()) {
       action->setShortcut(QKeySequence::fromString(ToQString(item.ShortCut()), QKeySequence::PortableText));
+      shortCutActions_.push_back(action);
+    }
     connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
     container->addAction(action);
     Track(item, action);

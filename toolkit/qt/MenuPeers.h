@@ -24,6 +24,11 @@ class MenuBarPeer : public QObject {
   // Stops the items from calling their peers (while the items still live).
   void Unhook();
 
+ protected:
+  // Keeps the menu's short-cuts for the menu whichever control of the window has
+  // the focus: an edit would take some of them for itself (Ctrl+E, end of line).
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   class ItemPeer;
   template <class Container>
@@ -32,7 +37,9 @@ class MenuBarPeer : public QObject {
 
   QtHost& host_;
   QMenuBar* bar_;
+  QWidget* window_;
   std::vector<std::unique_ptr<ItemPeer>> items_;
+  std::vector<QAction*> shortCutActions_;
 };
 
 }  // namespace tk::qt

@@ -1,6 +1,7 @@
 #include "toolkit/qt/QtHost.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -56,6 +57,9 @@ QtHost::QtHost() {
     QApplication::setPalette(style->standardPalette());
   }
   QApplication::setFont(QtFontEngine::WindowFont());
+  // Everything the program shows is Russian, Qt's own dialogs and menus too.
+  if (qtTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts_);
   // The program ends when the layer says so (Quit), not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   SetFontEngine(&fonts_);

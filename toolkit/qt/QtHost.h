@@ -1,4 +1,5 @@
 #pragma once
+#include <QTranslator>
 #include <functional>
 #include <map>
 #include <memory>
@@ -61,6 +62,8 @@ class QtHost : public Host {
   QtFormPeer& PeerOf(Form& form);
 
   QtFontEngine fonts_;
+  // Qt's own texts (file dialogs, message box buttons, the edits' menus).
+  QTranslator qtTexts_;
   std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;
   std::map<std::pair<const Form*, int>, std::unique_ptr<QTimer>> timers_;
   std::set<QWidget*> images_;
