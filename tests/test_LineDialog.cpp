@@ -132,6 +132,30 @@ TEST_F(LineDialog, ClickOnALineFillsTheFieldsAndThickensIt) {
   }
 }
 
+TEST_F(LineDialog, KeysInTheListFillTheFieldsAsAClickDoes) {
+  Main().SelectedLine = 2;
+  WithLineDialog("N19", [&](TForm6& d) {
+    const struct {
+      int key;
+      const char* number;
+      const char* first;
+      const char* second;
+    } presses[] = {{tk::VK_DOWN, "0", "0", "1"}, {tk::VK_DOWN, "1", "1", "2"}, {tk::VK_END, "5", "1", "3"},
+                   {tk::VK_UP, "4", "", ""}, {tk::VK_HOME, "0", "0", "1"}};
+    for (const auto& press : presses) {
+      SCOPED_TRACE(press.key);
+      host.PressKey(d.ListBox2, press.key);
+      EXPECT_EQ(d.Edit1.Text(), press.number);
+      EXPECT_EQ(d.Edit2.Text(), press.first);
+      EXPECT_EQ(d.Edit3.Text(), press.second);
+    }
+    EXPECT_EQ(Main().SelectedLine, 0);
+    Fill(d, "0", "2", "3", "clred");
+    Click(d.BitBtn1);
+  });
+  EXPECT_EQ(Main().Edit2.Text(), "editline(0,2,3,clred)");
+}
+
 TEST_F(LineDialog, ClickOnADeletedLineEmptiesTheFieldsAndMarksNothing) {
   Main().SelectedLine = 1;
   WithLineDialog("N19", [&](TForm6& d) {

@@ -168,6 +168,34 @@ TEST_F(PointDialog, ClickBelowTheLastPointOrWithoutSelectionChangesNothing) {
   });
 }
 
+TEST_F(PointDialog, KeysInTheListMoveTheNumberThatIsDeleted) {
+  FourPointsWithTwoDeleted();
+  WithPointDialog("N21", [&](TForm5& d) {
+    d.ListBox2.SetItemIndex(1);
+    EXPECT_EQ(d.Edit5.Text(), "0") << "the program's selection is no click";
+    d.ListBox2.SetItemIndex(-1);
+    const struct {
+      int key;
+      const char* number;
+    } presses[] = {{tk::VK_DOWN, "0"}, {tk::VK_DOWN, "1"}, {tk::VK_END, "3"}, {tk::VK_UP, "2"},
+                   {tk::VK_HOME, "0"}, {tk::VK_NEXT, "3"}, {tk::VK_PRIOR, "0"}, {tk::VK_DOWN, "1"}};
+    for (const auto& press : presses) {
+      SCOPED_TRACE(press.key);
+      host.PressKey(d.ListBox2, press.key);
+      EXPECT_EQ(d.Edit5.Text(), press.number);
+    }
+    // A key that leaves the selection where it is runs nothing.
+    host.PressKey(d.ListBox2, tk::VK_END);
+    d.Edit5.SetText("");
+    for (int key : {tk::VK_END, tk::VK_DOWN, tk::VK_NEXT, tk::VK_LEFT}) host.PressKey(d.ListBox2, key);
+    EXPECT_EQ(d.Edit5.Text(), "");
+    host.PressKey(d.ListBox2, tk::VK_UP);
+    Click(d.BitBtn1);
+  });
+  EXPECT_EQ(Main().Edit1.Text(), "deletepoint(2)") << "the highlighted row is the one deleted";
+  EXPECT_EQ(Status(), kError10);
+}
+
 TEST_F(PointDialog, DeleteModeOpensWithZeroAndTheOtherModesKeepTheirTexts) {
   AddPoints(3);
   WithPointDialog("N18", [&](TForm5& d) { Fill(d, "2", "11", "12", "13", "clred"); });

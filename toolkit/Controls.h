@@ -162,7 +162,8 @@ class ListBox : public Control {
 
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
-  // A left press on an item, after OnMouseDown.
+  // A left press on an item, after OnMouseDown; and each move of the selection
+  // by the user's keyboard. SetItemIndex runs no handler.
   std::function<void()> OnClick;
 
  private:

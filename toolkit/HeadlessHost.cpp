@@ -1,5 +1,7 @@
 #include "toolkit/HeadlessHost.h"
 
+#include <algorithm>
+
 namespace tk {
 
 namespace {
@@ -147,12 +149,32 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
-  // The focused list moves its selection as a list box does.
-  if (auto* list = dynamic_cast<ListBox*>(focused_); list && Enabled(*list) && list->Items().Count() > 0) {
-    int index = list->ItemIndex();
-    if (key == VK_DOWN) list->SetItemIndex(index + 1 < list->Items().Count() ? index + 1 : index);
-    if (key == VK_UP) list->SetItemIndex(index > 0 ? index - 1 : 0);
+  auto* list = dynamic_cast<ListBox*>(focused_);
+  if (!list || !Enabled(*list) || list->Items().Count() == 0) return;
+  const int last = list->Items().Count() - 1;
+  const int index = list->ItemIndex();
+  const int page = std::max(1, list->Height() / kListRowHeight - 1);
+  // Without a selection the keyboard starts from the first item.
+  const int from = std::max(index, 0);
+  int next = index;
+  switch (key) {
+    case VK_DOWN: next = index < 0 ? 0 : std::min(index + 1, last); break;
+    case VK_UP: next = std::max(from - 1, 0); break;
+    case VK_NEXT: next = std::min(from + page, last); break;
+    case VK_PRIOR: next = std::max(from - page, 0); break;
+    case VK_HOME: next = 0; break;
+    case VK_END: next = last; break;
+    default: return;
   }
+  if (next == index) return;
+  list->SetItemIndex(next);
+  if (list->OnClick) Dispatch(list->OnClick);
+}
+
+void HeadlessHost::PressKey(ListBox& list, int key) {
+  if (!Enabled(list) || !list.Owner()) return;
+  focused_ = &list;
+  PressKey(*list.Owner(), key);
 }
 
 void HeadlessHost::MouseDown(ListBox& list, int index, MouseButton button) {

@@ -81,8 +81,14 @@ class HeadlessHost : public Host {
   void Replace(Edit& edit, const std::string& text);
   // Erases the last character: one change.
   void Backspace(Edit& edit);
-  // A key pressed while `focused` has the focus; key preview first.
+  // A key pressed in the window, to the focused control; key preview first. A
+  // focused list moves its selection on the arrow keys, Home, End, Page Up and
+  // Page Down, and a move runs its OnClick.
   void PressKey(Form& form, int key);
+  // Focuses the list, as the Tab key would, and presses the key in it.
+  void PressKey(ListBox& list, int key);
+  // The height of a row of a list: Page Up and Page Down move by the rows it shows.
+  static constexpr int kListRowHeight = 16;
   // A mouse press on item `index` of the list (-1 below the last item).
   void MouseDown(ListBox& list, int index, MouseButton button = MouseButton::Left);
   // The window's close box.

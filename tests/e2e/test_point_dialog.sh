@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The point dialog from the real menu: X, Y and Z typed, the colour picked with the
 # mouse in the sliding list, the preview ring on the screen before "Создать", and the
-# new point in the main window's point list after it.
+# new point in the main window's point list after it; then a point deleted after the
+# Down arrow moved the selection of the delete dialog's list.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start_xserver 1024x768
@@ -10,6 +11,7 @@ e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X
+main_y=$WIN_Y
 client_top=$((WIN_Y + WIN_HEIGHT - 576))
 # The image's centre, the model origin at the start view: Image1 at 464, 0, 458 x 458.
 centre_x=$((main_x + 464 + 229))
@@ -80,3 +82,31 @@ points=$(e2e_accessible_text ListBox1)
 [ "$points" = "0| X=0| Y=100| Z=50| COL=clgreen" ] || e2e_fail "the point list holds: $points"
 [ "$(e2e_accessible_text StatusBar1)" = "Процедура принята" ] || e2e_fail "no acceptance on the status line"
 echo "the point dialog created the point it previewed"
+
+# Opens a dialog from "Компонент": the keys that lead to its item.
+open_dialog() {
+  xdotool mousemove --sync $((main_x + 79)) $((main_y + 8)) click 1
+  sleep 0.3
+  xdotool key $2
+  dialog=$(e2e_wait_window "$1")
+  e2e_window_geometry "$dialog"
+  dx=$WIN_X
+  dy=$WIN_Y
+}
+
+# A second point from the texts the create dialog keeps.
+open_dialog '^Orvanta - Новая точка$' "Down Right Return"
+xdotool mousemove --sync $((dx + (340 - 150) / 2 + 37)) $((dy + 164 + 12)) click 1
+e2e_wait 10 dialog_gone || e2e_fail "the second \"Создать\" did not close the dialog"
+
+# "Удалить", "Точку": point 0 clicked in the list, then the Down arrow moves the
+# selection on to point 1, and "Удалить" deletes the point highlighted.
+open_dialog '^Orvanta - Удалить точку$' "Down Down Down Right Return"
+xdotool mousemove --sync $((dx + 10 + 40)) $((dy + 82 + 2 + 6)) click 1
+xdotool key Down
+xdotool mousemove --sync $((dx + (250 - 150 - 30) / 2 + 37)) $((dy + 278 + 12)) click 1
+delete_gone() { ! xdotool search --onlyvisible --name '^Orvanta - Удалить точку$' >/dev/null 2>&1; }
+e2e_wait 10 delete_gone || e2e_fail "\"Удалить\" did not close the dialog"
+points=$(e2e_accessible_text ListBox1)
+[ "$points" = "0| X=0| Y=100| Z=50| COL=clgreen" ] || e2e_fail "after deleting point 1 the point list holds: $points"
+echo "the Down arrow in the list chose the point deleted"

@@ -325,9 +325,11 @@ TEST_F(QtListTest, HandlerThatMovesTheSelectionIsNotOverruled) {
   EXPECT_EQ(List()->selectionModel()->selectedIndexes().first().row(), 2);
 }
 
-TEST_F(QtListTest, ArrowKeysMoveTheSelectionFromNoneToTheFirstItem) {
-  int clicks = 0;
-  form.ListBox1.OnClick = [&] { ++clicks; };
+TEST_F(QtListTest, KeysMoveTheSelectionFromNoneToTheFirstItemAndClickOncePerMove) {
+  std::vector<int> clicks;  // the selection each click saw
+  int downs = 0;
+  form.ListBox1.OnClick = [&] { clicks.push_back(form.ListBox1.ItemIndex()); };
+  form.ListBox1.OnMouseDown = [&](tk::MouseButton) { ++downs; };
   Focus(List());
   QTest::keyClick(List(), Qt::Key_Down);
   EXPECT_EQ(form.ListBox1.ItemIndex(), 0);
@@ -336,7 +338,28 @@ TEST_F(QtListTest, ArrowKeysMoveTheSelectionFromNoneToTheFirstItem) {
   EXPECT_EQ(form.ListBox1.ItemIndex(), 2);
   QTest::keyClick(List(), Qt::Key_Up);
   EXPECT_EQ(form.ListBox1.ItemIndex(), 1);
-  EXPECT_EQ(clicks, 0) << "the keyboard runs no click handler";
+  EXPECT_EQ(clicks, (std::vector<int>{0, 1, 2, 1}));
+
+  clicks.clear();
+  QTest::keyClick(List(), Qt::Key_End);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 20000);
+  QTest::keyClick(List(), Qt::Key_PageUp);
+  const int pageUp = form.ListBox1.ItemIndex();
+  EXPECT_LT(pageUp, 20000);
+  QTest::keyClick(List(), Qt::Key_Home);
+  EXPECT_EQ(clicks, (std::vector<int>{20000, pageUp, 0}));
+
+  // Keys that leave the selection where it is run nothing.
+  clicks.clear();
+  QTest::keyClick(List(), Qt::Key_Up);
+  QTest::keyClick(List(), Qt::Key_Home);
+  QTest::keyClick(List(), Qt::Key_Left);
+  QTest::keyClick(List(), Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 0) << "the keyboard does not clear the selection";
+  EXPECT_TRUE(List()->selectionModel()->isSelected(List()->model()->index(0, 0)));
+  form.ListBox1.SetItemIndex(5);
+  EXPECT_TRUE(clicks.empty()) << "the program's selection is no click";
+  EXPECT_EQ(downs, 0) << "the keyboard presses no mouse button";
 }
 
 TEST_F(QtListTest, ProgramSelectionShowsInTheView) {

@@ -14,6 +14,13 @@ void ListBoxView::focusInEvent(QFocusEvent* event) {
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
+void ListBoxView::keyPressEvent(QKeyEvent* event) {
+  if (onKeyPress)
+    onKeyPress(event);
+  else
+    ViewKeyPress(event);
+}
+
 ListBoxPeer::ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host)
     : QtControlPeer(list, new ListBoxView(parent), host), list_(list),
       view_(static_cast<ListBoxView*>(Widget())) {
@@ -29,9 +36,11 @@ ListBoxPeer::ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host)
   // emptied or replaced) is shown again.
   connect(&model_, &QAbstractItemModel::modelReset, this, [this] { ShowSelection(); });
   view_->viewport()->installEventFilter(this);
+  view_->onKeyPress = [this](QKeyEvent* event) { KeyPress(event); };
 }
 
 void ListBoxPeer::Unhook() {
+  view_->onKeyPress = nullptr;
   model_.SetItems(nullptr);
   QtControlPeer::Unhook();
 }
@@ -80,6 +89,21 @@ void ListBoxPeer::MousePress(const QMouseEvent& event) {
   if (list_.OnMouseDown) host_.Run([&] { list_.OnMouseDown(button); });
   // A click is a left press on an item; a press below the last item is none.
   if (button == MouseButton::Left && row >= 0 && list_.OnClick) host_.Run(list_.OnClick);
+}
+
+void ListBoxPeer::KeyPress(QKeyEvent* event) {
+  const int before = list_.ItemIndex();
+  view_->ViewKeyPress(event);
+  const int after = list_.ItemIndex();
+  if (after == before) return;
+  // Qt lets Ctrl+Space clear the selection; the keyboard of a list box only
+  // moves it.
+  if (after < 0) {
+    list_.SetItemIndex(before);
+    return;
+  }
+  // A selection the user moved with the keyboard is a click, once per change.
+  if (list_.OnClick) host_.Run(list_.OnClick);
 }
 
 bool ListBoxPeer::eventFilter(QObject*, QEvent* event) {

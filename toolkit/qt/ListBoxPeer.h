@@ -1,5 +1,6 @@
 #pragma once
 #include <QListView>
+#include <functional>
 
 #include "toolkit/qt/ControlPeers.h"
 #include "toolkit/qt/ItemListModel.h"
@@ -12,15 +13,20 @@ class ListBoxView : public QListView {
  public:
   using QListView::QListView;
   bool keepNoCurrent = false;
+  // Takes the key presses in place of the view, which it may call back.
+  std::function<void(QKeyEvent*)> onKeyPress;
+  void ViewKeyPress(QKeyEvent* event) { QListView::keyPressEvent(event); }
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A list box over its ItemList through a model adapter: the view paints only the
 // visible rows, so 20001 items cost no more than 20. The mouse is the layer's: a
 // press selects through the list box and runs its handlers; the keyboard moves
-// the selection as Qt does and reports the new index.
+// the selection as Qt does, reports the new index and runs the click handler
+// when the selection moved.
 class ListBoxPeer : public QtControlPeer {
  public:
   ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host);
@@ -36,6 +42,7 @@ class ListBoxPeer : public QtControlPeer {
   void ShowSelection();
   void SelectionChanged();
   void MousePress(const QMouseEvent& event);
+  void KeyPress(QKeyEvent* event);
 
   ListBox& list_;
   ListBoxView* view_;
