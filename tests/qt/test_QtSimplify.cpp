@@ -57,6 +57,8 @@ TEST_F(QtSimplifyTest, BarsArePaintedAsTheyMoveInTheGrownWindow) {
   BarPaints recorder;
   int normalTop = 0, normalHeight = 0;
   OnModal<QWidget>([&](QWidget* dialog) {
+    // A user clicks a window that is on the screen; before that, nothing of it is painted.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
     normalTop = dialog->y();
     normalHeight = dialog->height();
     dialog->findChild<QProgressBar*>("ProgressBar1")->installEventFilter(&recorder);
