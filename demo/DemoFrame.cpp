@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "demo/LegendLayout.h"
+#include "geometry/ModelDrawing.h"
 #include "geometry/SubProject.h"
-#include "model/Colors.h"
-#include "model/IntConv.h"
-#include "model/ItemReader.h"
 
 namespace {
 
@@ -16,26 +14,14 @@ constexpr int kUnshownColumns = 8;
 
 const ItemList kNoItems;
 
-// Item texts lie scattered in memory; asking for the text a few items ahead hides
-// the wait for it behind the reading of the current one.
-constexpr std::size_t kReadAhead = 8;
-void PrefetchItem(const std::vector<std::string>& items, std::size_t index) {
-  if (index < items.size()) __builtin_prefetch(items[index].data());
-}
+// No point and no segment of a frame is picked out.
+constexpr int kNothingSelected = -1;
 
 }  // namespace
 
-struct DemoFrameBuilder::Work {
-  std::array<TPoint3D, kCapacity> ModelPoints;
-  std::array<TPoint2D, kCapacity> ScreenPoints;
-  std::array<std::uint32_t, kCapacity> PointColors;
-  // Points whose item is not empty: the only ones drawn and the only segment ends.
-  std::array<bool, kCapacity> PointExists;
-  // The point items read this frame, at most kCapacity.
-  int pointCount = 0;
-  // The storage the sub-projects are read into, kept from one frame to the next.
-  SubProjectBuffers subProjects;
-};
+static_assert(DemoFrameBuilder::kCapacity == ModelDrawing::kCapacity);
+
+struct DemoFrameBuilder::Work : ModelDrawing {};
 
 tk::Bitmap DemoFrameBuilder::MakeFrameImage(int screenWidth, int screenHeight) {
   tk::Bitmap frame(screenWidth + kUnshownColumns, screenHeight);
@@ -66,35 +52,14 @@ void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
   frame.SetBrushColor(tk::clBlack);
   frame.SetPenWidth(1);
   frame.FillRect(0, 0, frame.Width(), frame.Height());
-  ReadPoints(input.points ? *input.points : kNoItems);
+  work_->ReadPoints(input.points ? *input.points : kNoItems);
   AdvanceAngles(input.settings.steps);
   ProjectPoints(input.settings);
-  if (input.showLines) DrawSegments(input.lines ? *input.lines : kNoItems, frame);
-  if (input.showPoints) DrawPoints(frame);
+  if (input.showLines) work_->DrawSegments(input.lines ? *input.lines : kNoItems, kNothingSelected, frame);
+  if (input.showPoints) work_->DrawPoints(kNothingSelected, frame);
   DrawTitle(input.title, input.screenWidth, frame);
   if (input.keyboardControl) DrawLegend(input, frame);
   DrawSubProjects(input, frame, setStatus);
-}
-
-// Every entry the frame uses is written afresh: a deleted point stands at the
-// origin, turned and projected like the others but never drawn.
-void DemoFrameBuilder::ReadPoints(const ItemList& points) {
-  Work& work = *work_;
-  work.pointCount = std::min(points.Count(), kCapacity);
-  const std::vector<std::string>& items = points.Items();
-  for (int i = 0; i < work.pointCount; ++i) {
-    PrefetchItem(items, static_cast<std::size_t>(i) + kReadAhead);
-    const std::string& item = items[static_cast<std::size_t>(i)];
-    work.PointExists[i] = !item.empty();
-    if (item.empty()) {
-      work.ModelPoints[i] = {};
-      continue;
-    }
-    const PointFields fields = ReadPointItem(item);
-    work.ModelPoints[i] = {static_cast<double>(StrToInt(fields.x)), static_cast<double>(StrToInt(fields.y)),
-                           static_cast<double>(StrToInt(fields.z))};
-    work.PointColors[i] = ColorByName(fields.color);
-  }
 }
 
 void DemoFrameBuilder::AdvanceAngles(const DemoSteps& steps) {
@@ -146,63 +111,6 @@ void DemoFrameBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D
     TPoint3D& point = points[i];
     point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};
     screen[i] = Project(point, settings);
-  }
-}
-
-// Segments are read a batch at a time and then drawn. Drawing a line sweeps the
-// caches; asking for the projected ends of the segment a few ahead keeps the
-// lookups of the batch from waiting for memory.
-void DemoFrameBuilder::DrawSegments(const ItemList& lines, tk::Bitmap& frame) {
-  const Work& work = *work_;
-  // Only a point that was read this frame can end a segment.
-  auto drawable = [&](std::int32_t point) {
-    return point >= 0 && point < work.pointCount && work.PointExists[point];
-  };
-  struct Segment {
-    std::int32_t first, second;
-    std::uint32_t color;
-  };
-  constexpr std::size_t kBatch = 256;
-  constexpr std::size_t kDrawAhead = 4;
-  std::array<Segment, kBatch> batch;
-  std::size_t pending = 0;
-  auto drawBatch = [&] {
-    for (std::size_t k = 0; k < pending; ++k) {
-      if (k + kDrawAhead < pending) {
-        __builtin_prefetch(&work.ScreenPoints[batch[k + kDrawAhead].first]);
-        __builtin_prefetch(&work.ScreenPoints[batch[k + kDrawAhead].second]);
-      }
-      const Segment& segment = batch[k];
-      frame.SetPenColor(segment.color);
-      const TPoint2D& from = work.ScreenPoints[segment.first];
-      const TPoint2D& to = work.ScreenPoints[segment.second];
-      frame.MoveTo(from.X, from.Y);
-      frame.LineTo(to.X, to.Y);
-    }
-    pending = 0;
-  };
-
-  const std::vector<std::string>& items = lines.Items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    PrefetchItem(items, i + kReadAhead);
-    const std::string& item = items[i];
-    if (item.empty()) continue;
-    const LineFields fields = ReadLineItem(item);
-    const std::int32_t first = StrToInt(fields.p1);
-    const std::int32_t second = StrToInt(fields.p2);
-    if (!drawable(first) || !drawable(second)) continue;
-    batch[pending++] = {first, second, ColorByName(fields.color)};
-    if (pending == kBatch) drawBatch();
-  }
-  drawBatch();
-}
-
-void DemoFrameBuilder::DrawPoints(tk::Bitmap& frame) {
-  const Work& work = *work_;
-  for (int i = 0; i < work.pointCount; ++i) {
-    if (!work.PointExists[i]) continue;
-    frame.SetPixel(tk::RoundToPixel(work.ScreenPoints[i].X), tk::RoundToPixel(work.ScreenPoints[i].Y),
-                   work.PointColors[i]);
   }
 }
 

@@ -71,11 +71,8 @@ class DemoFrameBuilder {
  private:
   struct Work;
 
-  void ReadPoints(const ItemList& points);
   void AdvanceAngles(const DemoSteps& steps);
   void ProjectPoints(const DemoSettings& settings);
-  void DrawSegments(const ItemList& lines, tk::Bitmap& frame);
-  void DrawPoints(tk::Bitmap& frame);
   void DrawTitle(std::string_view title, int screenWidth, tk::Bitmap& frame);
   void DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame);
   void DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,

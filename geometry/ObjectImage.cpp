@@ -4,45 +4,19 @@
 #include <array>
 #include <optional>
 
+#include "geometry/ModelDrawing.h"
 #include "geometry/SubProject.h"
-#include "model/Colors.h"
-#include "model/ConvertError.h"
 #include "model/IntConv.h"
-#include "model/ItemReader.h"
 
 namespace {
 
-constexpr int kSelectedLineWidth = 5;
-constexpr int kRingRadius = 5;
-
 const ItemList kNoItems;
-
-// The item texts are read straight from the list (no bounds check per item).
-const std::string& Item(const ItemList& list, int index) {
-  return list.Items()[static_cast<std::size_t>(index)];
-}
-
-// Item texts lie scattered in memory; asking for the text a few items ahead hides
-// the wait for it behind the reading of the current one.
-constexpr int kReadAhead = 8;
-void PrefetchItem(const ItemList& list, int index) {
-  if (index < list.Count()) __builtin_prefetch(Item(list, index).data());
-}
 
 }  // namespace
 
-struct ObjectImageBuilder::Work {
-  std::array<TPoint3D, kCapacity> ModelPoints;
-  std::array<TPoint2D, kCapacity> ScreenPoints;
-  std::array<std::uint32_t, kCapacity> PointColors;
-  // Points whose item is not empty: the only ones drawn and the only segment ends.
-  // A compact table, as segments look up their ends in random order.
-  std::array<bool, kCapacity> PointExists;
-  // The point items read, at most kCapacity.
-  int pointCount = 0;
-  // The storage the sub-projects are read into, kept from one rebuild to the next.
-  SubProjectBuffers subProjects;
+static_assert(ObjectImageBuilder::kCapacity == ModelDrawing::kCapacity);
 
+struct ObjectImageBuilder::Work : ModelDrawing {
   // A rebuild clears only the entries it uses: the reading of the points sets every
   // entry below the count afresh, deleted points included, and nothing reads an
   // entry at or above it that the same rebuild has not written.
@@ -69,11 +43,11 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
 
   work_->Clear();
   image.FillRect(0, 0, view_.width, view_.height);
-  ReadPoints(points);
+  work_->ReadPoints(points);
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
-  if (input.showLines) DrawSegments(input, lines, image);
-  if (input.showPoints) DrawPoints(input, image);
+  if (input.showLines) work_->DrawSegments(lines, input.selectedLine, image);
+  if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
 }
@@ -105,27 +79,6 @@ bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitma
   view_.width = image.Width();
   view_.height = image.Height();
   return true;
-}
-
-void ObjectImageBuilder::ReadPoints(const ItemList& points) {
-  Work& work = *work_;
-  work.pointCount = std::min(points.Count(), kCapacity);
-  for (int i = 0; i < work.pointCount; ++i) {
-    PrefetchItem(points, i + kReadAhead);
-    const std::string& item = Item(points, i);
-    if (item.empty()) {
-      // A deleted point stays at the origin and is not drawn.
-      work.ModelPoints[i] = {};
-      work.PointColors[i] = 0;
-      work.PointExists[i] = false;
-      continue;
-    }
-    const PointNumbers point = ReadPointNumbers(item);
-    work.ModelPoints[i] = {static_cast<double>(point.x), static_cast<double>(point.y),
-                           static_cast<double>(point.z)};
-    work.PointColors[i] = ColorByName(point.color);
-    work.PointExists[i] = true;
-  }
 }
 
 TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
@@ -179,80 +132,9 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
   }
 }
 
-void ObjectImageBuilder::DrawSegments(const ObjectImageInput& input, const ItemList& lines,
-                                      tk::Bitmap& image) {
-  const Work& work = *work_;
-  // Only a point that was read and projected can end a segment; item texts from a
-  // file may name any number.
-  auto drawable = [&](std::int32_t point) {
-    return point >= 0 && point < work.pointCount && work.PointExists[point];
-  };
-
-  // Segments are read a batch at a time and then drawn: the projected ends that the
-  // reading asks for arrive from memory while the rest of the batch is read.
-  struct Segment {
-    std::int32_t first, second;
-    std::uint32_t color;
-    bool selected;
-  };
-  constexpr int kBatch = 64;
-  std::array<Segment, kBatch> batch;
-  int pending = 0;
-  auto drawBatch = [&] {
-    for (int k = 0; k < pending; ++k) {
-      const Segment& segment = batch[k];
-      if (segment.selected) image.SetPenWidth(kSelectedLineWidth);
-      image.SetPenColor(segment.color);
-      const TPoint2D& from = work.ScreenPoints[segment.first];
-      const TPoint2D& to = work.ScreenPoints[segment.second];
-      image.MoveTo(from.X, from.Y);
-      image.LineTo(to.X, to.Y);
-      if (segment.selected) image.SetPenWidth(1);
-    }
-    pending = 0;
-  };
-
-  const int count = lines.Count();
-  for (int i = 0; i < count; ++i) {
-    PrefetchItem(lines, i + kReadAhead);
-    const std::string& item = Item(lines, i);
-    if (item.empty()) continue;
-    LineNumbers line;
-    try {
-      line = ReadLineNumbers(item);
-    } catch (const ConvertError&) {
-      drawBatch();  // the segments before the bad item stay drawn
-      throw;
-    }
-    if (!drawable(line.p1) || !drawable(line.p2)) continue;
-    __builtin_prefetch(&work.ScreenPoints[line.p1]);
-    __builtin_prefetch(&work.ScreenPoints[line.p2]);
-    batch[pending++] = {line.p1, line.p2, ColorByName(line.color), i == input.selectedLine};
-    if (pending == kBatch) drawBatch();
-  }
-  drawBatch();
-}
-
-void ObjectImageBuilder::DrawPoints(const ObjectImageInput& input, tk::Bitmap& image) {
-  const Work& work = *work_;
-  for (int i = 0; i < work.pointCount; ++i) {
-    if (!work.PointExists[i]) continue;
-    const int x = tk::RoundToPixel(work.ScreenPoints[i].X);
-    const int y = tk::RoundToPixel(work.ScreenPoints[i].Y);
-    const std::uint32_t color = work.PointColors[i];
-    if (i == input.selectedPoint) {
-      // A ring of the point's colour, filled with the brush; the pixel goes on top.
-      image.SetPenColor(color);
-      image.Ellipse(x - kRingRadius, y - kRingRadius, x + kRingRadius, y + kRingRadius);
-    }
-    image.SetPixel(x, y, color);
-  }
-}
-
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
-  const Work& work = *work_;
-  if (number < 0 || number >= work.pointCount || !work.PointExists[number]) return nullptr;
-  return &work.ScreenPoints[number];
+  if (!work_->Drawable(number)) return nullptr;
+  return &work_->ScreenPoints[static_cast<std::size_t>(number)];
 }
 
 // The grouped sub-projects, last of all, with the base project's view. They reuse the

@@ -73,14 +73,11 @@ class ObjectImageBuilder {
   // The steps of a rebuild, in the order they run.
   bool ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
                 const std::function<void(const std::string&)>& setStatus);
-  void ReadPoints(const ItemList& points);
   void DrawAxes(tk::Bitmap& image);
   void ProjectPoints();
   // Points turned by the view angles in place and projected into `screen`: the base
   // object's and each sub-project's.
   void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
-  void DrawSegments(const ObjectImageInput& input, const ItemList& lines, tk::Bitmap& image);
-  void DrawPoints(const ObjectImageInput& input, tk::Bitmap& image);
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
   // The preview of each source, in geometry/Preview.cpp.
   void DrawPointPreview(const PreviewInput& preview, tk::Bitmap& image);

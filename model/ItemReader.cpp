@@ -180,3 +180,24 @@ LineNumbers ReadLineNumbers(std::string_view item) {
   numbers.color = fields.color;
   return numbers;
 }
+
+std::optional<PointNumbers> TryReadPointNumbers(std::string_view item) {
+  PointNumbers numbers;
+  if (TryReadShortPoint(item, numbers)) return numbers;
+  const PointFields fields = ReadPointItem(item);
+  const std::optional<std::int32_t> x = TryStrToInt(fields.x);
+  const std::optional<std::int32_t> y = TryStrToInt(fields.y);
+  const std::optional<std::int32_t> z = TryStrToInt(fields.z);
+  if (!x || !y || !z) return std::nullopt;
+  return PointNumbers{*x, *y, *z, fields.color};
+}
+
+std::optional<LineNumbers> TryReadLineNumbers(std::string_view item) {
+  LineNumbers numbers;
+  if (TryReadShortLine(item, numbers)) return numbers;
+  const LineFields fields = ReadLineItem(item);
+  const std::optional<std::int32_t> p1 = TryStrToInt(fields.p1);
+  const std::optional<std::int32_t> p2 = TryStrToInt(fields.p2);
+  if (!p1 || !p2) return std::nullopt;
+  return LineNumbers{*p1, *p2, fields.color};
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Field texts of a point item "N| X=..| Y=..| Z=..| COL=..": each value is the
@@ -35,6 +36,9 @@ struct PointNumbers {
   std::string_view color;
 };
 PointNumbers ReadPointNumbers(std::string_view item);
+// The same reading for a file that is checked rather than trusted: nothing when
+// one of X, Y, Z is no whole number.
+std::optional<PointNumbers> TryReadPointNumbers(std::string_view item);
 
 // The same for a line item: P1, then P2, and the colour after the first "COL=".
 struct LineNumbers {
@@ -42,3 +46,4 @@ struct LineNumbers {
   std::string_view color;
 };
 LineNumbers ReadLineNumbers(std::string_view item);
+std::optional<LineNumbers> TryReadLineNumbers(std::string_view item);

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "model/Colors.h"
-#include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "model/Model.h"
 #include "project/LineReader.h"
@@ -32,13 +31,11 @@ class FileDescriptor {
 };
 
 bool ReadPoint(std::string_view item, SubProject::Point& point) {
-  const PointFields fields = ReadPointItem(item);
-  const std::optional<std::int32_t> x = TryStrToInt(fields.x);
-  const std::optional<std::int32_t> y = TryStrToInt(fields.y);
-  const std::optional<std::int32_t> z = TryStrToInt(fields.z);
-  if (!x || !y || !z) return false;
-  point.position = {static_cast<double>(*x), static_cast<double>(*y), static_cast<double>(*z)};
-  point.color = ColorByName(fields.color);
+  const std::optional<PointNumbers> numbers = TryReadPointNumbers(item);
+  if (!numbers) return false;
+  point.position = {static_cast<double>(numbers->x), static_cast<double>(numbers->y),
+                    static_cast<double>(numbers->z)};
+  point.color = ColorByName(numbers->color);
   point.exists = true;
   return true;
 }
@@ -89,16 +86,14 @@ SubProjectStatus ParseSubProject(std::string_view bytes, SubProject& into) {
     const std::optional<std::string_view> item = reader.Next();
     if (!item) return SubProjectStatus::Damaged;
     if (item->empty()) continue;
-    const LineFields fields = ReadLineItem(*item);
-    const std::optional<std::int32_t> first = TryStrToInt(fields.p1);
-    const std::optional<std::int32_t> second = TryStrToInt(fields.p2);
-    if (!first || !second) return SubProjectStatus::Damaged;
+    const std::optional<LineNumbers> line = TryReadLineNumbers(*item);
+    if (!line) return SubProjectStatus::Damaged;
     auto inSection = [pointCount](std::int32_t number) { return number >= 0 && number < *pointCount; };
-    if (!inSection(*first) || !inSection(*second)) return SubProjectStatus::Damaged;
+    if (!inSection(line->p1) || !inSection(line->p2)) return SubProjectStatus::Damaged;
     // The program never writes such a segment; like one of the base object it is not drawn.
-    if (!into.points[static_cast<std::size_t>(*first)].exists || !into.points[static_cast<std::size_t>(*second)].exists)
+    if (!into.points[static_cast<std::size_t>(line->p1)].exists || !into.points[static_cast<std::size_t>(line->p2)].exists)
       continue;
-    into.segments.push_back({*first, *second, ColorByName(fields.color)});
+    into.segments.push_back({line->p1, line->p2, ColorByName(line->color)});
   }
   return SubProjectStatus::Ok;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "model/ConvertError.h"
@@ -109,6 +110,19 @@ std::string OnePassLine(std::string_view item) {
   }
 }
 
+// The checked readers give nothing where the others raise the error.
+std::string CheckedPoint(std::string_view item) {
+  const std::optional<PointNumbers> n = TryReadPointNumbers(item);
+  if (!n) return "error";
+  return std::to_string(n->x) + "," + std::to_string(n->y) + "," + std::to_string(n->z) + ",[" + std::string(n->color) + "]";
+}
+std::string CheckedLine(std::string_view item) {
+  const std::optional<LineNumbers> n = TryReadLineNumbers(item);
+  if (!n) return "error";
+  return std::to_string(n->p1) + "," + std::to_string(n->p2) + ",[" + std::string(n->color) + "]";
+}
+std::string WithoutErrorText(std::string result) { return result.starts_with("error") ? "error" : result; }
+
 TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
   using namespace std::string_literals;
   const std::string values[] = {"0",  "-0", "7",   "-123456789", "123456789", "1234567890", "-2147483648",
@@ -121,10 +135,12 @@ TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
         const std::string point = "12| X=" + a + "| Y=" + b + "| Z=" + c + "| COL=clred";
         SCOPED_TRACE(point);
         ASSERT_EQ(OnePassPoint(point), GeneralPoint(point));
+        ASSERT_EQ(CheckedPoint(point), WithoutErrorText(GeneralPoint(point)));
       }
       const std::string line = "3| P1=" + a + "| P2=" + b + "| COL=clblue";
       SCOPED_TRACE(line);
       ASSERT_EQ(OnePassLine(line), GeneralLine(line));
+      ASSERT_EQ(CheckedLine(line), WithoutErrorText(GeneralLine(line)));
     }
   }
   const char* const points[] = {
@@ -136,6 +152,7 @@ TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
   for (const char* point : points) {
     SCOPED_TRACE(point);
     EXPECT_EQ(OnePassPoint(point), GeneralPoint(point));
+    EXPECT_EQ(CheckedPoint(point), WithoutErrorText(GeneralPoint(point)));
   }
   const char* const lines[] = {
       "0| P1=0| P2=3| COL=clwhite", "4| P1=1| P2=2| COL=",        "4| P1=1| P2=2",
@@ -146,6 +163,7 @@ TEST(ReadNumbers, OnePassGivesWhatTheGeneralReaderGives) {
   for (const char* line : lines) {
     SCOPED_TRACE(line);
     EXPECT_EQ(OnePassLine(line), GeneralLine(line));
+    EXPECT_EQ(CheckedLine(line), WithoutErrorText(GeneralLine(line)));
   }
 }
 

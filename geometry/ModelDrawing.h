@@ -1,0 +1,45 @@
+#pragma once
+// The model's points and segments as the object image and the demonstration both
+// draw them: the point items read into fixed working arrays, turned and projected
+// by the caller, then the segment items read and drawn between the projected points
+// and the points set as pixels.
+#include <array>
+#include <cstdint>
+
+#include "geometry/M3D.h"
+#include "geometry/SubProject.h"
+#include "model/ItemList.h"
+#include "toolkit/Bitmap.h"
+
+struct ModelDrawing {
+  // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
+  static constexpr int kCapacity = 20001;
+
+  std::array<TPoint3D, kCapacity> ModelPoints;
+  std::array<TPoint2D, kCapacity> ScreenPoints;
+  std::array<std::uint32_t, kCapacity> PointColors;
+  // Points whose item is not empty: the only ones drawn and the only segment ends.
+  // A compact table, as segments look up their ends in random order.
+  std::array<bool, kCapacity> PointExists;
+  // The point items read, at most kCapacity.
+  int pointCount = 0;
+  // The storage the sub-projects are read into, kept from one drawing to the next.
+  SubProjectBuffers subProjects;
+
+  // Sets every entry below the count afresh: a deleted point (an empty item) stands
+  // at the origin and is not drawn. A number that is no whole number raises
+  // ConvertError at its item.
+  void ReadPoints(const ItemList& points);
+  // Whether a point read by ReadPoints can end a segment; item texts from a file
+  // may name any number.
+  bool Drawable(std::int32_t point) const {
+    return point >= 0 && point < pointCount && PointExists[static_cast<std::size_t>(point)];
+  }
+  // Every segment item between two drawable points, in its colour; the item at
+  // `selectedLine` in a wide pen. A number that is no whole number raises
+  // ConvertError at its item, the segments before it drawn.
+  void DrawSegments(const ItemList& lines, int selectedLine, tk::Bitmap& image) const;
+  // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
+  // ring of its colour.
+  void DrawPoints(int selectedPoint, tk::Bitmap& image) const;
+};
