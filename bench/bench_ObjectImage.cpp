@@ -187,9 +187,9 @@ void BM_DrawSubProject(benchmark::State& state) {
   std::vector<TPoint2D> screen(kPointCount);
   const double ax = DegreesToRadians(kAngleX), ay = DegreesToRadians(kAngleY), az = DegreesToRadians(kAngleZ);
   auto project = [&](std::span<TPoint3D> points, std::span<TPoint2D> projected) {
-    for (TPoint3D& point : points) RotateX(point, ax);
-    for (TPoint3D& point : points) RotateY(point, ay);
-    for (TPoint3D& point : points) RotateZ(point, az);
+    RotateX(points, ax);
+    RotateY(points, ay);
+    RotateZ(points, az);
     for (std::size_t i = 0; i < points.size(); ++i)
       projected[i] = ProjectPerspective(kImageSize, kImageSize, kDistance, points[i]);
   };

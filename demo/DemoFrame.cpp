@@ -96,17 +96,13 @@ void DemoFrameBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D
                                   const DemoSettings& settings) const {
   const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
                           static_cast<double>(settings.pivotZ)};
-  auto turnAll = [&](void (*rotate)(TPoint3D&, double), double degrees) {
-    const double angle = DegreesToRadians(degrees);
-    for (TPoint3D& point : points) rotate(point, angle);
-  };
-  turnAll(RotateX, angles_.originX);
-  turnAll(RotateY, angles_.originY);
-  turnAll(RotateZ, angles_.originZ);
+  RotateX(points, DegreesToRadians(angles_.originX));
+  RotateY(points, DegreesToRadians(angles_.originY));
+  RotateZ(points, DegreesToRadians(angles_.originZ));
   for (TPoint3D& point : points) point = {point.X - pivot.X, point.Y - pivot.Y, point.Z - pivot.Z};
-  turnAll(RotateX, angles_.pivotX);
-  turnAll(RotateY, angles_.pivotY);
-  turnAll(RotateZ, angles_.pivotZ);
+  RotateX(points, DegreesToRadians(angles_.pivotX));
+  RotateY(points, DegreesToRadians(angles_.pivotY));
+  RotateZ(points, DegreesToRadians(angles_.pivotZ));
   for (std::size_t i = 0; i < points.size(); ++i) {
     TPoint3D& point = points[i];
     point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};

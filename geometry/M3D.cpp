@@ -28,29 +28,59 @@ void ResetRotationCache() {
 
 std::uint64_t RotationCacheFills() { return cacheFills; }
 
-void RotateX(TPoint3D& point, double angle) {
-  UseAngle(angle);
-  const double y = point.Y * cachedCosine - point.Z * cachedSine;
-  const double z = point.Y * cachedSine + point.Z * cachedCosine;
+namespace {
+
+// The turns with the sine and cosine given; the single and the whole-span
+// rotations share them, so both give the same values.
+inline void TurnX(TPoint3D& point, double sine, double cosine) {
+  const double y = point.Y * cosine - point.Z * sine;
+  const double z = point.Y * sine + point.Z * cosine;
   point.Y = y;
   point.Z = z;
+}
+
+inline void TurnY(TPoint3D& point, double sine, double cosine) {
+  const double x = point.X * cosine + point.Z * sine;
+  const double z = -point.X * sine + point.Z * cosine;
+  point.X = x;
+  point.Z = z;
+}
+
+inline void TurnZ(TPoint3D& point, double sine, double cosine) {
+  const double x = point.X * cosine - point.Y * sine;
+  const double y = point.X * sine + point.Y * cosine;
+  point.X = x;
+  point.Y = y;
+}
+
+template <void (*Turn)(TPoint3D&, double, double)>
+void TurnAll(std::span<TPoint3D> points, double angle) {
+  if (points.empty()) return;  // no point asks for the sine and cosine
+  UseAngle(angle);
+  const double sine = cachedSine, cosine = cachedCosine;
+  for (TPoint3D& point : points) Turn(point, sine, cosine);
+}
+
+}  // namespace
+
+void RotateX(TPoint3D& point, double angle) {
+  UseAngle(angle);
+  TurnX(point, cachedSine, cachedCosine);
 }
 
 void RotateY(TPoint3D& point, double angle) {
   UseAngle(angle);
-  const double x = point.X * cachedCosine + point.Z * cachedSine;
-  const double z = -point.X * cachedSine + point.Z * cachedCosine;
-  point.X = x;
-  point.Z = z;
+  TurnY(point, cachedSine, cachedCosine);
 }
 
 void RotateZ(TPoint3D& point, double angle) {
   UseAngle(angle);
-  const double x = point.X * cachedCosine - point.Y * cachedSine;
-  const double y = point.X * cachedSine + point.Y * cachedCosine;
-  point.X = x;
-  point.Y = y;
+  TurnZ(point, cachedSine, cachedCosine);
 }
+
+void RotateX(std::span<TPoint3D> points, double angle) { TurnAll<TurnX>(points, angle); }
+void RotateY(std::span<TPoint3D> points, double angle) { TurnAll<TurnY>(points, angle); }
+void RotateZ(std::span<TPoint3D> points, double angle) { TurnAll<TurnZ>(points, angle); }
 
 TPoint2D ProjectPerspective(std::int32_t width, std::int32_t height, std::int32_t distance,
                             const TPoint3D& point) {

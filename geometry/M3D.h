@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 // A point in model space: X towards the viewer, Y to the right, Z upwards.
 struct TPoint3D {
@@ -26,6 +27,10 @@ void ResetRotationCache();
 void RotateX(TPoint3D& point, double angle);
 void RotateY(TPoint3D& point, double angle);
 void RotateZ(TPoint3D& point, double angle);
+// Every point turned as by the single rotations, the sine and cosine looked up once.
+void RotateX(std::span<TPoint3D> points, double angle);
+void RotateY(std::span<TPoint3D> points, double angle);
+void RotateZ(std::span<TPoint3D> points, double angle);
 // How many times the cache has computed a sine and a cosine since the program started.
 std::uint64_t RotationCacheFills();
 

@@ -120,9 +120,9 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
   // Each point is turned about X, then Y, then Z. Turning all points about one axis
   // before the next keeps the shared sine and cosine of each angle for the whole
   // pass, where turning point by point would compute them three times a point.
-  for (TPoint3D& point : points) RotateX(point, view_.angleX);
-  for (TPoint3D& point : points) RotateY(point, view_.angleY);
-  for (TPoint3D& point : points) RotateZ(point, view_.angleZ);
+  RotateX(points, view_.angleX);
+  RotateY(points, view_.angleY);
+  RotateZ(points, view_.angleZ);
   if (view_.perspective) {
     for (std::size_t i = 0; i < points.size(); ++i)
       screen[i] = ProjectPerspective(view_.width, view_.height, view_.distance, points[i]);

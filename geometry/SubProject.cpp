@@ -14,9 +14,9 @@ void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::spa
   const double a = DegreesToRadians(entry.A);
   const double b = DegreesToRadians(entry.B);
   const double g = DegreesToRadians(entry.G);
-  for (TPoint3D& point : placed) RotateX(point, a);
-  for (TPoint3D& point : placed) RotateY(point, b);
-  for (TPoint3D& point : placed) RotateZ(point, g);
+  RotateX(placed, a);
+  RotateY(placed, b);
+  RotateZ(placed, g);
   for (TPoint3D& point : placed) {
     point.X += entry.X;
     point.Y += entry.Y;
