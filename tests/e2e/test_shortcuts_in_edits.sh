@@ -37,6 +37,12 @@ answer() {
     e2e_fail "$title stayed open"
 }
 
+# After a dialog the main window gets the keyboard back, as a user sees before typing on.
+main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$main" ]; }
+wait_main_keyboard() {
+  e2e_wait 30 main_has_keyboard || e2e_fail "the main window did not get the keyboard back after $1"
+}
+
 xdotool windowfocus --sync "$main"
 click "${angle_edit[@]}"
 xdotool key ctrl+n
@@ -46,6 +52,7 @@ xdotool key ctrl+e
 expect_caption 'Orvanta' "Ctrl+E in the angle edit"
 xdotool key ctrl+o
 answer 'Orvanta - Открыть' 0 0 0
+wait_main_keyboard "the open dialog"
 xdotool key ctrl+n
 expect_caption 'Orvanta - Noname\.txt' "Ctrl+N after the open dialog"
 
@@ -60,12 +67,14 @@ if [ "$accessibility" = yes ]; then
 fi
 xdotool key ctrl+s
 answer 'Orvanta - Сохранить как' 0 0 0
+wait_main_keyboard "the save dialog"
 
 # Unsaved changes: Ctrl+E and Alt+F4 from the point edit ask first.
 click "${point_edit[@]}"
 xdotool key ctrl+e
 answer 'Orvanta - Закрыть' $((208 + 48)) $((40 + 12)) 114 # "Нет"
 expect_caption 'Orvanta - Noname\.txt' "'Нет' of the close confirmation"
+wait_main_keyboard "the close confirmation"
 click "${point_edit[@]}"
 xdotool key alt+F4
 answer 'Orvanta - Выход' $((40 + 48)) $((40 + 12)) 111 # "Да"
