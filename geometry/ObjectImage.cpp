@@ -16,12 +16,10 @@ const ItemList kNoItems;
 
 static_assert(ObjectImageBuilder::kCapacity == ModelDrawing::kCapacity);
 
-struct ObjectImageBuilder::Work : ModelDrawing {
-  // A rebuild clears only the entries it uses: the reading of the points sets every
-  // entry below the count afresh, deleted points included, and nothing reads an
-  // entry at or above it that the same rebuild has not written.
-  void Clear() { pointCount = 0; }
-};
+// Nothing is cleared between rebuilds: the reading of the points sets the count and
+// every entry below it afresh, deleted points included, and nothing reads an entry
+// at or above it.
+struct ObjectImageBuilder::Work : ModelDrawing {};
 
 void PrepareObjectImage(tk::Bitmap& image) {
   image.SetBrushColor(tk::clBlack);
@@ -41,7 +39,6 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   const ItemList& points = input.points ? *input.points : kNoItems;
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
-  work_->Clear();
   image.FillRect(0, 0, view_.width, view_.height);
   work_->ReadPoints(points);
   if (input.axisLines) DrawAxes(image);
