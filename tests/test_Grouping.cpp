@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "project/AddProj.h"
-#include "project/DelProj.h"
+#include "ui/AddProj.h"
+#include "ui/DelProj.h"
 #include "project/ProjectFile.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"

@@ -139,6 +139,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void SaveDialog1CanClose(bool& canClose);
   void SaveProject(const std::string& path);
   void LoadProject(const std::string& path);
+  // Opens a project named outside the open dialog (the command line) as the dialog would.
+  void OpenGivenFile(const std::string& path);
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);

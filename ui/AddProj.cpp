@@ -1,4 +1,4 @@
-#include "project/AddProj.h"
+#include "ui/AddProj.h"
 
 #include <array>
 #include <string>

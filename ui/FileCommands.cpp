@@ -70,18 +70,29 @@ void TForm1::N2Click() {
   RebuildObject();
 }
 
+namespace {
+
+// Whatever an opening brought, also a load whose drawing a bad number in an item
+// ended, the project counts as unchanged afterwards.
+struct CountsUnchangedAfterwards {
+  TForm1& form;
+  ~CountsUnchangedAfterwards() {
+    form.ProjectSaved = true;
+    form.N4->SetEnabled(false);
+  }
+};
+
+}  // namespace
+
 void TForm1::N3Click() {
   PrepareDialog(OpenDialog1, kOpenTitle);
-  // Whatever the dialog brought, also a load whose drawing a bad number in an item
-  // ended, the project counts as unchanged afterwards.
-  struct Unchanged {
-    TForm1& form;
-    ~Unchanged() {
-      form.ProjectSaved = true;
-      form.N4->SetEnabled(false);
-    }
-  } unchanged{*this};
+  CountsUnchangedAfterwards unchanged{*this};
   OpenDialog1.Execute();
+}
+
+void TForm1::OpenGivenFile(const std::string& path) {
+  CountsUnchangedAfterwards unchanged{*this};
+  LoadProject(path);
 }
 
 void TForm1::OpenDialog1CanClose(bool& canClose) {

@@ -1,4 +1,4 @@
-#include "project/DelProj.h"
+#include "ui/DelProj.h"
 
 #include "ui/BaseM.h"
 

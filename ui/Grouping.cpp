@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/IntConv.h"
-#include "project/AddProj.h"
-#include "project/DelProj.h"
+#include "ui/AddProj.h"
+#include "ui/DelProj.h"
 #include "project/GroupEntry.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
