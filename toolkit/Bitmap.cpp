@@ -5,6 +5,10 @@
 #include <cstdint>
 
 #include "model/IntConv.h"
+#include "toolkit/LineStepper.h"
+
+// Every line inside a bitmap is short enough for the fixed-point stepper.
+static_assert(tk::Bitmap::kMaxSide <= tk::FixedPointLine::kMaxMajor);
 
 namespace tk {
 
@@ -112,86 +116,6 @@ struct Stamp {
   }
 };
 
-// The pixels of a line between two whole pixels, the end excluded. Step s along the
-// major axis moves the minor axis to floor(s * minor / major + 1/2), so axis lines
-// and diagonals are exact. Only the steps from `first` to `last` are drawn, and
-// starting at a later step costs nothing.
-class LineStepper {
- public:
-  explicit LineStepper(const Segment& s)
-      : x_(static_cast<std::int64_t>(s.x0)), y_(static_cast<std::int64_t>(s.y0)) {
-    const auto dx = static_cast<std::int64_t>(s.x1) - x_;
-    const auto dy = static_cast<std::int64_t>(s.y1) - y_;
-    const std::int64_t stepX = dx < 0 ? -1 : 1;
-    const std::int64_t stepY = dy < 0 ? -1 : 1;
-    const bool xMajor = std::abs(dx) >= std::abs(dy);
-    major_ = std::max(std::abs(dx), std::abs(dy));
-    minor_ = std::min(std::abs(dx), std::abs(dy));
-    majorX_ = xMajor ? stepX : 0;
-    majorY_ = xMajor ? 0 : stepY;
-    minorX_ = xMajor ? 0 : stepX;
-    minorY_ = xMajor ? stepY : 0;
-  }
-  std::int64_t Steps() const { return major_; }
-
-  template <typename Plot>
-  void Run(std::int64_t first, std::int64_t last, Plot plot) const {
-    std::int64_t error = 0;
-    const std::int64_t minorSteps = StartAt(first, error);
-    std::int64_t x = x_ + first * majorX_ + minorSteps * minorX_;
-    std::int64_t y = y_ + first * majorY_ + minorSteps * minorY_;
-    for (std::int64_t s = first; s <= last; ++s) {
-      plot(x, y);
-      x += majorX_;
-      y += majorY_;
-      // Without a branch: for most slopes the minor steps come too irregularly to predict.
-      const bool minorStep = Advance(error);
-      x += minorStep ? minorX_ : 0;
-      y += minorStep ? minorY_ : 0;
-    }
-  }
-
-  // The same pixels for a line that lies wholly inside, stepped as a pointer.
-  void Fill(const Target& target, std::int64_t first, std::int64_t last, std::uint32_t pixel) const {
-    std::int64_t error = 0;
-    const std::int64_t minorSteps = StartAt(first, error);
-    const std::int64_t majorStride = majorX_ + majorY_ * target.width;
-    const std::int64_t minorStride = minorX_ + minorY_ * target.width;
-    std::uint32_t* p =
-        target.pixels + y_ * target.width + x_ + first * majorStride + minorSteps * minorStride;
-    for (std::int64_t s = first; s <= last; ++s) {
-      *p = pixel;
-      p += majorStride;
-      p += Advance(error) ? minorStride : 0;
-    }
-  }
-
- private:
-  // The minor steps taken before step `first`, and the error term there (0 <= error < 2 * major).
-  std::int64_t StartAt(std::int64_t first, std::int64_t& error) const {
-    if (first == 0) {
-      error = major_;
-      return 0;
-    }
-    const std::int64_t numerator = first * 2 * minor_ + major_;
-    const std::int64_t minorSteps = numerator / (2 * major_);
-    error = numerator - minorSteps * 2 * major_;
-    return minorSteps;
-  }
-  // One major step; true when it takes a minor step as well.
-  bool Advance(std::int64_t& error) const {
-    error += 2 * minor_;
-    const bool minorStep = error >= 2 * major_;
-    error -= minorStep ? 2 * major_ : 0;
-    return minorStep;
-  }
-
-  std::int64_t x_, y_;
-  std::int64_t major_ = 0, minor_ = 0;
-  // Pixel offsets of a major and of a minor step.
-  std::int64_t majorX_ = 0, majorY_ = 0, minorX_ = 0, minorY_ = 0;
-};
-
 void DrawSegment(const Target& target, Segment s, int penWidth, std::uint32_t pixel) {
   if (!std::isfinite(s.x1 - s.x0) || !std::isfinite(s.y1 - s.y0)) return;
   if (s.x0 == s.x1 && s.y0 == s.y1) return;
@@ -204,7 +128,8 @@ void DrawSegment(const Target& target, Segment s, int penWidth, std::uint32_t pi
   double t1 = 1;
   if (!ClipToRectangle(s, -margin, -margin, right, bottom, t0, t1)) return;
 
-  const LineStepper stepper(s);
+  const LineStepper stepper(static_cast<std::int64_t>(s.x0), static_cast<std::int64_t>(s.y0),
+                            static_cast<std::int64_t>(s.x1), static_cast<std::int64_t>(s.y1));
   const std::int64_t steps = stepper.Steps();
   // Every pixel is within half a pixel of the ideal line, so the visible steps lie
   // within [t0, t1] of it; one step more on each side absorbs rounding.
@@ -215,13 +140,6 @@ void DrawSegment(const Target& target, Segment s, int penWidth, std::uint32_t pi
   if (penWidth > 1) {
     const Stamp stamp(penWidth);
     stepper.Run(first, last, [&](std::int64_t x, std::int64_t y) { stamp.Put(target, x, y, pixel); });
-    return;
-  }
-  const bool inside = target.Contains(static_cast<std::int64_t>(s.x0), static_cast<std::int64_t>(s.y0)) &&
-                      target.Contains(static_cast<std::int64_t>(s.x1), static_cast<std::int64_t>(s.y1));
-  if (inside) {
-    // Every pixel lies in the box of the two ends.
-    stepper.Fill(target, first, last, pixel);
     return;
   }
   stepper.Run(first, last, [&](std::int64_t x, std::int64_t y) {
@@ -306,16 +224,36 @@ void Bitmap::LineTo(double x, double y) {
   const Segment s{RoundHalfEven(penX_), RoundHalfEven(penY_), RoundHalfEven(x), RoundHalfEven(y)};
   penX_ = x;
   penY_ = y;
-  const Target target{pixels_.data(), width_, height_};
   // Most lines of a picture lie wholly inside: no clipping, no search for the
   // visible steps, just the steps.
   auto inside = [this](double px, double py) { return px >= 0 && px < width_ && py >= 0 && py < height_; };
   if (penWidth_ == 1 && inside(s.x0, s.y0) && inside(s.x1, s.y1)) {
-    const LineStepper stepper(s);
-    stepper.Fill(target, 0, stepper.Steps() - 1, ToPixel(penColor_));
+    FillInsideLine(static_cast<int>(s.x0), static_cast<int>(s.y0), static_cast<int>(s.x1), static_cast<int>(s.y1));
     return;
   }
-  DrawSegment(target, s, penWidth_, ToPixel(penColor_));
+  DrawSegment(Target{pixels_.data(), width_, height_}, s, penWidth_, ToPixel(penColor_));
+}
+
+void Bitmap::LineBetween(int x0, int y0, int x1, int y1) {
+  penX_ = x1;
+  penY_ = y1;
+  auto inside = [this](int px, int py) {
+    return static_cast<unsigned>(px) < static_cast<unsigned>(width_) &&
+           static_cast<unsigned>(py) < static_cast<unsigned>(height_);
+  };
+  if (penWidth_ == 1 && inside(x0, y0) && inside(x1, y1)) {
+    FillInsideLine(x0, y0, x1, y1);
+    return;
+  }
+  DrawSegment(Target{pixels_.data(), width_, height_}, Segment{static_cast<double>(x0), static_cast<double>(y0),
+                                                               static_cast<double>(x1), static_cast<double>(y1)},
+              penWidth_, ToPixel(penColor_));
+}
+
+void Bitmap::FillInsideLine(int x0, int y0, int x1, int y1) {
+  std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
+  const std::uint32_t pixel = ToPixel(penColor_);
+  FixedPointLine(x0, y0, x1, y1).Run(start, width_, [pixel](std::uint32_t* at) { *at = pixel; });
 }
 
 void Bitmap::Ellipse(int left, int top, int right, int bottom) {

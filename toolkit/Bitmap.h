@@ -81,6 +81,9 @@ class Bitmap {
   // A line with the pen from the pen position to (x, y); the end pixel is not drawn.
   // Only the part near the bitmap costs anything; NaN or infinite ends draw nothing.
   void LineTo(double x, double y);
+  // MoveTo(x0, y0) and LineTo(x1, y1) for ends that are whole pixels already, as
+  // the drawing of many segments between projected points has them.
+  void LineBetween(int x0, int y0, int x1, int y1);
   // Ellipse in the bounding box left <= x < right, top <= y < bottom: outline in
   // the pen, inside in the brush.
   void Ellipse(int left, int top, int right, int bottom);
@@ -94,6 +97,9 @@ class Bitmap {
   void Draw(int x, int y, const Bitmap& source);
 
  private:
+  // A thin line in the pen's colour whose two ends lie inside.
+  void FillInsideLine(int x0, int y0, int x1, int y1);
+
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
