@@ -7,6 +7,7 @@
 #include "geometry/M3D.h"
 #include "model/Colors.h"
 #include "model/ItemList.h"
+#include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 
 inline constexpr int kPointCount = 20001;
@@ -16,9 +17,12 @@ inline constexpr int kBallRadius = 190;
 
 // The largest model: 20001 points spread through a ball and 20001 segments, each
 // joining two points chosen at random, in random colours. Always the same model.
+// The numbers of the items are kept beside the lists, as the main window keeps them.
 struct LargestModel {
   ItemList points;
   ItemList lines;
+  KeptPoints keptPoints{points};
+  KeptLines keptLines{lines};
   std::vector<TPoint3D> modelPoints;
   std::vector<int> firstPoints, secondPoints;
   std::vector<tk::Color> lineColors;

@@ -24,6 +24,8 @@ void BM_DemoFrame(benchmark::State& state) {
   input.screenWidth = kScreenWidth;
   input.points = &model.points;
   input.lines = &model.lines;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
   input.settings.perspective = true;
   input.settings.distance = 1000;
   input.settings.centreX = kScreenWidth / 2;

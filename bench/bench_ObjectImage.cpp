@@ -55,6 +55,8 @@ ObjectImageInput LargestModelInput(const ViewTexts& view) {
   input.angleZ = view.angleZ;
   input.points = &model.points;
   input.lines = &model.lines;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
   return input;
 }
 

@@ -209,6 +209,8 @@ void TForm7::Object3DCreate() {
   input.points = &Form1->PointList;
   input.lines = &Form1->LineList;
   input.groups = &Form1->GroupList;
+  input.keptPoints = &Form1->model.keptPoints;
+  input.keptLines = &Form1->model.keptLines;
   input.showPoints = CheckBox2.Checked();
   input.showLines = CheckBox3.Checked();
   input.keyboardControl = CheckBox4.Checked();

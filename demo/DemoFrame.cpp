@@ -52,10 +52,15 @@ void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
   frame.SetBrushColor(tk::clBlack);
   frame.SetPenWidth(1);
   frame.FillRect(0, 0, frame.Width(), frame.Height());
-  work_->ReadPoints(input.points ? *input.points : kNoItems);
+  Work& work = *work_;
+  const ItemList& points = input.points ? *input.points : kNoItems;
+  const ItemList& lines = input.lines ? *input.lines : kNoItems;
+  work.ReadPoints(work.PointNumbers(points, input.keptPoints), points);
   AdvanceAngles(input.settings.steps);
   ProjectPoints(input.settings);
-  if (input.showLines) work_->DrawSegments(input.lines ? *input.lines : kNoItems, kNothingSelected, frame);
+  work.PlacePixels(frame);
+  if (input.showLines)
+    work.DrawSegments(work.LineNumbers(lines, input.keptLines), lines, kNothingSelected, frame);
   if (input.showPoints) work_->DrawPoints(kNothingSelected, frame);
   DrawTitle(input.title, input.screenWidth, frame);
   if (input.keyboardControl) DrawLegend(input, frame);

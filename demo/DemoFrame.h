@@ -10,6 +10,7 @@
 #include "demo/DemoSettings.h"
 #include "geometry/M3D.h"
 #include "model/ItemList.h"
+#include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 
 // What one frame of the demonstration reads: the model's lists, the checked
@@ -20,6 +21,10 @@ struct DemoFrameInput {
   const ItemList* points = nullptr;
   const ItemList* lines = nullptr;
   const ItemList* groups = nullptr;
+  // The numbers kept beside `points` and `lines`; without them every item text is
+  // read afresh.
+  const KeptPoints* keptPoints = nullptr;
+  const KeptLines* keptLines = nullptr;
   DemoSettings settings;
   bool showPoints = true;       // CheckBox2
   bool showLines = true;        // CheckBox3

@@ -32,8 +32,7 @@ struct Input {
   ItemList points, lines;
 };
 
-Input ReadInput(std::string_view text) {
-  Input input;
+void ReadInput(std::string_view text, Input& input) {
   std::vector<std::string_view> lines = InputLines(text);
   std::size_t next = 0;
   auto take = [&]() -> std::string { return next < lines.size() ? std::string(lines[next++]) : std::string(); };
@@ -52,7 +51,6 @@ Input ReadInput(std::string_view text) {
     }
     (inPoints ? input.points : input.lines).Append(std::string(lines[next]));
   }
-  return input;
 }
 
 bool Has(const std::string& options, char c) { return options.find(c) != std::string::npos; }
@@ -69,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One builder for all inputs, as the main window keeps one: every rebuild must
   // start afresh whatever the one before left in the working arrays.
   static ObjectImageBuilder builder;
-  const Input input = ReadInput(InputText(data, size));
+  Input input;
+  ReadInput(InputText(data, size), input);
 
   ObjectImageInput view;
   view.projectOpen = !Has(input.options, 'c');

@@ -80,8 +80,8 @@ void CheckFlags(const ItemList& list, const FlagTable& flags, const char* what) 
 class ModelChecker {
  public:
   explicit ModelChecker(WireModel& model) : model_(model) {
-    model.PointList.SetObserver(&points_);
-    model.LineList.SetObserver(&lines_);
+    model.PointList.AddObserver(&points_);
+    model.LineList.AddObserver(&lines_);
   }
   long Changes() const { return points_.Changes() + lines_.Changes(); }
 

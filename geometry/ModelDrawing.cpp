@@ -1,105 +1,97 @@
 #include "geometry/ModelDrawing.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
+#include <climits>
 
-#include "model/Colors.h"
-#include "model/ConvertError.h"
 #include "model/ItemReader.h"
+#include "model/IntConv.h"
 
 namespace {
 
 constexpr int kSelectedLineWidth = 5;
 constexpr int kRingRadius = 5;
 
-// Item texts lie scattered in memory; asking for the text a few items ahead hides
-// the wait for it behind the reading of the current one.
-constexpr std::size_t kReadAhead = 8;
-void PrefetchItem(const std::vector<std::string>& items, std::size_t index) {
-  if (index < items.size()) __builtin_prefetch(items[index].data());
-}
-
 }  // namespace
 
-void ModelDrawing::ReadPoints(const ItemList& points) {
-  pointCount = std::min(points.Count(), kCapacity);
-  const std::vector<std::string>& items = points.Items();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
-    PrefetchItem(items, i + kReadAhead);
-    const std::string& item = items[i];
-    if (item.empty()) {
-      ModelPoints[i] = {};
-      PointColors[i] = 0;
-      PointExists[i] = false;
-      continue;
-    }
-    const PointNumbers point = ReadPointNumbers(item);
+const KeptPoints& ModelDrawing::PointNumbers(const ItemList& points, const KeptPoints* kept) {
+  if (kept && kept->Follows(points)) return *kept;
+  pointsRead.ReadAll(points);
+  return pointsRead;
+}
+
+const KeptLines& ModelDrawing::LineNumbers(const ItemList& lines, const KeptLines* kept) {
+  if (kept && kept->Follows(lines)) return *kept;
+  linesRead.ReadAll(lines);
+  return linesRead;
+}
+
+void ModelDrawing::ReadPoints(const KeptPoints& numbers, const ItemList& texts) {
+  const std::span<const KeptPoint> points = numbers.Entries();
+  pointCount = static_cast<int>(std::min<std::size_t>(points.size(), kCapacity));
+  const int unreadable = numbers.FirstNoNumber(static_cast<std::size_t>(pointCount));
+  // The entries before an unreadable item are set as its reading would leave them.
+  const std::size_t end = unreadable < 0 ? static_cast<std::size_t>(pointCount) : static_cast<std::size_t>(unreadable);
+  for (std::size_t i = 0; i < end; ++i) {
+    const KeptPoint& point = points[i];
     ModelPoints[i] = {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)};
-    PointColors[i] = ColorByName(point.color);
-    PointExists[i] = true;
+    PointColors[i] = point.color;
+    PointExists[i] = point.reading == ItemReading::Numbers;
+  }
+  if (unreadable >= 0) ReadPointNumbers(texts.Get(unreadable));  // raises its ConvertError
+}
+
+void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
+  const double width = image.Width();
+  const double height = image.Height();
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
+    const double x = RoundHalfEven(ScreenPoints[i].X);
+    const double y = RoundHalfEven(ScreenPoints[i].Y);
+    // The test of LineTo and SetPixel; false for NaN.
+    const bool inside = PointExists[i] && x >= 0 && x < width && y >= 0 && y < height;
+    PixelPoints[i] = inside ? Pixel{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)} : Pixel{kOffImage, 0};
   }
 }
 
-void ModelDrawing::DrawSegments(const ItemList& lines, int selectedLine, tk::Bitmap& image) const {
-  // Segments are read a batch at a time and then drawn: the projected ends that the
-  // reading asks for arrive from memory while the rest of the batch is read.
-  struct Segment {
-    std::int32_t first, second;
-    std::uint32_t color;
-    bool selected;
-  };
-  constexpr int kBatch = 64;
-  std::array<Segment, kBatch> batch;
-  int pending = 0;
-  auto drawBatch = [&] {
-    for (int k = 0; k < pending; ++k) {
-      const Segment& segment = batch[static_cast<std::size_t>(k)];
-      if (segment.selected) image.SetPenWidth(kSelectedLineWidth);
-      image.SetPenColor(segment.color);
-      const TPoint2D& from = ScreenPoints[static_cast<std::size_t>(segment.first)];
-      const TPoint2D& to = ScreenPoints[static_cast<std::size_t>(segment.second)];
-      image.MoveTo(from.X, from.Y);
-      image.LineTo(to.X, to.Y);
-      if (segment.selected) image.SetPenWidth(1);
-    }
-    pending = 0;
-  };
-
-  const std::vector<std::string>& items = lines.Items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    PrefetchItem(items, i + kReadAhead);
-    const std::string& item = items[i];
-    if (item.empty()) continue;
-    LineNumbers line;
-    try {
-      line = ReadLineNumbers(item);
-    } catch (const ConvertError&) {
-      drawBatch();  // the segments before the bad item stay drawn
-      throw;
+void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
+                                tk::Bitmap& image) const {
+  const std::span<const KeptLine> lines = numbers.Entries();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const KeptLine& line = lines[i];
+    if (line.reading != ItemReading::Numbers) {
+      if (line.reading == ItemReading::NoNumber) ReadLineNumbers(texts.Get(static_cast<int>(i)));  // raises
+      continue;
     }
     if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
-    __builtin_prefetch(&ScreenPoints[static_cast<std::size_t>(line.p1)]);
-    __builtin_prefetch(&ScreenPoints[static_cast<std::size_t>(line.p2)]);
-    batch[static_cast<std::size_t>(pending++)] = {line.p1, line.p2, ColorByName(line.color),
-                                                  static_cast<int>(i) == selectedLine};
-    if (pending == kBatch) drawBatch();
+    image.SetPenColor(line.color);
+    const Pixel& from = PixelPoints[static_cast<std::size_t>(line.p1)];
+    const Pixel& to = PixelPoints[static_cast<std::size_t>(line.p2)];
+    const bool selected = static_cast<int>(i) == selectedLine;
+    if (!selected && from.x != kOffImage && to.x != kOffImage) {
+      image.LineBetween(from.x, from.y, to.x, to.y);
+      continue;
+    }
+    if (selected) image.SetPenWidth(kSelectedLineWidth);
+    const TPoint2D& start = ScreenPoints[static_cast<std::size_t>(line.p1)];
+    const TPoint2D& end = ScreenPoints[static_cast<std::size_t>(line.p2)];
+    image.MoveTo(start.X, start.Y);
+    image.LineTo(end.X, end.Y);
+    if (selected) image.SetPenWidth(1);
   }
-  drawBatch();
 }
 
 void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image) const {
   for (int i = 0; i < pointCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
     if (!PointExists[at]) continue;
-    const int x = tk::RoundToPixel(ScreenPoints[at].X);
-    const int y = tk::RoundToPixel(ScreenPoints[at].Y);
     const std::uint32_t color = PointColors[at];
     if (i == selectedPoint) {
       // A ring of the point's colour, filled with the brush; the pixel goes on top.
+      const int x = tk::RoundToPixel(ScreenPoints[at].X);
+      const int y = tk::RoundToPixel(ScreenPoints[at].Y);
       image.SetPenColor(color);
       image.Ellipse(x - kRingRadius, y - kRingRadius, x + kRingRadius, y + kRingRadius);
     }
-    image.SetPixel(x, y, color);
+    // A point off the image sets no pixel.
+    if (PixelPoints[at].x != kOffImage) image.SetPixel(PixelPoints[at].x, PixelPoints[at].y, color);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The model's points and segments as the object image and the demonstration both
-// draw them: the point items read into fixed working arrays, turned and projected
-// by the caller, then the segment items read and drawn between the projected points
+// draw them: the numbers of the point items put into fixed working arrays, turned
+// and projected by the caller, then the segments drawn between the projected points
 // and the points set as pixels.
 #include <array>
 #include <cstdint>
@@ -9,11 +9,19 @@
 #include "geometry/M3D.h"
 #include "geometry/SubProject.h"
 #include "model/ItemList.h"
+#include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 
 struct ModelDrawing {
   // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
   static constexpr int kCapacity = 20001;
+
+  // A projected point rounded to its pixel; kOffImage in x when that pixel lies
+  // outside the image or the point is not drawn.
+  struct Pixel {
+    std::int32_t x, y;
+  };
+  static constexpr std::int32_t kOffImage = INT32_MIN;
 
   std::array<TPoint3D, kCapacity> ModelPoints;
   std::array<TPoint2D, kCapacity> ScreenPoints;
@@ -21,15 +29,27 @@ struct ModelDrawing {
   // Points whose item is not empty: the only ones drawn and the only segment ends.
   // A compact table, as segments look up their ends in random order.
   std::array<bool, kCapacity> PointExists;
+  // ScreenPoints rounded, for the points that exist.
+  std::array<Pixel, kCapacity> PixelPoints;
   // The point items read, at most kCapacity.
   int pointCount = 0;
   // The storage the sub-projects are read into, kept from one drawing to the next.
   SubProjectBuffers subProjects;
+  // The numbers of a drawing given the item texts alone, read afresh each time.
+  KeptPoints pointsRead;
+  KeptLines linesRead;
+
+  // The numbers of the items of `points`: those of `kept` when it follows that
+  // list, else every text read afresh.
+  const KeptPoints& PointNumbers(const ItemList& points, const KeptPoints* kept);
+  const KeptLines& LineNumbers(const ItemList& lines, const KeptLines* kept);
 
   // Sets every entry below the count afresh: a deleted point (an empty item) stands
   // at the origin and is not drawn. A number that is no whole number raises
-  // ConvertError at its item.
-  void ReadPoints(const ItemList& points);
+  // ConvertError at its item, read from `texts`.
+  void ReadPoints(const KeptPoints& numbers, const ItemList& texts);
+  // Rounds the projected points to the pixels of an image of this size.
+  void PlacePixels(const tk::Bitmap& image);
   // Whether a point read by ReadPoints can end a segment; item texts from a file
   // may name any number.
   bool Drawable(std::int32_t point) const {
@@ -37,8 +57,8 @@ struct ModelDrawing {
   }
   // Every segment item between two drawable points, in its colour; the item at
   // `selectedLine` in a wide pen. A number that is no whole number raises
-  // ConvertError at its item, the segments before it drawn.
-  void DrawSegments(const ItemList& lines, int selectedLine, tk::Bitmap& image) const;
+  // ConvertError at its item, read from `texts`, the segments before it drawn.
+  void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
   // ring of its colour.
   void DrawPoints(int selectedPoint, tk::Bitmap& image) const;

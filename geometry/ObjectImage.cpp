@@ -39,11 +39,13 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   const ItemList& points = input.points ? *input.points : kNoItems;
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
+  Work& work = *work_;
   image.FillRect(0, 0, view_.width, view_.height);
-  work_->ReadPoints(points);
+  work.ReadPoints(work.PointNumbers(points, input.keptPoints), points);
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
-  if (input.showLines) work_->DrawSegments(lines, input.selectedLine, image);
+  work.PlacePixels(image);
+  if (input.showLines) work.DrawSegments(work.LineNumbers(lines, input.keptLines), lines, input.selectedLine, image);
   if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);

@@ -10,6 +10,7 @@
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/ItemList.h"
+#include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 
 struct VertexRuns;
@@ -30,6 +31,10 @@ struct ObjectImageInput {
   const ItemList* points = nullptr;
   const ItemList* lines = nullptr;
   const ItemList* groups = nullptr;
+  // The numbers kept beside `points` and `lines`; without them every item text is
+  // read afresh.
+  const KeptPoints* keptPoints = nullptr;
+  const KeptLines* keptLines = nullptr;
   bool previewActive = false;
   int previewSource = 0;
   PreviewInput preview;  // the open dialog's fields, read while previewActive
@@ -39,8 +44,8 @@ struct ObjectImageInput {
 // black, pen white of width 1, font "courier new" 12 in white.
 void PrepareObjectImage(tk::Bitmap& image);
 
-// Redraws the whole object image from the item texts. The working arrays are
-// owned by the builder, of fixed capacity, and cleared at every call.
+// Redraws the whole object image from the item texts, through the numbers kept
+// beside them. The working arrays are owned by the builder, of fixed capacity.
 class ObjectImageBuilder {
  public:
   // The range of point numbers 0 .. 20000; point items beyond it are not drawn.

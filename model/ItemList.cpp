@@ -1,6 +1,6 @@
 #include "model/ItemList.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 void ItemList::Set(int index, std::string text) {
   if (index == Count()) {
@@ -8,23 +8,33 @@ void ItemList::Set(int index, std::string text) {
     return;
   }
   items_.at(static_cast<std::size_t>(index)) = std::move(text);
-  if (observer_) observer_->ItemChanged(index);
+  TellObservers([index](Observer& observer) { observer.ItemChanged(index); });
 }
 
 void ItemList::Append(std::string text) {
   items_.push_back(std::move(text));
-  if (observer_) observer_->ItemAppended(Count() - 1);
+  const int index = Count() - 1;
+  TellObservers([index](Observer& observer) { observer.ItemAppended(index); });
 }
 
 void ItemList::Clear() {
   if (items_.empty()) return;
   items_.clear();
   ++replacements_;
-  if (observer_) observer_->ItemsReset();
+  TellObservers([](Observer& observer) { observer.ItemsReset(); });
 }
 
 void ItemList::Assign(std::vector<std::string> items) {
   items_ = std::move(items);
   ++replacements_;
-  if (observer_) observer_->ItemsReset();
+  TellObservers([](Observer& observer) { observer.ItemsReset(); });
+}
+
+void ItemList::AddObserver(Observer* observer) {
+  if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+    observers_.push_back(observer);
+}
+
+void ItemList::RemoveObserver(Observer* observer) {
+  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
 }

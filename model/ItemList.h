@@ -3,8 +3,8 @@
 #include <vector>
 
 // An ordered list of texts: the items of a list box and, for the three model lists,
-// the model itself. A list box shows the very same object, told of every change
-// through its observer.
+// the model itself. A list box shows the very same object, and the numbers kept
+// beside a model list follow it; both are told of every change as observers.
 class ItemList {
  public:
   class Observer {
@@ -14,6 +14,11 @@ class ItemList {
     virtual void ItemAppended(int index) = 0;
     virtual void ItemsReset() = 0;
   };
+
+  ItemList() = default;
+  // Observers follow one list; a copy would tell them of another's changes.
+  ItemList(const ItemList&) = delete;
+  ItemList& operator=(const ItemList&) = delete;
 
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& Get(int index) const { return items_.at(static_cast<std::size_t>(index)); }
@@ -28,10 +33,18 @@ class ItemList {
   // state kept beside the list, such as a selection, can tell it is stale.
   unsigned Replacements() const { return replacements_; }
 
-  void SetObserver(Observer* observer) { observer_ = observer; }
+  // An observer stays until it is removed; it is told of changes in the order the
+  // observers were added.
+  void AddObserver(Observer* observer);
+  void RemoveObserver(Observer* observer);
 
  private:
+  template <typename Tell>
+  void TellObservers(Tell tell) {
+    for (Observer* observer : observers_) tell(*observer);
+  }
+
   std::vector<std::string> items_;
   unsigned replacements_ = 0;
-  Observer* observer_ = nullptr;
+  std::vector<Observer*> observers_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/ItemList.h"
+#include "model/KeptNumbers.h"
 
 // Numbers of points and lines run from 0 to 20000.
 inline constexpr int kMaxNumber = 20000;
@@ -31,13 +32,16 @@ class FlagTable {
   std::array<std::uint8_t, kNumberCount> flags_{};
 };
 
-// The object of the open project: the three lists and the two flag tables.
+// The object of the open project: the three lists and the two flag tables, and
+// beside the point and line lists the numbers of their items.
 struct WireModel {
   ItemList PointList;
   ItemList LineList;
   ItemList GroupList;
   FlagTable PointUsed;
   FlagTable LineUsed;
+  KeptPoints keptPoints{PointList};
+  KeptLines keptLines{LineList};
 
   void Clear() {
     PointList.Clear();

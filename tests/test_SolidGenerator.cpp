@@ -71,8 +71,7 @@ void ExpectVertex(const TPoint3D& v, double x, double y, double z) {
 }
 
 // Five points and three lines before the run.
-WireModel SmallModel() {
-  WireModel model;
+void FillSmallModel(WireModel& model) {
   for (int n = 0; n < 5; ++n) {
     model.PointList.Append(Point(n, n, n, n));
     model.PointUsed.Set(n, true);
@@ -81,11 +80,11 @@ WireModel SmallModel() {
     model.LineList.Append(Line(n, n, n + 1));
     model.LineUsed.Set(n, true);
   }
-  return model;
 }
 
 TEST(GenerateSolid, CubeAfterFivePointsAndThreeLines) {
-  WireModel model = SmallModel();
+  WireModel model;
+  FillSmallModel(model);
   ASSERT_EQ(Generate(kCube, {.p1 = "10", .color = "clred", .centreX = "100"}, model), GenerateResult::kDone);
   EXPECT_EQ(Tail(model.PointList, 5),
             (std::vector<std::string>{Point(5, 95, -5, -5), Point(6, 95, -5, 5), Point(7, 95, 5, -5),
@@ -100,7 +99,8 @@ TEST(GenerateSolid, CubeAfterFivePointsAndThreeLines) {
 }
 
 TEST(GenerateSolid, TurnedCubeLandsOnTheSamePlacesInAnotherOrder) {
-  WireModel model = SmallModel();
+  WireModel model;
+  FillSmallModel(model);
   ASSERT_EQ(Generate(kCube, {.p1 = "10", .angleZ = "90", .color = "clred", .centreX = "100"}, model),
             GenerateResult::kDone);
   // The corner (-5, -5, -5) comes first.
@@ -148,7 +148,8 @@ TEST(GenerateSolid, ApexAndRingSolidsJoinTheirPointsInOrder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WireModel model = SmallModel();
+    WireModel model;
+    FillSmallModel(model);
     Fields fields = c.fields;
     fields.color = "clred";
     ASSERT_EQ(Generate(c.kind, fields, model), GenerateResult::kDone);
@@ -238,7 +239,8 @@ TEST(GenerateSolid, InvalidFieldsChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WireModel model = SmallModel();
+    WireModel model;
+    FillSmallModel(model);
     SolidVertexArray vertices{};
     vertices[0] = {1, 2, 3};
     EXPECT_EQ(GenerateSolid(c.kind, c.fields.View(), vertices, model), GenerateResult::kInvalidInput);
@@ -272,7 +274,8 @@ TEST(GenerateSolid, CountsWithinTheirRangesAreAccepted) {
 }
 
 TEST(GenerateSolid, NumbersComeAfterDeletedEntriesAtTheEnd) {
-  WireModel model = SmallModel();
+  WireModel model;
+  FillSmallModel(model);
   model.PointList.Append("");
   model.PointList.Append("");
   ASSERT_EQ(Generate(kCube, {.p1 = "2", .color = "clred"}, model), GenerateResult::kDone);

@@ -506,6 +506,8 @@ void TForm1::RebuildObject() {
   input.points = &PointList;
   input.lines = &LineList;
   input.groups = &GroupList;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
   if (PreviewActive) FillPreviewInput(input.preview);

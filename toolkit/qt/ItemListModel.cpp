@@ -6,9 +6,9 @@ namespace tk::qt {
 
 void ItemListModel::SetItems(ItemList* items) {
   beginResetModel();
-  if (items_) items_->SetObserver(nullptr);
+  if (items_) items_->RemoveObserver(this);
   items_ = items;
-  if (items_) items_->SetObserver(this);
+  if (items_) items_->AddObserver(this);
   rows_ = items_ ? items_->Count() : 0;
   endResetModel();
 }

@@ -1,0 +1,88 @@
+#include "model/KeptNumbers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/Colors.h"
+#include "model/ItemReader.h"
+
+KeptPoint KeptPoint::Read(std::string_view item) {
+  KeptPoint point;
+  if (item.empty()) return point;
+  const std::optional<PointNumbers> numbers = TryReadPointNumbers(item);
+  if (!numbers) {
+    point.reading = ItemReading::NoNumber;
+    return point;
+  }
+  point = {numbers->x, numbers->y, numbers->z, ColorByName(numbers->color), ItemReading::Numbers};
+  return point;
+}
+
+KeptLine KeptLine::Read(std::string_view item) {
+  KeptLine line;
+  if (item.empty()) return line;
+  const std::optional<LineNumbers> numbers = TryReadLineNumbers(item);
+  if (!numbers) {
+    line.reading = ItemReading::NoNumber;
+    return line;
+  }
+  line = {numbers->p1, numbers->p2, ColorByName(numbers->color), ItemReading::Numbers};
+  return line;
+}
+
+template <class Entry>
+KeptNumbers<Entry>::KeptNumbers(ItemList& list) : list_(&list) {
+  ReadAll(list);
+  list.AddObserver(this);
+}
+
+template <class Entry>
+KeptNumbers<Entry>::~KeptNumbers() {
+  if (list_) list_->RemoveObserver(this);
+}
+
+template <class Entry>
+void KeptNumbers<Entry>::ReadAll(const ItemList& list) {
+  const std::vector<std::string>& items = list.Items();
+  entries_.resize(items.size());
+  noNumbers_ = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    entries_[i] = Entry::Read(items[i]);
+    noNumbers_ += entries_[i].reading == ItemReading::NoNumber;
+  }
+}
+
+template <class Entry>
+int KeptNumbers<Entry>::FirstNoNumber(std::size_t end) const {
+  if (noNumbers_ == 0) return -1;
+  end = std::min(end, entries_.size());
+  for (std::size_t i = 0; i < end; ++i)
+    if (entries_[i].reading == ItemReading::NoNumber) return static_cast<int>(i);
+  return -1;
+}
+
+template <class Entry>
+void KeptNumbers<Entry>::Keep(std::size_t index, const Entry& entry) {
+  noNumbers_ -= entries_[index].reading == ItemReading::NoNumber;
+  entries_[index] = entry;
+  noNumbers_ += entry.reading == ItemReading::NoNumber;
+}
+
+template <class Entry>
+void KeptNumbers<Entry>::ItemChanged(int index) {
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+}
+
+template <class Entry>
+void KeptNumbers<Entry>::ItemAppended(int index) {
+  entries_.resize(static_cast<std::size_t>(index) + 1);
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+}
+
+template <class Entry>
+void KeptNumbers<Entry>::ItemsReset() {
+  ReadAll(*list_);
+}
+
+template class KeptNumbers<KeptPoint>;
+template class KeptNumbers<KeptLine>;

@@ -1,0 +1,77 @@
+#pragma once
+// The numbers read from the item texts of the point and the line list, kept beside
+// each list and read again for exactly the items the list says have changed, so
+// that a drawing reads no text that has not changed since the one before. The texts
+// stay the one truth: an item whose text holds no whole number is kept as such, and
+// the drawing reads that text again to fail exactly as reading it afresh does.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "model/ItemList.h"
+
+enum class ItemReading : std::uint8_t {
+  Empty,     // a free number
+  Numbers,   // the fields below hold the item's numbers
+  NoNumber,  // a field that must be a whole number is none
+};
+
+// A point item: X, Y, Z and the colour value of its colour name (ColorByName).
+struct KeptPoint {
+  std::int32_t x = 0, y = 0, z = 0;
+  std::uint32_t color = 0;
+  ItemReading reading = ItemReading::Empty;
+
+  static KeptPoint Read(std::string_view item);
+};
+
+// A line item: its two point numbers and the colour value of its colour name.
+struct KeptLine {
+  std::int32_t p1 = 0, p2 = 0;
+  std::uint32_t color = 0;
+  ItemReading reading = ItemReading::Empty;
+
+  static KeptLine Read(std::string_view item);
+};
+
+// One entry an item of a list, in the list's order.
+template <class Entry>
+class KeptNumbers : public ItemList::Observer {
+ public:
+  // Reads every item of `list` and follows its changes from now on.
+  explicit KeptNumbers(ItemList& list);
+  // Follows no list: ReadAll fills it.
+  KeptNumbers() = default;
+  ~KeptNumbers() override;
+  KeptNumbers(const KeptNumbers&) = delete;
+  KeptNumbers& operator=(const KeptNumbers&) = delete;
+
+  // Whether these are the numbers of `list`, kept in step with it.
+  bool Follows(const ItemList& list) const { return list_ == &list; }
+  // Reads every item of a list afresh, for numbers that follow no list.
+  void ReadAll(const ItemList& list);
+
+  std::span<const Entry> Entries() const { return entries_; }
+  // The first of the entries before `end` that holds no number, or -1.
+  int FirstNoNumber(std::size_t end) const;
+
+  // ItemList::Observer.
+  void ItemChanged(int index) override;
+  void ItemAppended(int index) override;
+  void ItemsReset() override;
+
+ private:
+  void Keep(std::size_t index, const Entry& entry);
+
+  ItemList* list_ = nullptr;
+  std::vector<Entry> entries_;
+  // How many entries hold no number: most lists have none, and nothing is searched.
+  int noNumbers_ = 0;
+};
+
+using KeptPoints = KeptNumbers<KeptPoint>;
+using KeptLines = KeptNumbers<KeptLine>;
+
+extern template class KeptNumbers<KeptPoint>;
+extern template class KeptNumbers<KeptLine>;
