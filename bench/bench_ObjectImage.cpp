@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/LargestModel.h"
@@ -137,6 +138,8 @@ struct SubProjectFiles {
       const int* p = placements[file];
       groups.Append(GroupEntryText(TFLType{path, p[0], p[1], p[2], p[3], p[4], p[5]}));
     }
+    // Files saved a while ago: a reading made right after a change is not kept.
+    std::this_thread::sleep_for(KeptSubProjects::kSettleTime + std::chrono::milliseconds(100));
   }
   ~SubProjectFiles() {
     std::error_code ignored;
@@ -187,6 +190,7 @@ void BM_DrawSubProject(benchmark::State& state) {
   const TFLType entry = *ParseGroupEntry(files.groups.Get(0));
   std::vector<TPoint3D> placed(kPointCount);
   std::vector<TPoint2D> screen(kPointCount);
+  std::vector<PixelPoint> pixelPoints(kPointCount);
   const double ax = DegreesToRadians(kAngleX), ay = DegreesToRadians(kAngleY), az = DegreesToRadians(kAngleZ);
   auto project = [&](std::span<TPoint3D> points, std::span<TPoint2D> projected) {
     RotateX(points, ax);
@@ -198,9 +202,16 @@ void BM_DrawSubProject(benchmark::State& state) {
   ResetRotationCache();
   tk::Bitmap image = PreparedImage();
   for (auto _ : state) {
-    DrawSubProject(subProject, entry, placed, screen, project, true, true, image);
+    DrawSubProject(subProject, entry, {placed, screen, pixelPoints}, project, true, true, image);
     benchmark::DoNotOptimize(image.Bits());
   }
+  double pixels = 0;  // along the longer axis of each segment
+  for (const SubProject::Segment& segment : subProject.segments) {
+    const TPoint2D& from = screen[static_cast<std::size_t>(segment.first)];
+    const TPoint2D& to = screen[static_cast<std::size_t>(segment.second)];
+    pixels += std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y));
+  }
+  state.counters["pixels"] = pixels;
 }
 BENCHMARK(BM_DrawSubProject)->Unit(benchmark::kMillisecond);
 

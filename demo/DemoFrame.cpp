@@ -131,7 +131,7 @@ void DemoFrameBuilder::DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame
   for (std::size_t i = 0; i < values.size(); ++i) frame.TextOut(kLegendValueColumn, kLegendValueRows[i], values[i]);
 }
 
-// The sub-projects of the group list, read afresh from their files at every frame,
+// The sub-projects of the group list, read from their files as they are at every frame,
 // placed by their entries and then turned and projected as the model's points are.
 // They reuse the working arrays: the model is drawn already.
 void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,
@@ -140,7 +140,7 @@ void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& 
   Work& work = *work_;
   const DemoSettings& settings = input.settings;
   DrawGroupedProjects(
-      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      *input.groups, work.subProjects, {work.ModelPoints, work.ScreenPoints, work.PixelPoints},
       [this, &settings](std::span<TPoint3D> placed, std::span<TPoint2D> screen) {
         ProjectAll(placed, screen, settings);
       },

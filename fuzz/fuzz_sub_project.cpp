@@ -212,14 +212,15 @@ void CheckDirectDrawing(const SubProject& read, const TFLType& entry, const View
   const std::size_t count = read.points.size();
   std::vector<TPoint3D> placed(count);
   std::vector<TPoint2D> screen(count);
+  std::vector<PixelPoint> pixels(count);
   const std::vector<std::uint32_t> before = Pixels(image);
   if (count > 0) {
     bool projected = false;
-    DrawSubProject(read, entry, std::span(placed).first(count - 1), screen,
+    DrawSubProject(read, entry, {std::span(placed).first(count - 1), screen, pixels},
                    [&](std::span<TPoint3D>, std::span<TPoint2D>) { projected = true; }, true, true, image);
     FUZZ_CHECK(!projected && Pixels(image) == before, "arrays too small for %zu points were used", count);
   }
-  DrawSubProject(read, entry, placed, screen, Projection(view, image), showPoints, showLines, image);
+  DrawSubProject(read, entry, {placed, screen, pixels}, Projection(view, image), showPoints, showLines, image);
   if (!showPoints && !showLines) FUZZ_CHECK(Pixels(image) == before, "a sub-project drew with nothing shown");
   FUZZ_CHECK(image.PenWidth() == 1, "the pen is left %d wide", image.PenWidth());
 }

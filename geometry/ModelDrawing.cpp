@@ -1,7 +1,6 @@
 #include "geometry/ModelDrawing.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "model/ItemReader.h"
 #include "model/IntConv.h"
@@ -41,15 +40,8 @@ void ModelDrawing::ReadPoints(const KeptPoints& numbers, const ItemList& texts) 
 }
 
 void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
-  const double width = image.Width();
-  const double height = image.Height();
-  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
-    const double x = RoundHalfEven(ScreenPoints[i].X);
-    const double y = RoundHalfEven(ScreenPoints[i].Y);
-    // The test of LineTo and SetPixel; false for NaN.
-    const bool inside = PointExists[i] && x >= 0 && x < width && y >= 0 && y < height;
-    PixelPoints[i] = inside ? Pixel{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)} : Pixel{kOffImage, 0};
-  }
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i)
+    PixelPoints[i] = PointExists[i] ? ImagePixel(ScreenPoints[i], image) : PixelPoint{kOffImage, 0};
 }
 
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
@@ -63,19 +55,16 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
     }
     if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
     image.SetPenColor(line.color);
-    const Pixel& from = PixelPoints[static_cast<std::size_t>(line.p1)];
-    const Pixel& to = PixelPoints[static_cast<std::size_t>(line.p2)];
-    const bool selected = static_cast<int>(i) == selectedLine;
-    if (!selected && from.x != kOffImage && to.x != kOffImage) {
-      image.LineBetween(from.x, from.y, to.x, to.y);
+    const std::size_t from = static_cast<std::size_t>(line.p1);
+    const std::size_t to = static_cast<std::size_t>(line.p2);
+    if (static_cast<int>(i) != selectedLine) {
+      DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
       continue;
     }
-    if (selected) image.SetPenWidth(kSelectedLineWidth);
-    const TPoint2D& start = ScreenPoints[static_cast<std::size_t>(line.p1)];
-    const TPoint2D& end = ScreenPoints[static_cast<std::size_t>(line.p2)];
-    image.MoveTo(start.X, start.Y);
-    image.LineTo(end.X, end.Y);
-    if (selected) image.SetPenWidth(1);
+    image.SetPenWidth(kSelectedLineWidth);
+    image.MoveTo(ScreenPoints[from].X, ScreenPoints[from].Y);
+    image.LineTo(ScreenPoints[to].X, ScreenPoints[to].Y);
+    image.SetPenWidth(1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "geometry/M3D.h"
+#include "geometry/PixelPoint.h"
 #include "geometry/SubProject.h"
 #include "model/ItemList.h"
 #include "model/KeptNumbers.h"
@@ -16,13 +17,6 @@ struct ModelDrawing {
   // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
   static constexpr int kCapacity = 20001;
 
-  // A projected point rounded to its pixel; kOffImage in x when that pixel lies
-  // outside the image or the point is not drawn.
-  struct Pixel {
-    std::int32_t x, y;
-  };
-  static constexpr std::int32_t kOffImage = INT32_MIN;
-
   std::array<TPoint3D, kCapacity> ModelPoints;
   std::array<TPoint2D, kCapacity> ScreenPoints;
   std::array<std::uint32_t, kCapacity> PointColors;
@@ -30,7 +24,7 @@ struct ModelDrawing {
   // A compact table, as segments look up their ends in random order.
   std::array<bool, kCapacity> PointExists;
   // ScreenPoints rounded, for the points that exist.
-  std::array<Pixel, kCapacity> PixelPoints;
+  std::array<PixelPoint, kCapacity> PixelPoints;
   // The point items read, at most kCapacity.
   int pointCount = 0;
   // The storage the sub-projects are read into, kept from one drawing to the next.

@@ -143,7 +143,7 @@ void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitm
   if (!input.groups) return;
   Work& work = *work_;
   DrawGroupedProjects(
-      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      *input.groups, work.subProjects, {work.ModelPoints, work.ScreenPoints, work.PixelPoints},
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
       input.showPoints, input.showLines, image, setStatus);
 }

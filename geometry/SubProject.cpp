@@ -1,66 +1,97 @@
 #include "geometry/SubProject.h"
 
-void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed,
-                    std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
-                    bool showLines, tk::Bitmap& image) {
-  const std::size_t count = subProject.points.size();
-  if (placed.size() < count || screen.size() < count) return;
-  placed = placed.first(count);
-  screen = screen.first(count);
+#include <algorithm>
 
+namespace {
+
+bool Fits(const SubProject& subProject, const SubProjectWork& work) {
+  const std::size_t count = subProject.points.size();
+  return work.placed.size() >= count && work.screen.size() >= count && work.pixels.size() >= count;
+}
+
+std::array<std::int32_t, 6> Values(const TFLType& entry) {
+  return {entry.X, entry.Y, entry.Z, entry.A, entry.B, entry.G};
+}
+
+}  // namespace
+
+void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed) {
+  const std::size_t count = subProject.points.size();
+  placed = placed.first(count);
   for (std::size_t i = 0; i < count; ++i) placed[i] = subProject.points[i].position;
   // All points are turned about one axis before the next, so the shared sine and
   // cosine are computed once per angle and not once per point.
-  const double a = DegreesToRadians(entry.A);
-  const double b = DegreesToRadians(entry.B);
-  const double g = DegreesToRadians(entry.G);
-  RotateX(placed, a);
-  RotateY(placed, b);
-  RotateZ(placed, g);
+  RotateX(placed, DegreesToRadians(entry.A));
+  RotateY(placed, DegreesToRadians(entry.B));
+  RotateZ(placed, DegreesToRadians(entry.G));
   for (TPoint3D& point : placed) {
     point.X += entry.X;
     point.Y += entry.Y;
     point.Z += entry.Z;
   }
-  project(placed, screen);
+}
+
+void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
+                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image) {
+  if (!Fits(subProject, work)) return;
+  const std::size_t count = subProject.points.size();
+  const std::span<TPoint2D> screen = work.screen.first(count);
+  const std::span<PixelPoint> pixels = work.pixels.first(count);
+  project(work.placed.first(count), screen);
+  for (std::size_t i = 0; i < count; ++i) pixels[i] = ImagePixel(screen[i], image);
 
   image.SetPenWidth(1);
   if (showPoints) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const SubProject::Point& point = subProject.points[i];
-      if (!point.exists) continue;
-      image.SetPixel(tk::RoundToPixel(screen[i].X), tk::RoundToPixel(screen[i].Y), point.color);
-    }
+    for (std::size_t i = 0; i < count; ++i)
+      if (subProject.points[i].exists && pixels[i].x != kOffImage)
+        image.SetPixel(pixels[i].x, pixels[i].y, subProject.points[i].color);
   }
   if (showLines) {
     for (const SubProject::Segment& segment : subProject.segments) {
       image.SetPenColor(segment.color);
-      const TPoint2D& from = screen[static_cast<std::size_t>(segment.first)];
-      const TPoint2D& to = screen[static_cast<std::size_t>(segment.second)];
-      image.MoveTo(from.X, from.Y);
-      image.LineTo(to.X, to.Y);
+      const std::size_t from = static_cast<std::size_t>(segment.first);
+      const std::size_t to = static_cast<std::size_t>(segment.second);
+      DrawSegment(image, screen[from], pixels[from], screen[to], pixels[to]);
     }
   }
 }
 
-void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, std::span<TPoint3D> placed,
-                         std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
-                         bool showLines, tk::Bitmap& image,
+void DrawSubProject(const SubProject& subProject, const TFLType& entry, const SubProjectWork& work,
+                    const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image) {
+  if (!Fits(subProject, work)) return;
+  PlaceSubProject(subProject, entry, work.placed);
+  DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image);
+}
+
+void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
+                         const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
                          const std::function<void(const std::string&)>& setStatus) {
   auto report = [&setStatus](const char* message) {
     if (setStatus) setStatus(message);
   };
-  for (const std::string& text : groups.Items()) {
+  buffers.placed.resize(static_cast<std::size_t>(groups.Count()));
+  for (std::size_t e = 0; e < buffers.placed.size(); ++e) {
+    SubProjectBuffers::Placed& placed = buffers.placed[e];
     // An entry whose values are no whole numbers names no placed file.
-    if (!ParseGroupEntry(text, buffers.entry)) {
+    if (!ParseGroupEntry(groups.Get(static_cast<int>(e)), buffers.entry)) {
       report(kSubProjectMissing);
       continue;
     }
-    const SubProjectStatus status = ReadSubProject(buffers.entry.FileName, buffers.subProject);
-    if (status != SubProjectStatus::Ok) {
-      report(SubProjectMessage(status));
+    const KeptSubProjects::Reading reading = buffers.files.Read(buffers.entry.FileName);
+    if (reading.status != SubProjectStatus::Ok) {
+      report(SubProjectMessage(reading.status));
       continue;
     }
-    DrawSubProject(buffers.subProject, buffers.entry, placed, screen, project, showPoints, showLines, image);
+    const SubProject& subProject = *reading.subProject;
+    if (!Fits(subProject, work)) continue;
+    if (placed.reading != reading.serial || placed.values != Values(buffers.entry)) {
+      placed.points.resize(subProject.points.size());
+      PlaceSubProject(subProject, buffers.entry, placed.points);
+      placed.reading = reading.serial;
+      placed.values = Values(buffers.entry);
+    }
+    std::copy(placed.points.begin(), placed.points.end(), work.placed.begin());
+    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image);
   }
+  buffers.files.ForgetUnread();
 }

@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "model/IntConv.h"
 
@@ -31,14 +29,6 @@ class LineReader {
     return line;
   }
 
-  // Reads the next line into `out`; false when the text has ended.
-  bool Read(std::string& out) {
-    std::optional<std::string_view> line = Next();
-    if (!line) return false;
-    out.assign(*line);
-    return true;
-  }
-
   // Passes over `count` lines; false when the text ends before.
   bool Skip(int count) {
     for (int i = 0; i < count; ++i)
@@ -53,16 +43,6 @@ class LineReader {
     std::optional<std::int32_t> count = TryStrToInt(*line);
     if (!count || *count < 0 || *count > limit) return std::nullopt;
     return *count;
-  }
-
-  // Reads `count` lines; false when the text ends before.
-  bool ReadItems(int count, std::vector<std::string>& items) {
-    for (int i = 0; i < count; ++i) {
-      std::optional<std::string_view> line = Next();
-      if (!line) return false;
-      items.emplace_back(*line);
-    }
-    return true;
   }
 
  private:

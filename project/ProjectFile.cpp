@@ -1,71 +1,68 @@
 #include "project/ProjectFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringEncoder>
-#include <bitset>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "model/IntConv.h"
+#include "project/CodePage.h"
 #include "model/Model.h"
+#include "project/FileReading.h"
 #include "project/LineReader.h"
 
 namespace {
 
-constexpr const char* kCodePage = "windows-1251";
-
-// The characters above U+007F that Windows-1251 holds: the images of its upper 128 bytes.
-const std::bitset<0x10000>& UpperCodePageCharacters() {
-  static const std::bitset<0x10000> table = [] {
-    QByteArray upper;
-    for (int byte = 0x80; byte <= 0xFF; ++byte) upper.append(static_cast<char>(byte));
-    QStringDecoder decoder(kCodePage);
-    QString characters = decoder(upper);
-    std::bitset<0x10000> result;
-    for (QChar c : characters) result.set(c.unicode());
-    return result;
-  }();
-  return table;
-}
-
-// Replaces each character that Windows-1251 cannot hold by "?"; a pair of
-// surrogates is one character. Returns whether anything was replaced.
-bool ReplaceForeignCharacters(QString& text) {
-  const std::bitset<0x10000>& held = UpperCodePageCharacters();
-  bool replaced = false;
-  QString result;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char16_t c = text[i].unicode();
-    if (c < 0x80 || (!QChar::isSurrogate(c) && held.test(c))) {
-      if (replaced) result.append(QChar(c));
-      continue;
-    }
-    if (!replaced) {
-      result = text.left(i);
-      replaced = true;
-    }
-    result.append(QChar(u'?'));
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+// The lines of a project file in Windows-1251, each ended by CR LF.
+class ProjectWriter {
+ public:
+  explicit ProjectWriter(std::size_t size) { bytes_.reserve(size); }
+  void Line(std::string_view utf8) {
+    replaced_ |= AppendEncoded(utf8, bytes_);
+    bytes_.append("\r\n");
   }
-  if (replaced) text = result;
-  return replaced;
+  void Items(const std::vector<std::string>& items) {
+    Line(std::to_string(items.size()));
+    for (const std::string& item : items) Line(item);
+  }
+  ProjectBytes Done() { return {std::move(bytes_), replaced_}; }
+
+ private:
+  std::string bytes_;
+  bool replaced_ = false;
+};
+
+// The size of the file when every character takes one byte, which almost all do.
+std::size_t ExpectedSize(const ProjectData& data) {
+  constexpr std::size_t kLineEnd = 2;
+  constexpr std::size_t kFixedLines = 14;
+  std::size_t size = kFixedLines * (kLineEnd + 24);
+  for (const std::vector<std::string>* items : {&data.points, &data.lines, &data.groups})
+    for (const std::string& item : *items) size += item.size() + kLineEnd;
+  for (const std::string* text : {&data.pointProcedure, &data.lineProcedure, &data.axisLinesCaption, &data.modeCaption})
+    size += text->size();
+  return size;
 }
 
-void AppendLine(std::string& out, std::string_view line) {
-  out.append(line);
-  out.append("\r\n");
+// The next line decoded into `out`; false when the text has ended.
+bool ReadLine(LineReader& reader, std::string& out) {
+  const std::optional<std::string_view> line = reader.Next();
+  if (!line) return false;
+  out.clear();
+  AppendDecoded(*line, out);
+  return true;
 }
 
-void AppendItems(std::string& out, const std::vector<std::string>& items) {
-  AppendLine(out, std::to_string(items.size()));
-  for (const std::string& item : items) AppendLine(out, item);
+// `count` lines decoded; false when the text ends before.
+bool ReadItems(LineReader& reader, int count, std::vector<std::string>& items) {
+  items.resize(static_cast<std::size_t>(count));
+  for (std::string& item : items)
+    if (!ReadLine(reader, item)) return false;
+  return true;
 }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -85,24 +82,11 @@ ProjectReadResult Refused(ProjectReadStatus status) {
 
 }  // namespace
 
-std::string DecodeWindows1251(std::string_view bytes) {
-  QStringDecoder decoder(kCodePage);
-  QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  return ToUtf8(text);
-}
-
-std::string EncodeWindows1251(std::string_view utf8, bool* replaced) {
-  QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-  bool anyReplaced = ReplaceForeignCharacters(text);
-  if (replaced) *replaced = anyReplaced;
-  QStringEncoder encoder(kCodePage);
-  QByteArray bytes = encoder(text);
-  return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
+// The lines are found in the bytes and each decoded on its own: the line ends are
+// the same bytes in the code page and in UTF-8, and so are the header, the counts
+// and the flags.
 ProjectReadResult ParseProject(std::string_view bytes) {
-  std::string text = DecodeWindows1251(bytes);
-  LineReader reader(text);
+  LineReader reader(bytes);
   std::optional<std::string_view> header = reader.Next();
   if (!header || *header != kProjectHeader) return Refused(ProjectReadStatus::NotAProject);
 
@@ -110,66 +94,69 @@ ProjectReadResult ParseProject(std::string_view bytes) {
   ProjectData& data = result.data;
   for (std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX,
                             &data.angleY, &data.angleZ})
-    if (!reader.Read(*edit)) return Refused(ProjectReadStatus::Damaged);
+    if (!ReadLine(reader, *edit)) return Refused(ProjectReadStatus::Damaged);
 
   std::optional<int> pointCount = reader.ReadCount(kNumberCount);
   if (!pointCount) return Refused(ProjectReadStatus::Damaged);
-  data.points.reserve(static_cast<std::size_t>(*pointCount));
-  if (!reader.ReadItems(*pointCount, data.points)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, *pointCount, data.points)) return Refused(ProjectReadStatus::Damaged);
 
   std::optional<int> lineCount = reader.ReadCount(kNumberCount);
   if (!lineCount) return Refused(ProjectReadStatus::Damaged);
-  data.lines.reserve(static_cast<std::size_t>(*lineCount));
-  if (!reader.ReadItems(*lineCount, data.lines)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, *lineCount, data.lines)) return Refused(ProjectReadStatus::Damaged);
 
   std::string perspective, mode;
-  if (!reader.Read(perspective) || !reader.Read(data.axisLinesCaption) || !reader.Read(data.modeCaption) ||
-      !reader.Read(mode))
+  if (!ReadLine(reader, perspective) || !ReadLine(reader, data.axisLinesCaption) ||
+      !ReadLine(reader, data.modeCaption) || !ReadLine(reader, mode))
     return Refused(ProjectReadStatus::Damaged);
   data.perspective = perspective == "true";
   data.compilative = mode == "true";
 
   // The group count has no limit of its own: the lines it announces must be there.
   std::optional<int> groupCount = reader.ReadCount(INT32_MAX);
-  if (!groupCount || !reader.ReadItems(*groupCount, data.groups)) return Refused(ProjectReadStatus::Damaged);
+  if (!groupCount) return Refused(ProjectReadStatus::Damaged);
+  // Read one by one: a count far above the lines there are reserves nothing.
+  for (int i = 0; i < *groupCount; ++i) {
+    std::string entry;
+    if (!ReadLine(reader, entry)) return Refused(ProjectReadStatus::Damaged);
+    data.groups.push_back(std::move(entry));
+  }
   return result;
 }
 
 ProjectReadResult ReadProjectFile(const std::string& path) {
-  QString name = QString::fromUtf8(path);
-  // Only a regular file is a project: a device or a pipe could block or never end.
-  if (!QFileInfo(name).isFile()) return Refused(ProjectReadStatus::Missing);
-  QFile file(name);
-  auto cannotRead = [&file](int error) {
-    ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
-    result.reason = SystemReason(file, error);
-    return result;
-  };
-  errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) return cannotRead(errno);
-  errno = 0;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return cannotRead(errno);
-  return ParseProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  std::string bytes;
+  const FileRead read = ReadProjectBytes(path, bytes);
+  switch (read.status) {
+    case FileReadStatus::Ok:
+      return ParseProject(bytes);
+    case FileReadStatus::Missing:
+      return Refused(ProjectReadStatus::Missing);
+    case FileReadStatus::NotAProject:
+      return Refused(ProjectReadStatus::NotAProject);
+    case FileReadStatus::TooLarge:
+      return Refused(ProjectReadStatus::Damaged);
+    case FileReadStatus::Failed:
+      break;
+  }
+  ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
+  result.reason = std::strerror(read.error);
+  return result;
 }
 
 ProjectBytes FormatProject(const ProjectData& data) {
-  std::string text;
-  AppendLine(text, kProjectHeader);
+  ProjectWriter file(ExpectedSize(data));
+  file.Line(kProjectHeader);
   for (const std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX,
                                   &data.angleY, &data.angleZ})
-    AppendLine(text, *edit);
-  AppendItems(text, data.points);
-  AppendItems(text, data.lines);
-  AppendLine(text, data.perspective ? "true" : "false");
-  AppendLine(text, data.axisLinesCaption);
-  AppendLine(text, data.modeCaption);
-  AppendLine(text, data.compilative ? "true" : "false");
-  AppendItems(text, data.groups);
-
-  ProjectBytes result;
-  result.bytes = EncodeWindows1251(text, &result.replacedCharacters);
-  return result;
+    file.Line(*edit);
+  file.Items(data.points);
+  file.Items(data.lines);
+  file.Line(data.perspective ? "true" : "false");
+  file.Line(data.axisLinesCaption);
+  file.Line(data.modeCaption);
+  file.Line(data.compilative ? "true" : "false");
+  file.Items(data.groups);
+  return file.Done();
 }
 
 ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data) {

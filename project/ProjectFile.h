@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "project/CodePage.h"
+
 // The project file: one value per line in a fixed order, Windows-1251, CR LF.
 // Reading takes a whole file apart and checks it completely before anything of
 // the program is touched; writing replaces a file only once all of it is written.
@@ -69,11 +71,6 @@ struct ProjectWriteResult {
 // Writes the project through a temporary file beside the target, which replaces
 // the target only when everything was written: a failed save leaves the old file.
 ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data);
-
-// Windows-1251 bytes to UTF-8; every byte has its character.
-std::string DecodeWindows1251(std::string_view bytes);
-// UTF-8 to Windows-1251; a character the code page cannot hold becomes "?".
-std::string EncodeWindows1251(std::string_view utf8, bool* replaced = nullptr);
 
 // The folder the project file dialogs start in: "Save" under the current
 // directory, or the current directory itself when there is no such folder.

@@ -1,10 +1,8 @@
 #include "project/SubProjectFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <time.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <optional>
 
 #include "model/Colors.h"
@@ -14,21 +12,6 @@
 #include "project/ProjectFile.h"
 
 namespace {
-
-// Closes the descriptor on every way out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 bool ReadPoint(std::string_view item, SubProject::Point& point) {
   const std::optional<PointNumbers> numbers = TryReadPointNumbers(item);
@@ -98,39 +81,67 @@ SubProjectStatus ParseSubProject(std::string_view bytes, SubProject& into) {
   return SubProjectStatus::Ok;
 }
 
-FileReadStatus ReadRegularFile(const std::string& path, std::string& into) {
-  into.clear();
-  // A name with a NUL in it would open the file its first part names.
-  if (path.empty() || path.find('\0') != std::string::npos) return FileReadStatus::Missing;
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (file.Get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileReadStatus::Missing : FileReadStatus::Failed;
-  struct stat status {};
-  if (fstat(file.Get(), &status) != 0) return FileReadStatus::Failed;
-  if (!S_ISREG(status.st_mode)) return FileReadStatus::Missing;
+namespace {
 
-  into.resize(static_cast<std::size_t>(status.st_size));
-  std::size_t done = 0;
-  while (done < into.size()) {
-    const ssize_t got = read(file.Get(), into.data() + done, into.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return FileReadStatus::Failed;
-    if (got == 0) break;  // the file became shorter while it was read
-    done += static_cast<std::size_t>(got);
-  }
-  into.resize(done);
-  return FileReadStatus::Ok;
-}
-
-SubProjectStatus ReadSubProject(const std::string& path, SubProject& into) {
-  into.points.clear();
-  into.segments.clear();
-  switch (ReadRegularFile(path, into.bytes)) {
+SubProjectStatus StatusOf(FileReadStatus status) {
+  switch (status) {
     case FileReadStatus::Ok:
-      return ParseSubProject(into.bytes, into);
+      return SubProjectStatus::Ok;
     case FileReadStatus::Missing:
       return SubProjectStatus::Missing;
+    case FileReadStatus::NotAProject:
+      return SubProjectStatus::NotAProject;
+    case FileReadStatus::TooLarge:
+      return SubProjectStatus::Damaged;
     case FileReadStatus::Failed:
       return SubProjectStatus::CannotRead;
   }
   return SubProjectStatus::CannotRead;
+}
+
+std::int64_t NowInNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+}  // namespace
+
+SubProjectStatus ReadSubProject(const std::string& path, SubProject& into) {
+  into.points.clear();
+  into.segments.clear();
+  const FileRead read = ReadProjectBytes(path, into.bytes);
+  if (read.status != FileReadStatus::Ok) return StatusOf(read.status);
+  return ParseSubProject(into.bytes, into);
+}
+
+KeptSubProjects::Kept& KeptSubProjects::KeptFor(const std::string& path) {
+  for (const std::unique_ptr<Kept>& kept : kept_)
+    if (kept->path == path) return *kept;
+  kept_.push_back(std::make_unique<Kept>());
+  kept_.back()->path = path;
+  return *kept_.back();
+}
+
+KeptSubProjects::Reading KeptSubProjects::Read(const std::string& path) {
+  const FileRead now = StampFile(path);
+  if (now.status != FileReadStatus::Ok) return {StatusOf(now.status), nullptr};
+  Kept& kept = KeptFor(path);
+  kept.asked = true;
+  if (!kept.settled || kept.stamp != now.stamp) {
+    kept.serial = ++fileReads_;
+    const FileRead read = ReadProjectBytes(path, bytes_);
+    kept.stamp = read.stamp;
+    kept.status = read.status == FileReadStatus::Ok ? ParseSubProject(bytes_, kept.subProject) : StatusOf(read.status);
+    // Nothing of a refusal the system gave is kept: it may pass by the next drawing.
+    kept.settled = read.status != FileReadStatus::Failed &&
+                   std::max(read.stamp.modified, read.stamp.changed) < NowInNanoseconds() - settleTime_.count();
+  }
+  if (kept.status != SubProjectStatus::Ok) return {kept.status, nullptr, kept.serial};
+  return {SubProjectStatus::Ok, &kept.subProject, kept.serial};
+}
+
+void KeptSubProjects::ForgetUnread() {
+  std::erase_if(kept_, [](const std::unique_ptr<Kept>& kept) { return !kept->asked; });
+  for (const std::unique_ptr<Kept>& kept : kept_) kept->asked = false;
 }

@@ -2,12 +2,15 @@
 // Reading a sub-project: the points and segments of a project file that a group
 // entry names, read afresh at every drawing. The whole file is checked before
 // anything of it is drawn.
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "geometry/M3D.h"
+#include "project/FileReading.h"
 
 inline constexpr const char* kSubProjectMissing =
     "Ошибка19: путь к присоединённому файлу указан неверно. Продолжение построения объекта...";
@@ -30,7 +33,7 @@ struct SubProject {
   std::vector<Point> points;
   // The segments between two existing points, in the order of the file.
   std::vector<Segment> segments;
-  // The file's bytes.
+  // The file's bytes while they are read.
   std::string bytes;
 };
 
@@ -38,7 +41,7 @@ enum class SubProjectStatus {
   Ok,
   Missing,      // no regular file of that name
   NotAProject,  // the first line is not exactly the header
-  Damaged,      // the header is right but the body is not a whole project
+  Damaged,      // the header is right but the body is not a whole project, or the file is too large
   CannotRead,   // the system refused to open or read it
 };
 
@@ -62,7 +65,48 @@ SubProjectStatus ParseSubProject(std::string_view bytes, SubProject& into);
 // open only while it is read.
 SubProjectStatus ReadSubProject(const std::string& path, SubProject& into);
 
-// Reads a whole regular file into `into`, reusing its storage. Missing when there
-// is no regular file of that name (a device or a pipe could block or never end).
-enum class FileReadStatus { Ok, Missing, Failed };
-FileReadStatus ReadRegularFile(const std::string& path, std::string& into);
+// The sub-project files of the last drawings, kept from one drawing to the next: a
+// file is read again only when its stamp (which file the name stands for, its size,
+// its modification and change times) differs from that of the kept reading. A file
+// changed twice within one tick of the system's clock keeps its times, so a reading
+// made within `settleTime` of the file's last change is not kept: the file may still
+// change unseen.
+class KeptSubProjects {
+ public:
+  static constexpr std::chrono::nanoseconds kSettleTime = std::chrono::seconds(2);
+
+  explicit KeptSubProjects(std::chrono::nanoseconds settleTime = kSettleTime) : settleTime_(settleTime) {}
+
+  struct Reading {
+    SubProjectStatus status = SubProjectStatus::Missing;
+    const SubProject* subProject = nullptr;  // for Ok
+    // Tells this reading from every other one: a file read again has a new serial.
+    std::uint64_t serial = 0;
+  };
+  // The file at `path` as it is on disk now.
+  Reading Read(const std::string& path);
+  // Forgets the files not asked for since the last call, such as those of removed
+  // group entries.
+  void ForgetUnread();
+  // How many times a file was read, kept readings not counted.
+  std::uint64_t FileReads() const { return fileReads_; }
+
+ private:
+  struct Kept {
+    std::string path;
+    FileStamp stamp;
+    bool settled = false;
+    bool asked = false;
+    std::uint64_t serial = 0;
+    SubProjectStatus status = SubProjectStatus::Missing;
+    SubProject subProject;
+  };
+  Kept& KeptFor(const std::string& path);
+
+  std::chrono::nanoseconds settleTime_;
+  // Few files: a list searched by name.
+  std::vector<std::unique_ptr<Kept>> kept_;
+  // The bytes of the file being read.
+  std::string bytes_;
+  std::uint64_t fileReads_ = 0;
+};

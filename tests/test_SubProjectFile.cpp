@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -171,6 +175,97 @@ TEST(SubProjectFile, ReadsRegularFilesOnly) {
   EXPECT_EQ(ReadSubProject(dir.File("pipe"), sub), SubProjectStatus::Missing);
   // A NUL would cut the name short and open another file.
   EXPECT_EQ(ReadSubProject(dir.File("sub.txt") + std::string(1, '\0') + "x", sub), SubProjectStatus::Missing);
+}
+
+// A file written in place, keeping its inode, as an editor that saves in place does.
+void WriteInPlace(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  close(fd);
+}
+
+// The same file with its second point moved: the same size, other content.
+std::string TwoPointsMoved() {
+  std::string text = TwoPointsOneSegment();
+  text.replace(text.find("X=100"), 5, "X=200");
+  return text;
+}
+
+TEST(KeptSubProjects, AFileIsReadAgainOnlyWhenItChanges) {
+  TempDir dir;
+  const std::string path = dir.File("sub.txt");
+  WriteBytes(path, TwoPointsOneSegment());
+  // Nothing waits for a change to settle: the stamp alone decides.
+  KeptSubProjects kept(std::chrono::nanoseconds(0));
+  KeptSubProjects::Reading reading = kept.Read(path);
+  ASSERT_EQ(reading.status, SubProjectStatus::Ok);
+  EXPECT_EQ(reading.subProject->points[1].position.X, 100);
+  const std::uint64_t serial = reading.serial;
+  EXPECT_EQ(kept.Read(path).serial, serial);
+  EXPECT_EQ(kept.FileReads(), 1u);
+
+  // Replaced by another file of the same size: another inode.
+  const std::string other = dir.File("other.txt");
+  WriteBytes(other, TwoPointsMoved());
+  std::filesystem::rename(other, path);
+  reading = kept.Read(path);
+  EXPECT_NE(reading.serial, serial);
+  EXPECT_EQ(reading.subProject->points[1].position.X, 200);
+
+  // Grown in place.
+  WriteInPlace(path, TwoPointsOneSegment() + "\r\n");
+  EXPECT_EQ(kept.Read(path).subProject->points[1].position.X, 100);
+  EXPECT_EQ(kept.FileReads(), 3u);
+
+  // Gone, and back with its old stamp: the kept reading is that file's.
+  std::filesystem::rename(path, other);
+  EXPECT_EQ(kept.Read(path).status, SubProjectStatus::Missing);
+  std::filesystem::rename(other, path);
+  EXPECT_EQ(kept.Read(path).status, SubProjectStatus::Ok);
+
+  // A file without the header is kept as such until it changes.
+  WriteInPlace(path, "Program Orvanta \r\n");
+  EXPECT_EQ(kept.Read(path).status, SubProjectStatus::NotAProject);
+  const std::uint64_t reads = kept.FileReads();
+  EXPECT_EQ(kept.Read(path).status, SubProjectStatus::NotAProject);
+  EXPECT_EQ(kept.FileReads(), reads);
+}
+
+// Rewritten in place within the same tick of the clock, a file can keep its size and
+// all its times; a reading made so soon after a change is never kept.
+TEST(KeptSubProjects, AChangeRightAfterAReadingIsSeenEvenWhenItKeepsTheSizeAndTheTimes) {
+  TempDir dir;
+  const std::string path = dir.File("sub.txt");
+  WriteBytes(path, TwoPointsOneSegment());
+  KeptSubProjects kept;
+  ASSERT_EQ(kept.Read(path).subProject->points[1].position.X, 100);
+  WriteInPlace(path, TwoPointsMoved());
+  // The old times once more, as a copy that keeps the times would leave them.
+  struct stat status {};
+  ASSERT_EQ(stat(path.c_str(), &status), 0);
+  EXPECT_EQ(kept.Read(path).subProject->points[1].position.X, 200);
+  WriteInPlace(path, TwoPointsOneSegment());
+  const timespec times[2] = {status.st_atim, status.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_EQ(kept.Read(path).subProject->points[1].position.X, 100);
+  EXPECT_EQ(kept.FileReads(), 3u);
+}
+
+TEST(KeptSubProjects, FilesNoLongerAskedForAreForgotten) {
+  TempDir dir;
+  WriteBytes(dir.File("a.txt"), TwoPointsOneSegment());
+  WriteBytes(dir.File("b.txt"), TwoPointsOneSegment());
+  KeptSubProjects kept(std::chrono::nanoseconds(0));
+  kept.Read(dir.File("a.txt"));
+  kept.Read(dir.File("b.txt"));
+  kept.ForgetUnread();
+  kept.Read(dir.File("a.txt"));
+  kept.ForgetUnread();
+  EXPECT_EQ(kept.FileReads(), 2u);
+  kept.Read(dir.File("a.txt"));
+  kept.Read(dir.File("b.txt"));
+  EXPECT_EQ(kept.FileReads(), 3u);
 }
 
 }  // namespace

@@ -121,20 +121,35 @@ class FixedPointLine {
   static constexpr std::uint64_t kHalf = std::uint64_t{1} << 31;
 
   // A line that steps from column to column, and to the next row by the whole part
-  // of the sum.
+  // of the sum. Two steps a round, with the sums of both at hand, halve the work of
+  // the loop; the direction is fixed for the compiler, so that the second step's
+  // column is a constant offset.
   template <typename Place, typename Put>
+  void RunColumns(Place start, std::ptrdiff_t width, Put put) const {
+    if (majorSign_ > 0)
+      RunColumns<1>(start, width, put);
+    else
+      RunColumns<-1>(start, width, put);
+  }
+  template <int kDirection, typename Place, typename Put>
   void RunColumns(Place column, std::ptrdiff_t width, Put put) const {
     const std::ptrdiff_t minorStride = minorSign_ * width;
     std::uint64_t sum = kHalf + static_cast<std::uint64_t>(major_);
-    for (const Place end = column + majorSign_ * major_; column != end; column += majorSign_) {
+    std::uint64_t next = sum + slope_;
+    const std::uint64_t twoSteps = 2 * slope_;
+    for (const Place end = column + kDirection * (major_ & ~1); column != end; column += 2 * kDirection) {
       put(column + static_cast<std::ptrdiff_t>(sum >> 32) * minorStride);
-      sum += slope_;
+      put(column + kDirection + static_cast<std::ptrdiff_t>(next >> 32) * minorStride);
+      sum += twoSteps;
+      next += twoSteps;
     }
+    if (major_ & 1) put(column + static_cast<std::ptrdiff_t>(sum >> 32) * minorStride);
   }
 
   // A line that steps from row to row: the row's offset and the column's take one
   // sum, the row offset times 2^32 plus the column sum (or 2^32 - 1 minus it, whose
-  // whole part is minus that of the column sum), so a step is one addition.
+  // whole part is minus that of the column sum), so a step is one addition. Two
+  // steps a round, as for the columns.
   template <typename Place, typename Put>
   void RunRows(Place start, std::ptrdiff_t width, Put put) const {
     const std::int64_t rowStep = static_cast<std::int64_t>(majorSign_ * width) * (std::int64_t{1} << 32);
@@ -142,8 +157,12 @@ class FixedPointLine {
     const std::int64_t slope = static_cast<std::int64_t>(slope_);
     std::int64_t sum = minorSign_ > 0 ? column : (std::int64_t{1} << 32) - 1 - column;
     const std::int64_t step = minorSign_ > 0 ? rowStep + slope : rowStep - slope;
-    for (const std::int64_t end = sum + major_ * step; sum != end; sum += step)
+    std::int64_t next = sum + step;
+    for (const std::int64_t end = sum + (major_ & ~1) * step; sum != end; sum += 2 * step, next += 2 * step) {
       put(start + static_cast<std::ptrdiff_t>(sum >> 32));
+      put(start + static_cast<std::ptrdiff_t>(next >> 32));
+    }
+    if (major_ & 1) put(start + static_cast<std::ptrdiff_t>(sum >> 32));
   }
 
   bool xMajor_ = true;

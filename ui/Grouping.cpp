@@ -8,6 +8,7 @@
 #include "model/IntConv.h"
 #include "ui/AddProj.h"
 #include "ui/DelProj.h"
+#include "project/FileReading.h"
 #include "project/GroupEntry.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
@@ -29,7 +30,7 @@ bool StorableInEntry(const std::string& path) { return path.find_first_of("|\r\n
 // sub-project is drawn, the rest as a project is loaded, and every entry parsed.
 std::optional<std::vector<TFLType>> ReadOwnEntries(const std::string& path) {
   std::string bytes;
-  if (ReadRegularFile(path, bytes) != FileReadStatus::Ok) return std::nullopt;
+  if (ReadProjectBytes(path, bytes).status != FileReadStatus::Ok) return std::nullopt;
   SubProject body;
   if (ParseSubProject(bytes, body) != SubProjectStatus::Ok) return std::nullopt;
   const ProjectReadResult project = ParseProject(bytes);
@@ -60,12 +61,11 @@ void TForm1::BitBtn6Click() {
   OpenDialog2.Execute();
 }
 
-// A missing file or one without the exact header is passed over in silence.
+// A missing file, one without the exact header or one too large to be a project is
+// passed over in silence. The first line alone is read.
 void TForm1::OpenDialog2CanClose(bool& canClose) {
   canClose = true;
-  std::string bytes;
-  if (ReadRegularFile(OpenDialog2.FileName, bytes) != FileReadStatus::Ok) return;
-  if (!HasProjectHeader(bytes)) return;
+  if (CheckProjectHeader(OpenDialog2.FileName).status != FileReadStatus::Ok) return;
   if (!StorableInEntry(OpenDialog2.FileName)) {
     tk::ShowMessage(kNameNotStorable, tk::MessageIcon::Error);
     return;

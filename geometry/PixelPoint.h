@@ -1,0 +1,38 @@
+#pragma once
+// A projected point rounded to the pixel that lines and pixels drawn at it take.
+#include <climits>
+#include <cstdint>
+#include <span>
+
+#include "geometry/M3D.h"
+#include "model/IntConv.h"
+#include "toolkit/Bitmap.h"
+
+// The pixel of a projected point inside an image; kOffImage in x for a point whose
+// pixel lies outside (or that is not drawn at all).
+struct PixelPoint {
+  std::int32_t x, y;
+};
+inline constexpr std::int32_t kOffImage = INT32_MIN;
+
+// The pixel of `point` as LineTo and SetPixel round it (to the nearest, halves to
+// even), or kOffImage when it lies outside the image; NaN lies outside.
+inline PixelPoint ImagePixel(const TPoint2D& point, const tk::Bitmap& image) {
+  const double x = RoundHalfEven(point.X);
+  const double y = RoundHalfEven(point.Y);
+  if (x >= 0 && x < image.Width() && y >= 0 && y < image.Height())
+    return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+  return {kOffImage, 0};
+}
+
+// A segment between two projected points with their pixels, in the pen as it is:
+// between the pixels when both lie inside, else from the points themselves.
+inline void DrawSegment(tk::Bitmap& image, const TPoint2D& from, PixelPoint fromPixel, const TPoint2D& to,
+                        PixelPoint toPixel) {
+  if (fromPixel.x != kOffImage && toPixel.x != kOffImage) {
+    image.LineBetween(fromPixel.x, fromPixel.y, toPixel.x, toPixel.y);
+    return;
+  }
+  image.MoveTo(from.X, from.Y);
+  image.LineTo(to.X, to.Y);
+}

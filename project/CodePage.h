@@ -1,0 +1,16 @@
+#pragma once
+// Windows-1251, the code page of project files, to and from the program's UTF-8,
+// one character at a time through a table of the 256 bytes' characters, straight
+// from and into the bytes of a file.
+#include <string>
+#include <string_view>
+
+// Appends the UTF-8 of the bytes to `utf8`; every byte has its character.
+void AppendDecoded(std::string_view bytes, std::string& utf8);
+// Appends the bytes of a UTF-8 text to `bytes`. A character the code page cannot
+// hold becomes "?", as does each piece of the text that is no UTF-8. True when
+// anything became "?".
+bool AppendEncoded(std::string_view utf8, std::string& bytes);
+
+std::string DecodeWindows1251(std::string_view bytes);
+std::string EncodeWindows1251(std::string_view utf8, bool* replaced = nullptr);
