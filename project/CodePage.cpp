@@ -39,15 +39,13 @@ bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-bool Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The character that the UTF-8 at `at` begins, moving `at` past it; U+FFFD (never
-// in the code page) for a piece that is no UTF-8: a lone continuation byte, a
-// sequence cut short, an overlong form, a surrogate or a value beyond U+10FFFF.
-// Each maximal piece of a sequence that could still have become a character is one.
+// The character that the UTF-8 at `at` begins, moving `at` past it. A byte that
+// begins no whole character (a lone continuation byte, the start of a sequence cut
+// short, an overlong form, a surrogate, a value beyond U+10FFFF) is passed alone and
+// gives U+FFFD, which the code page never holds.
 char32_t NextCharacter(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(at++);
+  const unsigned char lead = byte(at);
   int length = 0;
   char32_t value = 0;
   unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
@@ -64,16 +62,20 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
     value = lead & 0x07;
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
-  } else {
+  }
+  if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
+    ++at;
     return U'\uFFFD';
   }
   for (int i = 1; i < length; ++i) {
-    if (at >= text.size()) return U'\uFFFD';
-    const unsigned char next = byte(at);
-    if (i == 1 ? (next < low || next > high) : !Continuation(next)) return U'\uFFFD';
+    const unsigned char next = byte(at + static_cast<std::size_t>(i));
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
+      ++at;
+      return U'\uFFFD';
+    }
     value = (value << 6) | (next & 0x3F);
-    ++at;
   }
+  at += static_cast<std::size_t>(length);
   return value;
 }
 

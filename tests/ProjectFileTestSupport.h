@@ -112,3 +112,16 @@ inline std::string ProjectFileBytes(const std::vector<std::string>& points, cons
   section(groups);
   return text;
 }
+
+// A project file of 8 TiB, far larger than memory, that takes no room on the disk:
+// the header line of a small project, then a hole. Empty when the file system of
+// the folder cannot hold so large a file.
+inline std::string HugeSparseProject(const TempDir& dir, const std::string& name = "huge.txt") {
+  constexpr off_t kEightTebibytes = off_t{8} << 40;
+  const std::string path = dir.File(name);
+  WriteBytes(path, ProjectFileBytes({"0| X=10| Y=0| Z=0| COL=clred"}, {}));
+  if (truncate(path.c_str(), kEightTebibytes) != 0) return {};
+  return path;
+}
+#define SKIP_WITHOUT_HUGE_FILES(path) \
+  if ((path).empty()) GTEST_SKIP() << "the temporary folder's file system holds no file of 8 TiB"

@@ -271,6 +271,17 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothing) {
   }
 }
 
+// Such a file once ended the program: it was read whole before its first line.
+TEST_F(FileCommandsTest, AFileLargerThanMemoryIsRefusedAsADamagedOneUnread) {
+  const std::string huge = HugeSparseProject(dir);
+  SKIP_WITHOUT_HUGE_FILES(huge);
+  const WindowState before = State();
+  Open(huge);
+  EXPECT_EQ(Status(), kFileRefused);
+  EXPECT_EQ(State(), before);
+  EXPECT_TRUE(host.Messages().empty());
+}
+
 TEST_F(FileCommandsTest, AFileTheSystemCannotReadIsReportedAndChangesNothing) {
   const WindowState before = State();
   Open("/proc/self/mem");

@@ -172,6 +172,22 @@ TEST_F(GroupingTest, RefusesWithoutAChangeWhatCannotBeGrouped) {
   }
 }
 
+// Such a file once ended the program: the check read it whole for its first line.
+TEST_F(GroupingTest, AFileLargerThanMemoryIsRefusedUnread) {
+  const std::string huge = HugeSparseProject(dir);
+  SKIP_WITHOUT_HUGE_FILES(huge);
+  NewProject();
+  Group(huge);
+  EXPECT_EQ(PlacementShown(), 0);
+  EXPECT_TRUE(Groups().empty());
+  EXPECT_TRUE(host.Messages().empty());
+  // The copy of the file's own entries refuses it as a damaged file, should it grow
+  // so large once it has passed the check.
+  Main().GroupProject(huge, {"0", "0", "0", "0", "0", "0"});
+  EXPECT_EQ(Status(), "Ошибка20: загрузка файла невозможна");
+  EXPECT_TRUE(Groups().empty());
+}
+
 TEST_F(GroupingTest, NoProjectOpenMeansBothButtonsDoNothing) {
   const std::string file = WriteProject("sub.txt");
   Group(file);

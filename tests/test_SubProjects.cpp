@@ -214,4 +214,33 @@ TEST_F(SubProjectImageTest, AFileRenamedAwayAndBackIsReadAfreshEachTime) {
   EXPECT_EQ(At(kCentre, kCentre), kRed);
 }
 
+// Such a file once ended the program at every rebuild: it was read whole first.
+TEST_F(SubProjectImageTest, AFileLargerThanMemoryIsRefusedAsADamagedOne) {
+  const std::string huge = HugeSparseProject(dir);
+  SKIP_WITHOUT_HUGE_FILES(huge);
+  const std::string good = Write("good.txt", ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clred"}, {}));
+  groups.Assign({Entry(huge, 0, 0, 0, 0, 0, 0), Entry(good, 0, 10, 0, 0, 0, 0)});
+  Rebuild();
+  Rebuild();
+  EXPECT_EQ(statusLog, (std::vector<std::string>{kMessage20, kMessage20}));
+  EXPECT_EQ(Lit(), (std::vector<std::pair<int, int>>{{kCentre + 10, kCentre}}));
+}
+
+// A kept reading is drawn only while the file stays as it was read.
+TEST_F(SubProjectImageTest, AFileChangedBetweenTwoRebuildsIsSeenAtTheSecond) {
+  const std::string file = Write("sub.txt", ProjectFileBytes({"0| X=0| Y=0| Z=1| COL=clred"}, {}));
+  groups.Assign({Entry(file, 0, 0, 0, 0, 0, 0)});
+  Rebuild();
+  EXPECT_EQ(Lit(), (std::vector<std::pair<int, int>>{{kCentre, kCentre - 1}}));
+  // In place and of the same size, right after the reading.
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+      .seekp(static_cast<std::streamoff>(ReadBytes(file).find("Z=1") + 2)) << '2';
+  Rebuild();
+  EXPECT_EQ(Lit(), (std::vector<std::pair<int, int>>{{kCentre, kCentre - 2}}));
+  WriteBytes(file, ProjectFileBytes({"0| X=0| Y=0| Z=30| COL=clred"}, {}));
+  Rebuild();
+  EXPECT_EQ(Lit(), (std::vector<std::pair<int, int>>{{kCentre, kCentre - 30}}));
+  EXPECT_TRUE(statusLog.empty());
+}
+
 }  // namespace
