@@ -126,15 +126,18 @@ void TForm9::FormCreate() {
 }
 
 // The texts are set while the preview is still off, so that the change handlers they
-// run draw no preview; the first one comes with the user's first change.
+// run draw no preview; the first one comes with the user's first change. Their
+// rebuilds all draw the same picture, which is drawn once.
 void TForm9::FormActivate() {
-  colorList_.Reset();
-  for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
-  Edit6.SetText("clwhite");
-  SetKindTexts();
-  Form1->FigurePreviewKind = FigureKind - 1;
-  LayOut();
-  FigureVertices.fill(TPoint3D{});
+  Form1->RebuildOnceAfter([this] {
+    colorList_.Reset();
+    for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
+    Edit6.SetText("clwhite");
+    SetKindTexts();
+    Form1->FigurePreviewKind = FigureKind - 1;
+    LayOut();
+    FigureVertices.fill(TPoint3D{});
+  });
   StartPreview(kFigurePreview);
   PlaceBesideImageOnScreen(*this);
 }

@@ -174,16 +174,19 @@ void TForm10::FormCreate() {
 }
 
 // The texts are set while the preview is still off, so that the change handlers they
-// run draw no preview; the first one comes with the user's first change.
+// run draw no preview; the first one comes with the user's first change. Their
+// rebuilds all draw the same picture, which is drawn once.
 void TForm10::FormActivate() {
-  colorList_.Reset();
-  for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
-    edit->SetText("0");
-  Edit8.SetText("clwhite");
-  SetKindTexts();
-  Form1->SolidPreviewKind = SolidKind - 1;
-  LayOut();
-  std::fill(SolidVertices.begin(), SolidVertices.begin() + kEntriesResetOnOpening, TPoint3D{});
+  Form1->RebuildOnceAfter([this] {
+    colorList_.Reset();
+    for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
+      edit->SetText("0");
+    Edit8.SetText("clwhite");
+    SetKindTexts();
+    Form1->SolidPreviewKind = SolidKind - 1;
+    LayOut();
+    std::fill(SolidVertices.begin(), SolidVertices.begin() + kEntriesResetOnOpening, TPoint3D{});
+  });
   StartPreview(kSolidPreview);
   PlaceBesideImageOnScreen(*this);
 }

@@ -40,6 +40,7 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
   Work& work = *work_;
+  ++drawings_;
   image.FillRect(0, 0, view_.width, view_.height);
   work.ReadPoints(work.PointNumbers(points, input.keptPoints), points);
   if (input.axisLines) DrawAxes(image);
@@ -49,6 +50,21 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
+}
+
+ObjectImageBuilder::Outcome ObjectImageBuilder::CheckObject(const ObjectImageInput& input, const tk::Bitmap& image,
+                                                            const std::function<void(const std::string&)>& setStatus) {
+  if (!input.projectOpen) return Outcome::Nothing;
+  if (!ReadView(input, image, setStatus)) return Outcome::Refused;
+  Work& work = *work_;
+  const ItemList& points = input.points ? *input.points : kNoItems;
+  const ItemList& lines = input.lines ? *input.lines : kNoItems;
+  if (work.PointNumbers(points, input.keptPoints).FirstNoNumber(ObjectImageBuilder::kCapacity) >= 0)
+    return Outcome::Fails;
+  if (input.showLines && work.LineNumbers(lines, input.keptLines).FirstNoNumber(lines.Items().size()) >= 0)
+    return Outcome::Fails;
+  if (input.groups) ReportGroupedProjects(*input.groups, work.subProjects, setStatus);
+  return Outcome::Draws;
 }
 
 bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitmap& image,

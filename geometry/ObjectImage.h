@@ -61,6 +61,20 @@ class ObjectImageBuilder {
   void RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                      const std::function<void(const std::string&)>& setStatus);
 
+  // What RebuildObject would do with this input, found without drawing anything.
+  enum class Outcome {
+    Nothing,  // no project is open
+    Refused,  // a view setting failed its check
+    Fails,    // a number inside an item text is no whole number
+    Draws,
+  };
+  // Sets the status line texts of that rebuild, but for Fails, where the rebuild
+  // itself must run to fail where it fails.
+  Outcome CheckObject(const ObjectImageInput& input, const tk::Bitmap& image,
+                      const std::function<void(const std::string&)>& setStatus);
+  // How many rebuilds have drawn the image.
+  std::uint64_t Drawings() const { return drawings_; }
+
  private:
   struct Work;
 
@@ -104,4 +118,5 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
+  std::uint64_t drawings_ = 0;
 };

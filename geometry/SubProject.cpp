@@ -63,17 +63,19 @@ void DrawSubProject(const SubProject& subProject, const TFLType& entry, const Su
   DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image);
 }
 
-void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
-                         const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus) {
+namespace {
+
+// Each entry of the group list in list order, parsed and its file read. One that
+// cannot be drawn sets its message; `draw` gets the others, with their index.
+template <typename Draw>
+void EachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
+                        const std::function<void(const std::string&)>& setStatus, Draw draw) {
   auto report = [&setStatus](const char* message) {
     if (setStatus) setStatus(message);
   };
-  buffers.placed.resize(static_cast<std::size_t>(groups.Count()));
-  for (std::size_t e = 0; e < buffers.placed.size(); ++e) {
-    SubProjectBuffers::Placed& placed = buffers.placed[e];
+  for (int e = 0; e < groups.Count(); ++e) {
     // An entry whose values are no whole numbers names no placed file.
-    if (!ParseGroupEntry(groups.Get(static_cast<int>(e)), buffers.entry)) {
+    if (!ParseGroupEntry(groups.Get(e), buffers.entry)) {
       report(kSubProjectMissing);
       continue;
     }
@@ -82,8 +84,21 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, con
       report(SubProjectMessage(reading.status));
       continue;
     }
+    draw(static_cast<std::size_t>(e), reading);
+  }
+  buffers.files.ForgetUnread();
+}
+
+}  // namespace
+
+void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
+                         const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
+                         const std::function<void(const std::string&)>& setStatus) {
+  buffers.placed.resize(static_cast<std::size_t>(groups.Count()));
+  EachGroupedProject(groups, buffers, setStatus, [&](std::size_t e, const KeptSubProjects::Reading& reading) {
     const SubProject& subProject = *reading.subProject;
-    if (!Fits(subProject, work)) continue;
+    if (!Fits(subProject, work)) return;
+    SubProjectBuffers::Placed& placed = buffers.placed[e];
     if (placed.reading != reading.serial || placed.values != Values(buffers.entry)) {
       placed.points.resize(subProject.points.size());
       PlaceSubProject(subProject, buffers.entry, placed.points);
@@ -92,6 +107,10 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, con
     }
     std::copy(placed.points.begin(), placed.points.end(), work.placed.begin());
     DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image);
-  }
-  buffers.files.ForgetUnread();
+  });
+}
+
+void ReportGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus) {
+  EachGroupedProject(groups, buffers, setStatus, [](std::size_t, const KeptSubProjects::Reading&) {});
 }

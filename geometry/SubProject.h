@@ -67,3 +67,7 @@ struct SubProjectBuffers {
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
                          const std::function<void(const std::string&)>& setStatus);
+
+// The messages DrawGroupedProjects would set, with nothing drawn.
+void ReportGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus);

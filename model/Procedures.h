@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "model/Model.h"
@@ -14,6 +15,9 @@ class ProcedureHost {
   // Interpretative mode: every accepted procedure redraws at once.
   virtual bool IsInterpretative() const = 0;
   virtual void RebuildObject() = 0;
+  // Runs `changes`, whose rebuilds only the last of can be seen, drawing only that
+  // one where the host can.
+  virtual void RebuildOnceAfter(const std::function<void()>& changes) { changes(); }
 };
 
 // Checks the point procedure of Edit1 and applies it to the model.

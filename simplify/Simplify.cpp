@@ -119,16 +119,19 @@ class Simplification {
       : host_(host), main_(host.MainWindow()), model_(main_.Model()), scan_(host.ScanBar()), match_(host.MatchBar()) {}
 
   void Run() {
-    scan_.SetPosition(0);
-    MergeSimilarPoints();
-    scan_.SetPosition(0);
-    RemoveHomogeneousLines();
-    // The deletions after the first were applied in bulk: their common end is that
-    // of the last one, a rebuild in interpretative mode and the acceptance message.
-    if (deletions_ > 1) {
-      if (main_.IsInterpretative()) main_.RebuildObject();
-      main_.SetStatusText(kProcedureAccepted);
-    }
+    // The rebuild of the first deletion shows a picture that the last one replaces.
+    main_.RebuildOnceAfter([this] {
+      scan_.SetPosition(0);
+      MergeSimilarPoints();
+      scan_.SetPosition(0);
+      RemoveHomogeneousLines();
+      // The deletions after the first were applied in bulk: their common end is that
+      // of the last one, a rebuild in interpretative mode and the acceptance message.
+      if (deletions_ > 1) {
+        if (main_.IsInterpretative()) main_.RebuildObject();
+        main_.SetStatusText(kProcedureAccepted);
+      }
+    });
     Show();
   }
 

@@ -2,6 +2,7 @@
 // of the view settings and the toggles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "constructor/Constructor_3D.h"
 #include "demo/Demo.h"
 #include "model/Colors.h"
+#include "project/SubProjectFile.h"
 #include "ui/AddProj.h"
 #include "ui/DelProj.h"
 #include "simplify/Recreate.h"
@@ -720,6 +722,91 @@ TEST_F(MainWindow, ShowNoFileLoadedRestoresTheCanvasAfterADrawing) {
   EXPECT_EQ(Pixel(229, 100), tk::clBlack);  // the Z axis is gone
   w.ClearImage();
   EXPECT_EQ(Pixel(left + 2, top + 2), tk::clBlack);
+}
+
+// ---------------------------------------------------------------------------
+// One rebuild per action.
+
+class OneRebuild : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    NewProject();
+    ApplyPoint("NewPoint(0,0,0,clred)");
+    ApplyPoint("NewPoint(0,50,0,clred)");
+    ApplyLine("NewLine(0,1,cllime)");
+  }
+  std::vector<std::uint32_t> Pixels() {
+    return std::vector<std::uint32_t>(Picture().Bits(), Picture().Bits() + Picture().Width() * Picture().Height());
+  }
+  // What a rebuild of the window as it stands draws.
+  std::vector<std::uint32_t> Rebuilt() {
+    Main().RebuildObject();
+    return Pixels();
+  }
+};
+
+TEST_F(OneRebuild, OnlyTheLastRebuildDrawsAndEachSetsItsMessagesWhereItIsAsked) {
+  TForm1& w = Main();
+  w.GroupList.Assign({"/nowhere/none.txt| X=0| Y=0| Z=0| A=0| B=0| G=0"});
+  const std::uint64_t before = w.ImageDrawings();
+  w.RebuildOnceAfter([&] {
+    w.RebuildObject();
+    w.SetStatusText("after the first");
+    ApplyPoint("NewPoint(0,0,90,clblue)");
+    EXPECT_EQ(Status(), "Процедура принята");
+    w.RebuildObject();
+    // Nested: drawn with the outer one.
+    w.RebuildOnceAfter([&] { w.RebuildObject(); });
+  });
+  EXPECT_EQ(w.ImageDrawings(), before + 1);
+  EXPECT_EQ(Status(), kSubProjectMissing);
+  const std::vector<std::uint32_t> drawn = Pixels();
+  EXPECT_EQ(drawn, Rebuilt());
+  EXPECT_EQ(Pixel(229, 229 - 90), ColorByName("clblue"));
+
+  // Its message stays where it came: before what follows it.
+  w.RebuildOnceAfter([&] {
+    w.RebuildObject();
+    w.SetStatusText("after");
+  });
+  EXPECT_EQ(Status(), "after");
+  // A view setting that fails its check draws nothing, as the rebuild would.
+  w.Edit5.SetText("x");
+  StampImage();
+  w.RebuildOnceAfter([&] { w.RebuildObject(); });
+  EXPECT_EQ(Status(), "Ошибка22: создание объекта прервано: неверная запись угла поворота по оси X");
+  EXPECT_FALSE(ImageRebuilt());
+}
+
+// A stored number that is no whole number ends the action where the first rebuild
+// meets it, with the picture it drew up to there, and the box comes once.
+TEST_F(OneRebuild, AStoredBadNumberEndsTheActionAtTheFirstRebuildWithOneBox) {
+  TForm1& w = Main();
+  Click(w.BitBtn1);  // no axis lines
+  w.LineList.Append("1| P1=0| P2=zwei| COL=clred");
+  w.LineUsed.Set(1, true);
+  StampImage();
+  std::vector<std::uint32_t> drawnByOne;
+  tk::Dispatch([&] { w.RebuildObject(); });
+  drawnByOne = Pixels();
+  host.ClearMessages();
+  StampImage();
+  bool after = false;
+  tk::Dispatch([&] {
+    w.RebuildOnceAfter([&] {
+      w.RebuildObject();
+      after = true;
+      w.RebuildObject();
+    });
+  });
+  EXPECT_FALSE(after);
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].text, "'zwei' is not a valid integer value.");
+  EXPECT_EQ(Pixels(), drawnByOne);
+  // The segment before the bad one is drawn; the ring of point 0, which comes after, is not.
+  EXPECT_EQ(Pixel(240, 229), ColorByName("cllime"));
+  EXPECT_EQ(Pixel(224, 229), tk::clBlack);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Colors.h"
+#include "project/SubProjectFile.h"
 #include "tests/ProgramFixture.h"
 #include "toolkit/AutoSize.h"
 
@@ -307,6 +309,22 @@ TEST_F(FigureConstructor, ColourListOpensToItsTargetByKind) {
       while (host.TimerActive(d, 1)) host.Tick(d, 1);
       EXPECT_EQ(d.ListBox1.Width(), 0);
       EXPECT_FALSE(d.ListBox1.Visible());
+    });
+  }
+}
+
+// The opening's field changes each ask for a rebuild of the same picture: one draws.
+TEST_F(FigureConstructor, OpeningDrawsItsPictureOnceWithTheMessageOfEveryRebuild) {
+  ApplyPoint("NewPoint(0,20,30,clred)");
+  Main().GroupList.Assign({"/nowhere/none.txt| X=0| Y=0| Z=0| A=0| B=0| G=0"});
+  for (int kind : {kCircle, kCircle, kSquare}) {
+    SCOPED_TRACE(kind);
+    Main().SetStatusText("");
+    const std::uint64_t before = Main().ImageDrawings();
+    Open(kind, [&](TForm9&) {
+      EXPECT_EQ(Main().ImageDrawings(), before + 1);
+      EXPECT_EQ(Status(), kSubProjectMissing);
+      EXPECT_EQ(Pixel(kCentre + 20, kCentre - 30), kRed);
     });
   }
 }

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/Colors.h"
+#include "project/SubProjectFile.h"
 #include "tests/ProgramFixture.h"
 #include "toolkit/AutoSize.h"
 
@@ -505,6 +507,36 @@ TEST_F(SolidConstructor, AClickWithoutASelectionEmptiesTheColour) {
     d.ListBox1.OnClick();
     EXPECT_EQ(d.Edit8.Text(), "");
   });
+}
+
+// Setting the fields at the opening asks for a rebuild at each change, all of the
+// same picture: it is drawn once, and the status line and the boxes end as if
+// every one had been drawn.
+TEST_F(SolidConstructor, OpeningDrawsItsPictureOnceWithTheMessagesOfEveryRebuild) {
+  ApplyPoint("NewPoint(0,20,30,clred)");
+  Main().GroupList.Assign({"/nowhere/none.txt| X=0| Y=0| Z=0| A=0| B=0| G=0"});
+  Main().RebuildObject();
+  const std::vector<std::uint32_t> picture(Picture().Bits(), Picture().Bits() + Picture().Width() * Picture().Height());
+  for (int kind : {kSphere, kSphere, kCube}) {
+    SCOPED_TRACE(kind);
+    Main().SetStatusText("");
+    const std::uint64_t before = Main().ImageDrawings();
+    Open(kind, [&](TForm10&) {
+      EXPECT_EQ(Main().ImageDrawings(), before + 1);
+      EXPECT_EQ(Status(), kSubProjectMissing);
+      EXPECT_TRUE(std::equal(picture.begin(), picture.end(), Picture().Bits()));
+    });
+  }
+
+  // The cone's point count opens at 3, where the cube left 0: one change, one rebuild.
+  Main().PointList.Set(0, "0| X=0| Y=2o| Z=30| COL=clred");
+  host.ClearMessages();
+  Open(kCone, [&](TForm10& d) {
+    EXPECT_EQ(host.Messages().size(), 1u) << "opening";
+    Type(d.Edit5, "5");
+    EXPECT_EQ(host.Messages().size(), 2u) << "a keystroke";
+  });
+  EXPECT_EQ(host.Messages()[0].text, "'2o' is not a valid integer value.");
 }
 
 }  // namespace

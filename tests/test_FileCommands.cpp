@@ -323,6 +323,27 @@ TEST_F(FileCommandsTest, OpeningTheExampleFillsTheWindow) {
   EXPECT_FALSE(ImageAllBlack());
 }
 
+// The perspective box's handler draws what the opening's last rebuild draws again.
+TEST_F(FileCommandsTest, OpeningDrawsTheModelOnceWhateverThePerspective) {
+  std::string parallel(kExampleProjectBytes);
+  parallel.replace(parallel.find("true\r\n"), 4, "false");
+  WriteBytes(dir.File("perspective.txt"), kExampleProjectBytes);
+  WriteBytes(dir.File("parallel.txt"), parallel);
+  std::vector<std::uint64_t> drawings;
+  for (const char* name : {"perspective.txt", "parallel.txt"}) {
+    SCOPED_TRACE(name);
+    StartProgram();
+    const std::uint64_t before = Main().ImageDrawings();
+    Open(dir.File(name));
+    drawings.push_back(Main().ImageDrawings() - before);
+    EXPECT_EQ(Main().CheckBox1.Checked(), std::string(name) == "perspective.txt");
+    const std::vector<std::uint32_t> drawn = Pixels();
+    Main().RebuildObject();
+    EXPECT_EQ(Pixels(), drawn);
+  }
+  EXPECT_EQ(drawings[0], drawings[1]);
+}
+
 TEST_F(FileCommandsTest, ACompilativeFileOpensWithAnEmptyImage) {
   std::string bytes(kExampleProjectBytes);
   bytes.replace(bytes.rfind("false\r\n"), 7, "true\r\n");

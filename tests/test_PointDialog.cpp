@@ -1,6 +1,9 @@
 // The point dialog: its three modes, the list of points, the preview and closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -137,6 +140,21 @@ TEST_F(PointDialog, ClickOnAPointFillsTheFieldsAndRingsIt) {
     });
     EXPECT_EQ(Main().SelectedPoint, 2) << "the selection outlives the dialog";
   }
+}
+
+// The four fields and the ring each ask for a rebuild; the last picture alone is drawn.
+TEST_F(PointDialog, AClickInTheListDrawsOnce) {
+  AddPoints(3);
+  WithPointDialog("N18", [&](TForm5& d) {
+    for (int point : {2, 1}) {
+      const std::uint64_t before = Main().ImageDrawings();
+      host.MouseDown(d.ListBox2, point);
+      EXPECT_EQ(Main().ImageDrawings(), before + 1);
+      const std::vector<std::uint32_t> drawn(Picture().Bits(), Picture().Bits() + Picture().Width() * Picture().Height());
+      Main().RebuildObject();
+      EXPECT_TRUE(std::equal(drawn.begin(), drawn.end(), Picture().Bits()));
+    }
+  });
 }
 
 TEST_F(PointDialog, ClickOnADeletedPointEmptiesTheFieldsAndRingsNothing) {

@@ -3,6 +3,8 @@
 // deletion by deletion on many random models.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <optional>
 #include <random>
 #include <string>
@@ -340,6 +342,28 @@ TEST_F(Simplification, RedrawsInInterpretativeModeOnly) {
   EXPECT_FALSE(ImageRebuilt());
   EXPECT_EQ(LineItems(), (Items{L(0, "0", "1"), "", ""}));
   EXPECT_EQ(Status(), "Процедура принята");
+}
+
+// The first deletion's rebuild shows what the last one replaces: one draws. Each still
+// sets its messages where it comes, before the acceptance message.
+TEST_F(Simplification, DrawsOnceAndEndsWithTheMessagesOfEveryDeletion) {
+  const char* a = "20| Y=0| Z=0| COL=clred";
+  Load({P(0, a), P(1, "0| Y=40| Z=0| COL=clred"), P(2, a), P(3, a)}, {L(0, "0", "1"), L(1, "2", "1"), L(2, "3", "1")});
+  std::uint64_t before = Main().ImageDrawings();
+  RunDialog();
+  EXPECT_EQ(Main().ImageDrawings(), before + 1);
+  EXPECT_EQ(Status(), "Процедура принята");
+
+  // One deletion alone, with a sub-project that is missing: its rebuild says so,
+  // then the interpreter accepts the procedure.
+  StartProgram();
+  Load({P(0, a), P(1, a)}, {});
+  Main().GroupList.Assign({"/nowhere/none.txt| X=0| Y=0| Z=0| A=0| B=0| G=0"});
+  before = Main().ImageDrawings();
+  RunDialog();
+  EXPECT_EQ(Main().ImageDrawings(), before + 1);
+  EXPECT_EQ(Status(), "Процедура принята");
+  EXPECT_EQ(PointItems(), (Items{P(0, a), ""}));
 }
 
 TEST_F(Simplification, StoredNumberThatIsNoNumberEndsTheRunWithOneBox) {

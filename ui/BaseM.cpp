@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "constructor/Constructor_2D.h"
 #include "constructor/Constructor_3D.h"
@@ -490,7 +491,7 @@ void TForm1::N12Click() { Form2->ShowModal(); }
 // ---------------------------------------------------------------------------
 // Operations the other windows use.
 
-void TForm1::RebuildObject() {
+ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;
   input.perspective = CheckBox1.Checked();
@@ -511,7 +512,38 @@ void TForm1::RebuildObject() {
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
   if (PreviewActive) FillPreviewInput(input.preview);
-  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+  return input;
+}
+
+void TForm1::RebuildObject() {
+  const ObjectImageInput input = ImageInput();
+  auto setStatus = [this](const std::string& text) { SetStatusText(text); };
+  if (rebuildHold_ > 0) {
+    switch (imageBuilder_.CheckObject(input, Image1.Picture(), setStatus)) {
+      case ObjectImageBuilder::Outcome::Draws:
+        rebuildWanted_ = true;
+        return;
+      case ObjectImageBuilder::Outcome::Fails:
+        break;  // drawn now, to end the action where it fails, with what it drew
+      case ObjectImageBuilder::Outcome::Nothing:
+      case ObjectImageBuilder::Outcome::Refused:
+        return;
+    }
+  }
+  imageBuilder_.RebuildObject(input, Image1.Picture(), setStatus);
+}
+
+void TForm1::RebuildOnceAfter(const std::function<void()>& changes) {
+  ++rebuildHold_;
+  try {
+    changes();
+  } catch (...) {
+    if (--rebuildHold_ == 0) rebuildWanted_ = false;
+    throw;
+  }
+  if (--rebuildHold_ > 0 || !std::exchange(rebuildWanted_, false)) return;
+  // Its messages came where it was asked for.
+  imageBuilder_.RebuildObject(ImageInput(), Image1.Picture(), nullptr);
 }
 
 // The fields of the window whose preview is on, as they stand.
@@ -541,6 +573,8 @@ void TForm1::MarkChanged() {
 }
 
 void TForm1::ClearImage() {
+  // The whole picture goes, with any rebuild that was to come.
+  rebuildWanted_ = false;
   tk::Bitmap& picture = Image1.Picture();
   picture.SetBrushColor(tk::clBlack);
   picture.FillRect(0, 0, picture.Width(), picture.Height());

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "geometry/ObjectImage.h"
@@ -166,6 +168,16 @@ class TForm1 : public tk::Form, public ProcedureHost {
 
   // Operations the other windows use.
   void RebuildObject() override;
+  // Runs `changes` as one user action of which only the last picture can be seen:
+  // of the rebuilds it asks for, each sets the status line and fails at a stored
+  // number that is no whole number as it would, but only the last draws, once
+  // `changes` is done. The state the last rebuild draws must not change after it
+  // within `changes`.
+  void RebuildOnceAfter(const std::function<void()>& changes) override;
+  // How many rebuilds have drawn the image.
+  std::uint64_t ImageDrawings() const { return imageBuilder_.Drawings(); }
+  // What a rebuild reads from the window.
+  ObjectImageInput ImageInput() const;
   // ProjectSaved false and "Сохранить" enabled, always together.
   void MarkChanged();
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
@@ -203,6 +215,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void FillPreviewInput(PreviewInput& preview) const;
 
   ObjectImageBuilder imageBuilder_;
+  // Within RebuildOnceAfter: its depth, and whether a rebuild is to draw at its end.
+  int rebuildHold_ = 0;
+  bool rebuildWanted_ = false;
 };
 
 extern TForm1* Form1;

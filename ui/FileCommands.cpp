@@ -220,15 +220,18 @@ void TForm1::LoadProject(const std::string& path) {
   ShowLines = true;
   BitBtn4.SetCaption(kPointsOn);
   BitBtn5.SetCaption(kLinesOn);
-  CheckBox1.SetChecked(data.perspective);
+  // The check box's handler draws what the rebuild at the end draws again.
+  RebuildOnceAfter([&] {
+    CheckBox1.SetChecked(data.perspective);
 
-  // Disables "Сохранить" again after the handlers above marked changes.
-  SetProjectControlsEnabled(true);
-  ProjectSaved = true;
+    // Disables "Сохранить" again after the handlers above marked changes.
+    SetProjectControlsEnabled(true);
+    ProjectSaved = true;
 
-  // In compilative mode the image stays empty until "Создать объект".
-  if (IsInterpretative())
-    RebuildObject();
-  else
-    ClearImage();
+    // In compilative mode the image stays empty until "Создать объект".
+    if (IsInterpretative())
+      RebuildObject();
+    else
+      ClearImage();
+  });
 }

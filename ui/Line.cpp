@@ -174,9 +174,12 @@ void TForm6::BitBtn1Click() {
       procedure = ComposeProcedure("editline", {number, first, second, color});
       break;
   }
-  main.Edit2.SetText(procedure);
-  ApplyLineProcedure(main);
-  if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  // The caption the mode toggle writes asks for one more rebuild of the same picture.
+  main.RebuildOnceAfter([&] {
+    main.Edit2.SetText(procedure);
+    ApplyLineProcedure(main);
+    if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  });
   Close();
 }
 
@@ -189,22 +192,25 @@ void TForm6::Edit3Change() { FieldChange(); }
 void TForm6::Edit4Change() { FieldChange(); }
 
 void TForm6::ListBox2Click() {
-  const int index = ListBox2.ItemIndex();
-  if (index < 0) return;
-  TForm1& main = *Form1;
-  Edit1.SetText(std::to_string(index));
-  if (!main.LineUsed.Get(index)) {
-    for (tk::Edit* edit : {&Edit2, &Edit3, &Edit4}) edit->SetText("");
-    return;
-  }
-  // Copies: the fields' change handlers rebuild the image while they are set.
-  const std::string item = ListBox2.Items().Get(index);
-  const LineFields fields = ReadLineItem(item);
-  Edit2.SetText(std::string(fields.p1));
-  Edit3.SetText(std::string(fields.p2));
-  Edit4.SetText(std::string(fields.color));
-  main.SelectedLine = index;
-  main.RebuildObject();
+  // Each field set rebuilds the preview; only the last picture is seen.
+  Form1->RebuildOnceAfter([this] {
+    const int index = ListBox2.ItemIndex();
+    if (index < 0) return;
+    TForm1& main = *Form1;
+    Edit1.SetText(std::to_string(index));
+    if (!main.LineUsed.Get(index)) {
+      for (tk::Edit* edit : {&Edit2, &Edit3, &Edit4}) edit->SetText("");
+      return;
+    }
+    // Copies: the fields' change handlers rebuild the image while they are set.
+    const std::string item = ListBox2.Items().Get(index);
+    const LineFields fields = ReadLineItem(item);
+    Edit2.SetText(std::string(fields.p1));
+    Edit3.SetText(std::string(fields.p2));
+    Edit4.SetText(std::string(fields.color));
+    main.SelectedLine = index;
+    main.RebuildObject();
+  });
 }
 
 void TForm6::Button1Click() {

@@ -186,9 +186,12 @@ void TForm5::BitBtn1Click() {
       break;
     }
   }
-  main.Edit1.SetText(procedure);
-  ApplyPointProcedure(main);
-  if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  // The caption the mode toggle writes asks for one more rebuild of the same picture.
+  main.RebuildOnceAfter([&] {
+    main.Edit1.SetText(procedure);
+    ApplyPointProcedure(main);
+    if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  });
   Close();
 }
 
@@ -202,23 +205,26 @@ void TForm5::Edit3Change() { FieldChange(); }
 void TForm5::Edit4Change() { FieldChange(); }
 
 void TForm5::ListBox2Click() {
-  const int index = ListBox2.ItemIndex();
-  if (index < 0) return;
-  TForm1& main = *Form1;
-  Edit5.SetText(std::to_string(index));
-  if (!main.PointUsed.Get(index)) {
-    for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4}) edit->SetText("");
-    return;
-  }
-  // Copies: the fields' change handlers rebuild the image while they are set.
-  const std::string item = ListBox2.Items().Get(index);
-  const PointFields fields = ReadPointItem(item);
-  Edit1.SetText(std::string(fields.x));
-  Edit2.SetText(std::string(fields.y));
-  Edit3.SetText(std::string(fields.z));
-  Edit4.SetText(std::string(fields.color));
-  main.SelectedPoint = index;
-  main.RebuildObject();
+  // Each field set rebuilds the preview; only the last picture is seen.
+  Form1->RebuildOnceAfter([this] {
+    const int index = ListBox2.ItemIndex();
+    if (index < 0) return;
+    TForm1& main = *Form1;
+    Edit5.SetText(std::to_string(index));
+    if (!main.PointUsed.Get(index)) {
+      for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4}) edit->SetText("");
+      return;
+    }
+    // Copies: the fields' change handlers rebuild the image while they are set.
+    const std::string item = ListBox2.Items().Get(index);
+    const PointFields fields = ReadPointItem(item);
+    Edit1.SetText(std::string(fields.x));
+    Edit2.SetText(std::string(fields.y));
+    Edit3.SetText(std::string(fields.z));
+    Edit4.SetText(std::string(fields.color));
+    main.SelectedPoint = index;
+    main.RebuildObject();
+  });
 }
 
 void TForm5::Button1Click() {
