@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/HeadlessHost.h"
+#include "constructor/Constructor_3D.h"
 #include "ui/BaseM.h"
 #include "ui/Line.h"
 #include "ui/Point.h"
@@ -63,5 +64,24 @@ void BM_RebuildWithPreview(benchmark::State& state) {
   for (auto _ : state) p.main.RebuildObject();
 }
 BENCHMARK(BM_RebuildWithPreview)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The solid constructor opened on the cube, to the first picture it shows. Before
+// each opening the user had typed into every field, so that the opening resets them
+// all, as the first opening does.
+void BM_OpenSolidConstructor(benchmark::State& state) {
+  LargestProgram p;
+  p.host.AnswerModal("TForm10", [&state](tk::Form&) {
+    state.PauseTiming();
+    for (tk::Edit* edit : {&Form10->Edit1, &Form10->Edit2, &Form10->Edit3, &Form10->Edit4, &Form10->Edit5,
+                           &Form10->Edit6, &Form10->Edit7, &Form10->Edit8, &Form10->Edit9, &Form10->Edit10,
+                           &Form10->Edit11})
+      edit->SetText("7");
+  });
+  for (auto _ : state) {
+    p.host.Choose(*p.main.N54);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenSolidConstructor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,6 +77,44 @@ void BM_RebuildObject(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
 
+// The rebuild after one point item has changed, as after an accepted procedure: the
+// changed item is read again, the others are taken as they were kept.
+void BM_RebuildAfterOneEdit(benchmark::State& state) {
+  LargestModel model;
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
+  input.points = &model.points;
+  input.lines = &model.lines;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
+  const std::string edited[2] = {"777| X=10| Y=-20| Z=30| COL=clred", model.points.Get(777)};
+  ResetRotationCache();
+  tk::Bitmap image = PreparedImage();
+  ObjectImageBuilder builder;
+  int next = 0;
+  for (auto _ : state) {
+    model.points.Set(777, edited[next]);
+    next ^= 1;
+    builder.RebuildObject(input, image, {});
+    benchmark::DoNotOptimize(image.Bits());
+  }
+}
+BENCHMARK(BM_RebuildAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+// Reading the numbers of all 40002 items of the largest model, as an opening does.
+void BM_ReadItemNumbers(benchmark::State& state) {
+  const LargestModel& model = Model();
+  KeptPoints points;
+  KeptLines lines;
+  for (auto _ : state) {
+    points.ReadAll(model.points);
+    lines.ReadAll(model.lines);
+    benchmark::DoNotOptimize(points.Entries().data());
+    benchmark::DoNotOptimize(lines.Entries().data());
+  }
+}
+BENCHMARK(BM_ReadItemNumbers)->Unit(benchmark::kMillisecond);
+
 // The same rebuild while the solid constructor previews a sphere of 200 points
 // (14 sections of 14, 196 vertices), turned by angles of its own.
 void BM_RebuildWithSolidPreview(benchmark::State& state) {

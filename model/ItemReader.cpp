@@ -14,6 +14,24 @@ std::size_t Find(std::string_view text, char c, std::size_t from) {
   return std::string_view::npos;
 }
 
+// Find for "=", eight bytes at a time: the next "=" of an item lies a few bytes on,
+// at a distance that varies with the number before it, where a byte-by-byte scan
+// would end its loop at an unpredictable turn.
+std::size_t FindEquals(std::string_view text, std::size_t from) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    for (; from + 8 <= text.size(); from += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + from, sizeof word);
+      const std::uint64_t x = word ^ (kOnes * '=');
+      // The lowest high bit marks the first byte that was "=".
+      const std::uint64_t found = (x - kOnes) & ~x & kHighs;
+      if (found != 0) return from + static_cast<std::size_t>(std::countr_zero(found) / 8);
+    }
+  }
+  return Find(text, '=', from);
+}
+
 // The value after the first "=" found from `from` on, up to the next "|" (or the end
 // of the text). Empty when there is no "=". The next "=" is looked for from the start
 // of this value on; the scan of the value notes where it lies, so that every
@@ -35,7 +53,7 @@ std::string_view NextField(std::string_view item, std::size_t& from) {
 
 // Everything after the next "=" found from `from` on.
 std::string_view RestAfterEquals(std::string_view item, std::size_t from) {
-  const std::size_t equals = Find(item, '=', from);
+  const std::size_t equals = FindEquals(item, from);
   return equals == std::string_view::npos ? std::string_view{} : item.substr(equals + 1);
 }
 
@@ -78,9 +96,9 @@ bool EightByteValue(const char* text, std::int32_t& value, int& length) {
 // "|". False for anything else, which the general reader then takes; also for an
 // "=" that closes a "COL=", where a line item's colour would begin.
 bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value) {
-  const std::size_t equals = Find(item, '=', at);
+  const std::size_t equals = FindEquals(item, at);
   if (equals == std::string_view::npos) return false;
-  if (equals >= 3 && item.substr(equals - 3, 3) == "COL") return false;
+  if (equals >= 3 && item[equals - 1] == 'L' && item[equals - 2] == 'O' && item[equals - 3] == 'C') return false;
   const std::size_t start = equals + 1;
   if (start >= item.size()) return false;
   // The sign is taken as a number: signs vary from item to item, and a branch on
@@ -122,8 +140,11 @@ bool TryReadShortPoint(std::string_view item, PointNumbers& numbers) {
 bool TryReadShortLine(std::string_view item, LineNumbers& numbers) {
   std::size_t at = 0;
   if (!NextShortValue(item, at, numbers.p1) || !NextShortValue(item, at, numbers.p2)) return false;
-  // No "COL=" ends before here: the only "=" so far were the two values' own.
-  numbers.color = ColorAfterTag(item.substr(at));
+  // No "COL=" ends before here: the only "=" so far were the two values' own. It
+  // mostly begins right after the "|" and a blank.
+  constexpr std::string_view kColorField = "| COL=";
+  numbers.color = item.substr(at, kColorField.size()) == kColorField ? item.substr(at + kColorField.size())
+                                                                       : ColorAfterTag(item.substr(at));
   return true;
 }
 

@@ -6,6 +6,12 @@
 #include "model/Colors.h"
 #include "model/ItemReader.h"
 
+namespace {
+
+constexpr std::size_t kReadAhead = 8;
+
+}  // namespace
+
 KeptPoint KeptPoint::Read(std::string_view item) {
   KeptPoint point;
   if (item.empty()) return point;
@@ -47,6 +53,9 @@ void KeptNumbers<Entry>::ReadAll(const ItemList& list) {
   entries_.resize(items.size());
   noNumbers_ = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
+    // Item texts lie scattered in memory: asking for one a few items ahead hides the
+    // wait for it behind the reading of the current one.
+    if (i + kReadAhead < items.size()) __builtin_prefetch(items[i + kReadAhead].data());
     entries_[i] = Entry::Read(items[i]);
     noNumbers_ += entries_[i].reading == ItemReading::NoNumber;
   }

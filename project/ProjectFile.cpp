@@ -25,7 +25,7 @@ class ProjectWriter {
     replaced_ |= AppendEncoded(utf8, bytes_);
     bytes_.append("\r\n");
   }
-  void Items(const std::vector<std::string>& items) {
+  void Items(std::span<const std::string> items) {
     Line(std::to_string(items.size()));
     for (const std::string& item : items) Line(item);
   }
@@ -37,14 +37,15 @@ class ProjectWriter {
 };
 
 // The size of the file when every character takes one byte, which almost all do.
-std::size_t ExpectedSize(const ProjectData& data) {
+std::size_t ExpectedSize(const ProjectTexts& project) {
   constexpr std::size_t kLineEnd = 2;
   constexpr std::size_t kFixedLines = 14;
   std::size_t size = kFixedLines * (kLineEnd + 24);
-  for (const std::vector<std::string>* items : {&data.points, &data.lines, &data.groups})
-    for (const std::string& item : *items) size += item.size() + kLineEnd;
-  for (const std::string* text : {&data.pointProcedure, &data.lineProcedure, &data.axisLinesCaption, &data.modeCaption})
-    size += text->size();
+  for (std::span<const std::string> items : {project.points, project.lines, project.groups})
+    for (const std::string& item : items) size += item.size() + kLineEnd;
+  for (std::string_view text : {project.pointProcedure, project.lineProcedure, project.axisLinesCaption,
+                                project.modeCaption})
+    size += text.size();
   return size;
 }
 
@@ -143,24 +144,39 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
   return result;
 }
 
-ProjectBytes FormatProject(const ProjectData& data) {
-  ProjectWriter file(ExpectedSize(data));
+ProjectTexts::ProjectTexts(const ProjectData& data)
+    : pointProcedure(data.pointProcedure),
+      lineProcedure(data.lineProcedure),
+      distance(data.distance),
+      angleX(data.angleX),
+      angleY(data.angleY),
+      angleZ(data.angleZ),
+      points(data.points),
+      lines(data.lines),
+      perspective(data.perspective),
+      axisLinesCaption(data.axisLinesCaption),
+      modeCaption(data.modeCaption),
+      compilative(data.compilative),
+      groups(data.groups) {}
+
+ProjectBytes FormatProject(const ProjectTexts& project) {
+  ProjectWriter file(ExpectedSize(project));
   file.Line(kProjectHeader);
-  for (const std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX,
-                                  &data.angleY, &data.angleZ})
-    file.Line(*edit);
-  file.Items(data.points);
-  file.Items(data.lines);
-  file.Line(data.perspective ? "true" : "false");
-  file.Line(data.axisLinesCaption);
-  file.Line(data.modeCaption);
-  file.Line(data.compilative ? "true" : "false");
-  file.Items(data.groups);
+  for (std::string_view edit : {project.pointProcedure, project.lineProcedure, project.distance, project.angleX,
+                                project.angleY, project.angleZ})
+    file.Line(edit);
+  file.Items(project.points);
+  file.Items(project.lines);
+  file.Line(project.perspective ? "true" : "false");
+  file.Line(project.axisLinesCaption);
+  file.Line(project.modeCaption);
+  file.Line(project.compilative ? "true" : "false");
+  file.Items(project.groups);
   return file.Done();
 }
 
-ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data) {
-  ProjectBytes content = FormatProject(data);
+ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectTexts& project) {
+  ProjectBytes content = FormatProject(project);
   ProjectWriteResult result;
   result.replacedCharacters = content.replacedCharacters;
   auto failed = [&result](const QFileDevice& file, int error) {

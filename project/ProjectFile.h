@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,20 @@ struct ProjectData {
   bool operator==(const ProjectData&) const = default;
 };
 
+// The texts a project file is written from, where they are: views into a
+// ProjectData or into the window's controls and lists, copied nowhere.
+struct ProjectTexts {
+  ProjectTexts() = default;
+  ProjectTexts(const ProjectData& data);  // NOLINT: a project's data is written as it is
+
+  std::string_view pointProcedure, lineProcedure, distance, angleX, angleY, angleZ;
+  std::span<const std::string> points, lines;
+  bool perspective = true;
+  std::string_view axisLinesCaption, modeCaption;
+  bool compilative = false;
+  std::span<const std::string> groups;
+};
+
 enum class ProjectReadStatus {
   Ok,
   Missing,      // no regular file of that name
@@ -60,7 +75,7 @@ struct ProjectBytes {
 };
 
 // The 14 + P + L + G lines of a project, each ended by CR LF.
-ProjectBytes FormatProject(const ProjectData& data);
+ProjectBytes FormatProject(const ProjectTexts& project);
 
 struct ProjectWriteResult {
   bool ok = true;
@@ -70,7 +85,7 @@ struct ProjectWriteResult {
 
 // Writes the project through a temporary file beside the target, which replaces
 // the target only when everything was written: a failed save leaves the old file.
-ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data);
+ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectTexts& project);
 
 // The folder the project file dialogs start in: "Save" under the current
 // directory, or the current directory itself when there is no such folder.

@@ -144,22 +144,23 @@ void TForm1::N6Click() {
 }
 
 void TForm1::SaveProject(const std::string& path) {
-  ProjectData data;
-  data.pointProcedure = Edit1.Text();
-  data.lineProcedure = Edit2.Text();
-  data.distance = Edit4.Text();
-  data.angleX = Edit5.Text();
-  data.angleY = Edit6.Text();
-  data.angleZ = Edit7.Text();
-  data.points = PointList.Items();
-  data.lines = LineList.Items();
-  data.perspective = CheckBox1.Checked();
-  data.axisLinesCaption = BitBtn1.Caption();
-  data.modeCaption = BitBtn2.Caption();
-  data.compilative = BitBtn3.Enabled();
-  data.groups = GroupList.Items();
+  // Written straight from the controls and the lists.
+  ProjectTexts texts;
+  texts.pointProcedure = Edit1.Text();
+  texts.lineProcedure = Edit2.Text();
+  texts.distance = Edit4.Text();
+  texts.angleX = Edit5.Text();
+  texts.angleY = Edit6.Text();
+  texts.angleZ = Edit7.Text();
+  texts.points = PointList.Items();
+  texts.lines = LineList.Items();
+  texts.perspective = CheckBox1.Checked();
+  texts.axisLinesCaption = BitBtn1.Caption();
+  texts.modeCaption = BitBtn2.Caption();
+  texts.compilative = BitBtn3.Enabled();
+  texts.groups = GroupList.Items();
 
-  ProjectWriteResult written = WriteProjectFile(path, data);
+  ProjectWriteResult written = WriteProjectFile(path, texts);
   if (!written.ok) {
     // The old file, the caption and the unsaved state all stay.
     tk::ShowMessage(CannotSaveMessage(path, written.reason), tk::MessageIcon::Error);
