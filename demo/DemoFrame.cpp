@@ -94,20 +94,17 @@ void DemoFrameBuilder::ProjectPoints(const DemoSettings& settings) {
   ProjectAll(std::span(work.ModelPoints).first(count), std::span(work.ScreenPoints).first(count), settings);
 }
 
-// Each point is turned about the origin's axes X, Y and Z, then about the pivot's.
-// All points are turned about one axis before the next: the shared sine and cosine
-// of each angle then serve the whole pass.
+// Each point is turned about the origin's axes X, Y and Z, then about the pivot's;
+// the shared sine and cosine of each angle serve the whole pass.
 void DemoFrameBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen,
                                   const DemoSettings& settings) const {
   const TPoint3D pivot = {static_cast<double>(settings.pivotX), static_cast<double>(settings.pivotY),
                           static_cast<double>(settings.pivotZ)};
-  RotateX(points, DegreesToRadians(angles_.originX));
-  RotateY(points, DegreesToRadians(angles_.originY));
-  RotateZ(points, DegreesToRadians(angles_.originZ));
+  RotateXYZ(points, DegreesToRadians(angles_.originX), DegreesToRadians(angles_.originY),
+            DegreesToRadians(angles_.originZ));
   for (TPoint3D& point : points) point = {point.X - pivot.X, point.Y - pivot.Y, point.Z - pivot.Z};
-  RotateX(points, DegreesToRadians(angles_.pivotX));
-  RotateY(points, DegreesToRadians(angles_.pivotY));
-  RotateZ(points, DegreesToRadians(angles_.pivotZ));
+  RotateXYZ(points, DegreesToRadians(angles_.pivotX), DegreesToRadians(angles_.pivotY),
+            DegreesToRadians(angles_.pivotZ));
   for (std::size_t i = 0; i < points.size(); ++i) {
     TPoint3D& point = points[i];
     point = {point.X + pivot.X, point.Y + pivot.Y, point.Z + pivot.Z};

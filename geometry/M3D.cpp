@@ -78,6 +78,22 @@ void RotateZ(TPoint3D& point, double angle) {
   TurnZ(point, cachedSine, cachedCosine);
 }
 
+void RotateXYZ(std::span<TPoint3D> points, double angleX, double angleY, double angleZ) {
+  if (points.empty()) return;  // no point asks for the sines and cosines
+  // The cache serves the three angles in turn, as it serves three passes.
+  UseAngle(angleX);
+  const double sineX = cachedSine, cosineX = cachedCosine;
+  UseAngle(angleY);
+  const double sineY = cachedSine, cosineY = cachedCosine;
+  UseAngle(angleZ);
+  const double sineZ = cachedSine, cosineZ = cachedCosine;
+  for (TPoint3D& point : points) {
+    TurnX(point, sineX, cosineX);
+    TurnY(point, sineY, cosineY);
+    TurnZ(point, sineZ, cosineZ);
+  }
+}
+
 void RotateX(std::span<TPoint3D> points, double angle) { TurnAll<TurnX>(points, angle); }
 void RotateY(std::span<TPoint3D> points, double angle) { TurnAll<TurnY>(points, angle); }
 void RotateZ(std::span<TPoint3D> points, double angle) { TurnAll<TurnZ>(points, angle); }

@@ -31,6 +31,9 @@ void RotateZ(TPoint3D& point, double angle);
 void RotateX(std::span<TPoint3D> points, double angle);
 void RotateY(std::span<TPoint3D> points, double angle);
 void RotateZ(std::span<TPoint3D> points, double angle);
+// RotateX, RotateY and RotateZ of a whole span, in one pass: each point is turned
+// about X, then Y, then Z, exactly as by the three rotations one after the other.
+void RotateXYZ(std::span<TPoint3D> points, double angleX, double angleY, double angleZ);
 // How many times the cache has computed a sine and a cosine since the program started.
 std::uint64_t RotationCacheFills();
 

@@ -132,12 +132,9 @@ void ObjectImageBuilder::ProjectPoints() {
 }
 
 void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const {
-  // Each point is turned about X, then Y, then Z. Turning all points about one axis
-  // before the next keeps the shared sine and cosine of each angle for the whole
-  // pass, where turning point by point would compute them three times a point.
-  RotateX(points, view_.angleX);
-  RotateY(points, view_.angleY);
-  RotateZ(points, view_.angleZ);
+  // Each point is turned about X, then Y, then Z, with the shared sine and cosine of
+  // each angle looked up once for the whole pass.
+  RotateXYZ(points, view_.angleX, view_.angleY, view_.angleZ);
   if (view_.perspective) {
     for (std::size_t i = 0; i < points.size(); ++i)
       screen[i] = ProjectPerspective(view_.width, view_.height, view_.distance, points[i]);

@@ -19,11 +19,8 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
   const std::size_t count = subProject.points.size();
   placed = placed.first(count);
   for (std::size_t i = 0; i < count; ++i) placed[i] = subProject.points[i].position;
-  // All points are turned about one axis before the next, so the shared sine and
-  // cosine are computed once per angle and not once per point.
-  RotateX(placed, DegreesToRadians(entry.A));
-  RotateY(placed, DegreesToRadians(entry.B));
-  RotateZ(placed, DegreesToRadians(entry.G));
+  // The shared sine and cosine are computed once per angle and not once per point.
+  RotateXYZ(placed, DegreesToRadians(entry.A), DegreesToRadians(entry.B), DegreesToRadians(entry.G));
   for (TPoint3D& point : placed) {
     point.X += entry.X;
     point.Y += entry.Y;

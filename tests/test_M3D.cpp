@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include <array>
+
 #include <cmath>
 #include <numbers>
 
@@ -124,6 +128,30 @@ TEST_F(M3DTest, OneCacheForAllThreeAxes) {
   ResetRotationCache();
   RotateY(point, 0);
   EXPECT_EQ(RotationCacheFills(), fills + 3);
+}
+
+TEST_F(M3DTest, TheOnePassTurnGivesTheValuesOfTheThreeTurns) {
+  std::vector<TPoint3D> points;
+  for (int i = 0; i < 50; ++i) points.push_back({i * 7.0 - 90, 3.5 * i, -2.0 * i + 11});
+  for (const auto& [x, y, z] : std::vector<std::array<double, 3>>{{0.3, -1.2, 2.9}, {0, 0, 0}, {0.5, 0.5, 0.5}}) {
+    std::vector<TPoint3D> expected = points;
+    for (TPoint3D& point : expected) {
+      RotateX(point, x);
+      RotateY(point, y);
+      RotateZ(point, z);
+    }
+    std::vector<TPoint3D> turned = points;
+    ResetRotationCache();
+    const std::uint64_t fills = RotationCacheFills();
+    RotateXYZ(turned, x, y, z);
+    // A sine and cosine once per angle that differs from the one before.
+    EXPECT_EQ(RotationCacheFills() - fills, (x != 0) + (y != x) + (z != y));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_EQ(turned[i].X, expected[i].X);
+      EXPECT_EQ(turned[i].Y, expected[i].Y);
+      EXPECT_EQ(turned[i].Z, expected[i].Z);
+    }
+  }
 }
 
 TEST_F(M3DTest, ParallelProjectionPutsTheOriginAtTheCentre) {
