@@ -11,6 +11,7 @@ class TForm14 : public tk::Form {
   TForm14();
   void FormCreate();
   void Button1Click();
+  void FormKeyDown(int key);
 
   // Shows the dialog for a file of that many points and segments, offering the scale.
   // True when the user confirmed a scale: it is in Scale.
