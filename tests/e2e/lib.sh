@@ -7,7 +7,7 @@
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
-#   e2e_start_program                  the program in a fresh working folder
+#   e2e_start_program [ARGS...]        the program in a fresh working folder
 #   e2e_wait_window NAME               prints the id of the visible window of that title
 #   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
 #   e2e_screenshot FILE                the whole screen as a PNG
@@ -109,7 +109,7 @@ e2e_start_accessibility() {
 
 e2e_start_program() {
   mkdir -p "$E2E_WORK/run"
-  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
+  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_WORK/orvanta.log" 2>&1 &
   _e2e_program_pid=$!
 }
 
