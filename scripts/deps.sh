@@ -6,7 +6,7 @@ ORVANTA_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation
-  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 

@@ -9,6 +9,7 @@
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
+#include "ui/ObjImport.h"
 #include "ui/ObjScale.h"
 
 namespace {
@@ -22,6 +23,19 @@ std::string ImportedMessage(std::size_t points, std::size_t segments) {
 }
 
 }  // namespace
+
+void AppendObjModel(WireModel& model, const ObjReadResult& file, const std::vector<WholePoint>& points) {
+  const int first = model.PointList.Count();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const WholePoint& point = points[i];
+    const int color = VertexColor(file.model.vertices[i], file.materialColors);
+    AppendPoint(model, {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)},
+                ColorNameAt(color));
+  }
+  for (const ObjModel::Segment& segment : file.model.segments)
+    AppendSegment(model, first + segment.first, first + segment.second,
+                  ColorNameAt(MaterialColor(segment.material, file.materialColors)));
+}
 
 void TForm1::N67Click() {
   if (!ProjectOpen) return;
@@ -73,17 +87,7 @@ bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
     return false;
   }
 
-  const int first = PointList.Count();
-  for (std::size_t i = 0; i < whole.size(); ++i) {
-    const WholePoint& point = whole[i];
-    const int color = VertexColor(file.model.vertices[i], file.materialColors);
-    AppendPoint(model, {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)},
-                ColorNameAt(color));
-  }
-  for (const ObjModel::Segment& segment : file.model.segments) {
-    AppendSegment(model, first + segment.first, first + segment.second,
-                  ColorNameAt(MaterialColor(segment.material, file.materialColors)));
-  }
+  AppendObjModel(model, file, whole);
   // Marked before the drawing, which may end on a bad number of the project.
   MarkChanged();
   RebuildObject();
