@@ -72,7 +72,14 @@ void TForm1::Image1MouseMove(int x, int y) {
   const std::int64_t down = std::int64_t{y} - drag.lastY;
   drag.lastX = x;
   drag.lastY = y;
-  TurnView(across, down);
+  // A rebuild that meets a stored number that is no whole number shows its box once
+  // and ends the drag: the moves after it turn nothing until the next press.
+  try {
+    TurnView(across, down);
+  } catch (...) {
+    imageDrag_ = {};
+    throw;
+  }
 }
 
 // Across the picture turns about its vertical (Z), down it about the horizontal (Y):
