@@ -395,6 +395,26 @@ TEST_F(ImageMouse, PointsOfASubProjectCannotBePicked) {
   EXPECT_EQ(PickedAt(279, 229), PointPicked(0));
 }
 
+TEST_F(ImageMouse, APictureOfAnotherProjectIsNotPickedFrom) {
+  FourPointsAndTwoSegments();
+  Main().ProjectSaved = true;
+  Choose("N6");  // Close
+  // A project opened in compilative mode shows an empty image until "Создать объект";
+  // its point 1 is not where the old picture had a point 1.
+  TempDir dir;
+  std::string bytes = ProjectFileBytes({"0| X=0| Y=-100| Z=0| COL=clred", "1| X=0| Y=-100| Z=100| COL=clred"}, {});
+  bytes.replace(bytes.find("mode\r\nfalse"), 11, "mode\r\ntrue");
+  WriteBytes(dir.File("p.txt"), bytes);
+  Main().LoadProject(dir.File("p.txt"));
+  ASSERT_FALSE(Main().IsInterpretative());
+  StampImage();
+  EXPECT_EQ(PickedAt(279, 229), kNothing);
+  EXPECT_EQ(PickedAt(129, 229), kNothing);
+  EXPECT_FALSE(ImageRebuilt());
+  Click(Main().BitBtn3);
+  EXPECT_EQ(PickedAt(129, 229), PointPicked(0));
+}
+
 TEST_F(ImageMouse, PressAndReleaseFartherThanThreePixelsApartIsNoClick) {
   FourPointsAndTwoSegments();
   // Within three pixels: a click, at the place of the press.
