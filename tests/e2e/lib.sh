@@ -7,7 +7,8 @@
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
-#   e2e_start_program                  the program in a fresh working folder
+#   e2e_start_program [ARGS...]        the program in a fresh working folder, given ARGS
+#   e2e_stop_program                   ends the program started last
 #   e2e_wait_window NAME               prints the id of the visible window of that title
 #   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
 #   e2e_screenshot FILE                the whole screen as a PNG
@@ -16,6 +17,8 @@
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
 #                                      prints its items one a line
+#   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
+#                                      menu item NAME, read through the accessibility bus
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE
@@ -109,8 +112,13 @@ e2e_start_accessibility() {
 
 e2e_start_program() {
   mkdir -p "$E2E_WORK/run"
-  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
+  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_WORK/orvanta.log" 2>&1 &
   _e2e_program_pid=$!
+}
+
+e2e_stop_program() {
+  _e2e_stop "$_e2e_program_pid"
+  _e2e_program_pid=""
 }
 
 e2e_program_running() {
@@ -147,6 +155,10 @@ e2e_python() {
 
 e2e_accessible_text() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1"
+}
+
+e2e_menu_item_centre() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
 }
 
 e2e_wait_program_end() {

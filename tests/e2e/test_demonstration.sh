@@ -33,32 +33,7 @@ retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
 # this screen's fonts.
 menu_x=$((main_x + 159)) menu_y=$((main_y + 9))
 if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <(e2e_python "$(basename "$E2E_PROGRAM")" <<'PY'
-import sys
-import pyatspi
-
-def find(accessible, name, depth=0):
-    if accessible is None or depth > 8:
-        return None
-    if accessible.name == name and accessible.getRoleName() == "menu item":
-        return accessible
-    for i in range(accessible.childCount):
-        found = find(accessible.getChildAtIndex(i), name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-desktop = pyatspi.Registry.getDesktop(0)
-for i in range(desktop.childCount):
-    application = desktop.getChildAtIndex(i)
-    if application is not None and application.name == sys.argv[1]:
-        item = find(application, "Демонстрация")
-        if item is not None:
-            box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(box.x + box.width // 2, box.y + box.height // 2)
-            break
-PY
-  )
+  read -r menu_x menu_y < <(e2e_menu_item_centre "Демонстрация")
 fi
 open_demonstration() {
   xdotool windowfocus --sync "$main"
