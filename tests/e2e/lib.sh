@@ -5,6 +5,9 @@
 # that cannot have an X server at all is reported as skipped (exit code 77).
 #
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
+#   e2e_start_window_manager           openbox on that server, once it manages windows
+#   e2e_client_geometry ID             as e2e_window_geometry, for the client area of a
+#                                      window that a window manager has framed
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
 #   e2e_start_program [ARGS...]        the program in a fresh working folder, given ARGS
@@ -35,6 +38,7 @@ E2E_PYTHON=/usr/bin/python3
 _e2e_xserver_pid=""
 _e2e_program_pid=""
 _e2e_dbus_pid=""
+_e2e_window_manager_pid=""
 
 e2e_fail() {
   echo "FAILED: $*" >&2
@@ -56,6 +60,7 @@ _e2e_stop() {
 _e2e_cleanup() {
   local status=$?
   _e2e_stop "$_e2e_program_pid"
+  _e2e_stop "$_e2e_window_manager_pid"
   _e2e_stop "$_e2e_xserver_pid"
   _e2e_stop "$_e2e_dbus_pid"
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
@@ -95,6 +100,21 @@ e2e_start_xserver() {
   fi
   export DISPLAY=":$(head -n 1 "$numberFile")"
   unset WAYLAND_DISPLAY
+}
+
+e2e_start_window_manager() {
+  command -v openbox >/dev/null || e2e_skip "openbox is not installed"
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  _e2e_window_manager_pid=$!
+  # A window shown before the manager is ready may never be managed.
+  e2e_wait 30 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    e2e_fail "openbox did not start"
+}
+
+e2e_client_geometry() {
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\([0-9-]*\)$/WIN_X=\1/p
+    s/^ *Absolute upper-left Y: *\([0-9-]*\)$/WIN_Y=\1/p; s/^ *Width: *\([0-9]*\)$/WIN_WIDTH=\1/p
+    s/^ *Height: *\([0-9]*\)$/WIN_HEIGHT=\1/p')"
 }
 
 e2e_start_accessibility() {

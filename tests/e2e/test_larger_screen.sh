@@ -99,3 +99,40 @@ xdotool key Escape
 demo_gone() { ! xdotool search --onlyvisible --name 'Демонстрационный режим' >/dev/null 2>&1; }
 e2e_wait 10 demo_gone || e2e_fail "Esc did not end the demonstration"
 echo "laid out in the middle of 1920 x 1080; the demonstration covered the screen ($shot)"
+
+# Under a window manager (openbox), which keeps a record of its own of where a
+# window stood: the demonstration covers the screen all the same, and after it the
+# settings view comes back in the middle of the screen, with its frame.
+e2e_stop_program
+e2e_start_xserver 1920x1080
+e2e_start_window_manager
+e2e_start_program segment.txt
+main=$(e2e_wait_window '^Orvanta - ')
+e2e_client_geometry "$main"
+menu_x=$((WIN_X + 159)) menu_y=$((WIN_Y + 9))
+if [ "$accessibility" = yes ]; then
+  read -r menu_x menu_y < <(e2e_menu_item_centre "Демонстрация")
+fi
+open_demonstration() {
+  xdotool windowfocus --sync "$main"
+  xdotool mousemove --sync "$menu_x" "$menu_y" click 1
+  e2e_wait_window 'Демонстрационный режим'
+}
+demo=$(open_demonstration)
+sleep 0.5
+e2e_client_geometry "$demo"
+xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+e2e_wait 30 origin_red || e2e_fail "under openbox, no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
+for corner in "0 0" "1919 1079"; do
+  [ "$(e2e_pixel "$shot" $corner)" = "0 0 0" ] || e2e_fail "under openbox, the corner $corner is not black; see $shot"
+done
+xdotool key Escape
+e2e_wait 10 demo_gone || e2e_fail "under openbox, Esc did not end the demonstration"
+demo=$(open_demonstration)
+sleep 0.5
+e2e_client_geometry "$demo"
+e2e_screenshot "$E2E_WORK/settings_again.png"
+off_x=$((WIN_X + WIN_WIDTH / 2 - 960)) off_y=$((WIN_Y + WIN_HEIGHT / 2 - 540))
+[ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] && [ "$WIN_WIDTH,$WIN_HEIGHT" = 497,426 ] ||
+  e2e_fail "under openbox, the settings view came back at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT; see $E2E_WORK/settings_again.png"
+echo "under openbox: full screen, and back in the middle"

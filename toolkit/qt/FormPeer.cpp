@@ -113,6 +113,10 @@ void QtFormPeer::ApplyGeometry() {
     place = QRect(at, size);
     content = QRect(QPoint(0, 0), size);
   }
+  // The state first: leaving full screen, Qt and the window manager give the window
+  // back its earlier place, which the place below then overrides.
+  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
+  if (window_->windowState() != states) window_->setWindowState(states);
   if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
   const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(), content.height() - menuHeight);
   if (client_->geometry() != clientPlace) {
@@ -130,8 +134,6 @@ void QtFormPeer::ApplyGeometry() {
     else
       window_->move(place.topLeft());
   }
-  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
-  if (window_->windowState() != states) window_->setWindowState(states);
 }
 
 void QtFormPeer::Sync() {
