@@ -22,6 +22,9 @@
 #                                      prints its items one a line
 #   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
 #                                      menu item NAME, read through the accessibility bus
+#   e2e_open_demonstration MAIN        chooses "Демонстрация" in the main window MAIN and
+#                                      prints the id of the demonstration's window
+#   e2e_start_demonstration DEMO       presses "Начать демонстрацию" in its settings view
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE
@@ -179,6 +182,26 @@ e2e_accessible_text() {
 
 e2e_menu_item_centre() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
+}
+
+e2e_open_demonstration() {
+  local main=$1 x y place
+  # Where the accessibility bus says the item is, else where it stands on these fonts.
+  e2e_client_geometry "$main"
+  x=$((WIN_X + 159)) y=$((WIN_Y + 9))
+  if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
+    [ -n "$place" ]; then
+    read -r x y <<<"$place"
+  fi
+  xdotool windowfocus --sync "$main"
+  xdotool mousemove --sync "$x" "$y" click 1
+  e2e_wait_window 'Демонстрационный режим'
+}
+
+e2e_start_demonstration() {
+  # The button stands at the bottom of the right column.
+  e2e_client_geometry "$1"
+  xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
 }
 
 e2e_wait_program_end() {

@@ -11,8 +11,7 @@ source "$(dirname "$0")/lib.sh"
 readonly LEFT=448 TOP=156
 
 e2e_start_xserver 1920x1080
-accessibility=yes
-e2e_start_accessibility || accessibility=no
+e2e_start_accessibility || true
 
 # A red point at the origin, another one to the right, and a blue segment between them.
 mkdir -p "$E2E_WORK/run"
@@ -43,17 +42,11 @@ xdotool mousemove --sync $((WIN_X + 190 + 37)) $((WIN_Y + 164 + 12)) click 1
 dialog_gone() { ! xdotool search --onlyvisible --name '^Orvanta - Новая точка$' >/dev/null 2>&1; }
 e2e_wait 10 dialog_gone || e2e_fail "\"Отмена\" did not close the point dialog"
 
-menu_x=$((main_x + 159)) menu_y=$((main_y + 9))
-if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <(e2e_menu_item_centre "Демонстрация")
-fi
-xdotool windowfocus --sync "$main"
-xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-demo=$(e2e_wait_window 'Демонстрационный режим')
+demo=$(e2e_open_demonstration "$main")
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "$((LEFT + 264)),$((TOP + 169)),495,430" ] ||
   e2e_fail "settings view at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT, not $((LEFT + 264)),$((TOP + 169)), 495 x 430"
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
 origin_red() {
@@ -108,27 +101,16 @@ e2e_start_xserver 1920x1080
 e2e_start_window_manager
 e2e_start_program segment.txt
 main=$(e2e_wait_window '^Orvanta - ')
-e2e_client_geometry "$main"
-menu_x=$((WIN_X + 159)) menu_y=$((WIN_Y + 9))
-if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <(e2e_menu_item_centre "Демонстрация")
-fi
-open_demonstration() {
-  xdotool windowfocus --sync "$main"
-  xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-  e2e_wait_window 'Демонстрационный режим'
-}
-demo=$(open_demonstration)
+demo=$(e2e_open_demonstration "$main")
 sleep 0.5
-e2e_client_geometry "$demo"
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+e2e_start_demonstration "$demo"
 e2e_wait 30 origin_red || e2e_fail "under openbox, no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
 for corner in "0 0" "1919 1079"; do
   [ "$(e2e_pixel "$shot" $corner)" = "0 0 0" ] || e2e_fail "under openbox, the corner $corner is not black; see $shot"
 done
 xdotool key Escape
 e2e_wait 10 demo_gone || e2e_fail "under openbox, Esc did not end the demonstration"
-demo=$(open_demonstration)
+demo=$(e2e_open_demonstration "$main")
 sleep 0.5
 e2e_client_geometry "$demo"
 e2e_screenshot "$E2E_WORK/settings_again.png"

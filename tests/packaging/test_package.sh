@@ -51,20 +51,11 @@ fi
 # The demonstration, started in a folder without Images: the legend is the copy
 # installed beside the program.
 e2e_start_xserver 1024x768
-accessibility=yes
-e2e_start_accessibility || accessibility=no
+e2e_start_accessibility || true
 e2e_start_program segment.txt
 main=$(e2e_wait_window '^Orvanta - ')
-e2e_window_geometry "$main"
-menu_x=$((WIN_X + 159)) menu_y=$((WIN_Y + 9))
-if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <(e2e_menu_item_centre "Демонстрация")
-fi
-xdotool windowfocus --sync "$main"
-xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-demo=$(e2e_wait_window 'Демонстрационный режим')
-e2e_window_geometry "$demo"
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+demo=$(e2e_open_demonstration "$main")
+e2e_start_demonstration "$demo"
 shot=$E2E_WORK/frame.png
 legend_shown() {
   e2e_screenshot "$shot"
