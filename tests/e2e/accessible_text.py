@@ -1,9 +1,9 @@
 """Prints the text of a widget of a running program, read through the accessibility
-bus: the widget's own text where it has one (edits), the items one a line for a list,
-else its description (labels, buttons, the status line). With --centre it prints
-"X Y", the middle of the widget on the screen, of the first widget of that name and
-role instead.
-Usage: accessible_text.py [--centre] PROGRAM-NAME WIDGET-NAME [ROLE]."""
+bus: the widget's own text where it has one (edits), the items one a line for a list
+(with --selected only the selected ones), else its description (labels, buttons, the
+status line). With --centre it prints "X Y", the middle of the widget on the screen,
+of the first widget of that name and role instead.
+Usage: accessible_text.py [--centre] PROGRAM-NAME WIDGET-NAME [ROLE] [--selected]."""
 import sys
 
 import pyatspi
@@ -21,13 +21,15 @@ def find(accessible, name, role=None, depth=0):
     return None
 
 
-def show(found, centre):
+def show(found, centre, selected_only):
     if centre:
         box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x + box.width // 2, box.y + box.height // 2)
     elif found.getRoleName() == "list":
         for row in range(found.childCount):
-            print(found.getChildAtIndex(row).name)
+            item = found.getChildAtIndex(row)
+            if not selected_only or item.getState().contains(pyatspi.STATE_SELECTED):
+                print(item.name)
     else:
         try:
             text = found.queryText()
@@ -37,10 +39,8 @@ def show(found, centre):
 
 
 def main():
-    args = sys.argv[1:]
-    centre = args[:1] == ["--centre"]
-    if centre:
-        args = args[1:]
+    flags = {arg for arg in sys.argv[1:] if arg in ("--centre", "--selected")}
+    args = [arg for arg in sys.argv[1:] if arg not in flags]
     program, widget = args[0], args[1]
     role = args[2] if len(args) > 2 else None
     desktop = pyatspi.Registry.getDesktop(0)
@@ -51,7 +51,7 @@ def main():
         found = find(application, widget, role)
         if found is None:
             continue
-        show(found, centre)
+        show(found, "--centre" in flags, "--selected" in flags)
         return 0
     print(f"no widget {widget} in {program}", file=sys.stderr)
     return 1

@@ -20,6 +20,7 @@
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
 #                                      prints its items one a line
+#   e2e_accessible_selection NAME      prints the selected items of the list NAME
 #   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
 #                                      menu item NAME, read through the accessibility bus
 #   e2e_open_demonstration MAIN        chooses "Демонстрация" in the main window MAIN and
@@ -178,6 +179,10 @@ e2e_python() {
 
 e2e_accessible_text() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1"
+}
+
+e2e_accessible_selection() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1" --selected
 }
 
 e2e_menu_item_centre() {
