@@ -26,6 +26,11 @@ class MenuItem {
   bool IsSeparator() const { return caption_ == kSeparator; }
   // A short-cut in the form "Ctrl+N", "Alt+F4"; empty for none.
   const std::string& ShortCut() const { return shortCut_; }
+  // Further keys that choose the item too; the menu shows only the first one.
+  const std::vector<std::string>& OtherShortCuts() const { return otherShortCuts_; }
+  void AddShortCut(std::string keys) { otherShortCuts_.push_back(std::move(keys)); }
+  // Whether the keys are one of the item's short-cuts.
+  bool HasShortCut(const std::string& keys) const;
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
 
@@ -46,6 +51,7 @@ class MenuItem {
   std::string name_;
   std::string caption_;
   std::string shortCut_;
+  std::vector<std::string> otherShortCuts_;
   bool enabled_ = true;
   std::vector<std::unique_ptr<MenuItem>> items_;
   MenuItem* parent_ = nullptr;

@@ -102,6 +102,11 @@ TForm1::TForm1() : tk::Form("TForm1") {
 
   BuildMenu();
   SetMenu(&MainMenu1);
+  tk::SetDispatchWatcher(this);
+}
+
+TForm1::~TForm1() {
+  if (tk::CurrentDispatchWatcher() == this) tk::SetDispatchWatcher(nullptr);
 }
 
 void TForm1::BuildMenu() {
@@ -122,6 +127,15 @@ void TForm1::BuildMenu() {
   command(N5, [this] { N5Click(); });
   command(N6, [this] { N6Click(); });
   command(N7, [this] { N7Click(); });
+
+  N80 = &MainMenu1.Add("N80", "Правка");
+  N81 = &N80->Add("N81", "Отменить", "Ctrl+Z");
+  N82 = &N80->Add("N82", "Повторить", "Ctrl+Y");
+  N82->AddShortCut("Ctrl+Shift+Z");
+  N81->SetEnabled(false);
+  N82->SetEnabled(false);
+  command(N81, [this] { N81Click(); });
+  command(N82, [this] { N82Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -564,4 +578,5 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
+  UpdateHistoryItems();
 }

@@ -52,6 +52,7 @@ void ResetViewSettings(TForm1& form) {
 }  // namespace
 
 void TForm1::N2Click() {
+  ModelHistory::StartOver fresh(History);
   ShowPoints = true;
   ShowLines = true;
   BitBtn4.SetCaption(kPointsOn);
@@ -67,6 +68,7 @@ void TForm1::N2Click() {
   SetProjectControlsEnabled(true);
   SetCaption(std::string(kCaptionPrefix) + kNonameFile);
   ProjectSaved = true;
+  MarkSavedState();
   RebuildObject();
 }
 
@@ -130,6 +132,7 @@ void TForm1::N6Click() {
     Form4->ShowModal();
     return;
   }
+  ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
   ProjectOpen = false;
   Edit1.SetText("");
@@ -168,6 +171,7 @@ void TForm1::SaveProject(const std::string& path) {
   SetCaption(kCaptionPrefix + path);
   ProjectSaved = true;
   N4->SetEnabled(false);
+  MarkSavedState();
   if (written.replacedCharacters) tk::ShowMessage(kCharactersReplaced, tk::MessageIcon::Warning);
 }
 
@@ -190,6 +194,7 @@ void TForm1::LoadProject(const std::string& path) {
   }
   ProjectData& data = read.data;
 
+  ModelHistory::StartOver fresh(History);
   SetCaption(kCaptionPrefix + path);
   ProjectOpen = true;
   ProjectSaved = true;
@@ -225,6 +230,7 @@ void TForm1::LoadProject(const std::string& path) {
   // Disables "Сохранить" again after the handlers above marked changes.
   SetProjectControlsEnabled(true);
   ProjectSaved = true;
+  MarkSavedState();
 
   // In compilative mode the image stays empty until "Создать объект".
   if (IsInterpretative())
