@@ -31,7 +31,7 @@ retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
 
 # The menu item, where the accessibility bus says it is, else where it stands on
 # this screen's fonts.
-menu_x=$((main_x + 159)) menu_y=$((main_y + 9))
+menu_x=$((main_x + 212)) menu_y=$((main_y + 9))
 if [ "$accessibility" = yes ]; then
   read -r menu_x menu_y < <(e2e_python "$(basename "$E2E_PROGRAM")" <<'PY'
 import sys
