@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Colors.h"
+#include "model/ModelHistory.h"
 #include "simplify/Recreate.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
@@ -55,7 +56,17 @@ struct RepeatingModel {
   }
 };
 
+// The model put into the program as an opening puts it: no step of the history.
+void Load(TForm1& main, const RepeatingModel& model) {
+  ModelHistory::StartOver loaded(main.History);
+  main.model.PointList.Assign(model.points);
+  main.model.LineList.Assign(model.lines);
+  for (int n = 0; n < kPointCount; ++n) main.PointUsed.Set(n, true);
+  for (int n = 0; n < kLineCount; ++n) main.LineUsed.Set(n, true);
+}
+
 // "Упростить проект" on that model, open in the whole program, in interpretative mode.
+// The user action ends as the event dispatch ends it, with its step of the history.
 void BM_Simplify(benchmark::State& state) {
   static const RepeatingModel model;
   tk::HeadlessHost host;
@@ -64,12 +75,10 @@ void BM_Simplify(benchmark::State& state) {
   host.Choose(*main.N2);
   for (auto _ : state) {
     state.PauseTiming();
-    main.model.PointList.Assign(model.points);
-    main.model.LineList.Assign(model.lines);
-    for (int n = 0; n < kPointCount; ++n) main.PointUsed.Set(n, true);
-    for (int n = 0; n < kLineCount; ++n) main.LineUsed.Set(n, true);
+    Load(main, model);
     state.ResumeTiming();
     Form11->Button1Click();
+    main.History.EndAction();
     benchmark::DoNotOptimize(main.Image1.Picture().Bits());
   }
   int pointsLeft = 0, linesLeft = 0;
@@ -79,5 +88,27 @@ void BM_Simplify(benchmark::State& state) {
   state.counters["segments left"] = linesLeft;
 }
 BENCHMARK(BM_Simplify)->Unit(benchmark::kMillisecond);
+
+// "Отменить" and "Повторить" of that simplification, each redrawing the picture: the
+// time of one of them is the counter "step".
+void BM_UndoSimplification(benchmark::State& state) {
+  static const RepeatingModel model;
+  tk::HeadlessHost host;
+  Program program;
+  TForm1& main = program.MainForm();
+  host.Choose(*main.N2);
+  Load(main, model);
+  Form11->Button1Click();
+  main.History.EndAction();
+  for (auto _ : state) {
+    main.N81Click();
+    main.N82Click();
+    benchmark::DoNotOptimize(main.Image1.Picture().Bits());
+  }
+  state.counters["step"] =
+      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["history MiB"] = static_cast<double>(main.History.BytesUsed()) / (1 << 20);
+}
+BENCHMARK(BM_UndoSimplification)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,16 +22,19 @@ class ItemList {
   };
 
   // Told before each change, while what the change overwrites can still be read:
-  // the model's history keeps it.
+  // the model's history keeps it. The texts it is handed are about to be overwritten
+  // or to go, so it may take them instead of copying them.
   class Recorder {
    public:
     virtual ~Recorder() = default;
-    // Item `index` is about to be replaced, or appended when it equals the count.
-    virtual void ItemChanging(const ItemList& list, int index) = 0;
+    // Item `index` is about to be replaced by another text.
+    virtual void ItemReplacing(const ItemList& list, int index, std::string& old) = 0;
+    // An item is about to be appended.
+    virtual void ItemAppending(const ItemList& list) = 0;
     // The items from `index` on are about to go.
-    virtual void ItemsRemoving(const ItemList& list, int index) = 0;
+    virtual void ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) = 0;
     // The whole content is about to go (Clear, Assign).
-    virtual void ItemsReplacing(const ItemList& list) = 0;
+    virtual void ItemsReplacing(const ItemList& list, std::vector<std::string>& items) = 0;
   };
 
   int Count() const { return static_cast<int>(items_.size()); }

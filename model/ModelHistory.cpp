@@ -64,50 +64,49 @@ int ModelHistory::SlotOf(const FlagTable& table) const {
   return -1;
 }
 
-ModelHistory::PendingList& ModelHistory::Started(int slot) {
+ModelHistory::PendingList* ModelHistory::Recorded(const ItemList& list) {
+  const int slot = SlotOf(list);
+  if (!Recording() || slot < 0) return nullptr;
   PendingList& pending = pendingLists_[static_cast<std::size_t>(slot)];
   if (!pending.started) {
     pending.started = true;
-    pending.countBefore = lists_[static_cast<std::size_t>(slot)]->Count();
+    pending.countBefore = list.Count();
   }
-  return pending;
+  return pending.replaced ? nullptr : &pending;
 }
 
-// Items appended during the action need nothing kept: they are read when it ends.
-void ModelHistory::KeepItem(PendingList& pending, const ItemList& list, int index) {
+// The text goes right after, so it is taken, not copied. Items appended during the
+// action need nothing kept: they are read when it ends.
+void ModelHistory::KeepItem(PendingList& pending, int index, std::string& text) {
   if (index >= pending.countBefore || Marked(pending.marks, index, generation_)) return;
   Mark(pending.marks, index, generation_);
-  pending.items.push_back({index, list.Get(index), {}});
+  pending.items.push_back({index, std::move(text), {}});
 }
 
-void ModelHistory::ItemChanging(const ItemList& list, int index) {
-  const int slot = SlotOf(list);
-  if (!Recording() || slot < 0) return;
-  PendingList& pending = Started(slot);
-  if (!pending.replaced) KeepItem(pending, list, index);
+void ModelHistory::ItemReplacing(const ItemList& list, int index, std::string& old) {
+  if (PendingList* pending = Recorded(list)) KeepItem(*pending, index, old);
 }
 
-void ModelHistory::ItemsRemoving(const ItemList& list, int index) {
-  const int slot = SlotOf(list);
-  if (!Recording() || slot < 0) return;
-  PendingList& pending = Started(slot);
-  if (pending.replaced) return;
-  for (int i = index; i < list.Count(); ++i) KeepItem(pending, list, i);
+void ModelHistory::ItemAppending(const ItemList& list) { Recorded(list); }
+
+void ModelHistory::ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) {
+  PendingList* pending = Recorded(list);
+  if (!pending) return;
+  for (std::size_t i = static_cast<std::size_t>(index); i < items.size(); ++i)
+    KeepItem(*pending, static_cast<int>(i), items[i]);
 }
 
 // The content the list had when the action began: what it holds now, with the
 // items kept so far put back.
-void ModelHistory::ItemsReplacing(const ItemList& list) {
-  const int slot = SlotOf(list);
-  if (!Recording() || slot < 0) return;
-  PendingList& pending = Started(slot);
-  if (pending.replaced) return;
-  pending.replaced = true;
-  pending.wholeBefore = list.Items();
-  pending.wholeBefore.resize(static_cast<std::size_t>(pending.countBefore));
-  for (ItemChange& item : pending.items)
-    pending.wholeBefore[static_cast<std::size_t>(item.index)] = std::move(item.before);
-  pending.items.clear();
+void ModelHistory::ItemsReplacing(const ItemList& list, std::vector<std::string>& items) {
+  PendingList* pending = Recorded(list);
+  if (!pending) return;
+  pending->replaced = true;
+  pending->wholeBefore = std::move(items);
+  pending->wholeBefore.resize(static_cast<std::size_t>(pending->countBefore));
+  for (ItemChange& item : pending->items)
+    pending->wholeBefore[static_cast<std::size_t>(item.index)] = std::move(item.before);
+  pending->items.clear();
 }
 
 void ModelHistory::FlagChanging(const FlagTable& table, int number) {
@@ -135,20 +134,23 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
     change.wholeAfter = list.Items();
     return change;
   }
-  change.items.reserve(pending.items.size() +
-                       static_cast<std::size_t>(std::max(0, change.countAfter - change.countBefore)));
-  for (ItemChange& item : pending.items) {
-    // An item still there that reads as it did is no change; a removed one is kept.
-    if (item.index < change.countAfter) {
-      item.after = list.Get(item.index);
-      if (item.after == item.before) continue;
-    }
-    change.items.push_back(std::move(item));
-  }
+  // An item still there that reads as it did is no change; a removed one is kept.
+  change.items = std::move(pending.items);
+  pending.items.clear();
+  for (ItemChange& item : change.items)
+    if (item.index < change.countAfter) item.after = list.Get(item.index);
+  std::erase_if(change.items, [&](const ItemChange& item) {
+    return item.index < change.countAfter && item.after == item.before;
+  });
   for (int index = change.countBefore; index < change.countAfter; ++index)
     change.items.push_back({index, {}, list.Get(index)});
-  std::sort(change.items.begin(), change.items.end(),
-            [](const ItemChange& a, const ItemChange& b) { return a.index < b.index; });
+  // The items that taking the step back or doing it again replaces come first, in any
+  // order; those it appends follow by number.
+  const int common = std::min(change.countBefore, change.countAfter);
+  const auto appended = std::partition(change.items.begin(), change.items.end(),
+                                       [common](const ItemChange& item) { return item.index < common; });
+  auto byIndex = [](const ItemChange& a, const ItemChange& b) { return a.index < b.index; };
+  if (!std::is_sorted(appended, change.items.end(), byIndex)) std::sort(appended, change.items.end(), byIndex);
   change.items.shrink_to_fit();
   return change;
 }

@@ -81,7 +81,8 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   // appended or removed; a list replaced whole (Clear, Assign) keeps both contents.
   struct ListChange {
     int countBefore = 0, countAfter = 0;
-    std::vector<ItemChange> items;  // by index
+    // Those below both counts first, then the others by index.
+    std::vector<ItemChange> items;
     bool replaced = false;
     std::vector<std::string> wholeBefore, wholeAfter;
     bool Empty() const;
@@ -113,17 +114,19 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   };
 
   // ItemList::Recorder.
-  void ItemChanging(const ItemList& list, int index) override;
-  void ItemsRemoving(const ItemList& list, int index) override;
-  void ItemsReplacing(const ItemList& list) override;
+  void ItemReplacing(const ItemList& list, int index, std::string& old) override;
+  void ItemAppending(const ItemList& list) override;
+  void ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) override;
+  void ItemsReplacing(const ItemList& list, std::vector<std::string>& items) override;
   // FlagTable::Recorder.
   void FlagChanging(const FlagTable& table, int number) override;
 
   bool Recording() const { return paused_ == 0; }
   int SlotOf(const ItemList& list) const;
   int SlotOf(const FlagTable& table) const;
-  PendingList& Started(int slot);
-  void KeepItem(PendingList& pending, const ItemList& list, int index);
+  // The list's record of the action under way, or nullptr when it is not recorded.
+  PendingList* Recorded(const ItemList& list);
+  void KeepItem(PendingList& pending, int index, std::string& text);
   void ForgetPending();
   ListChange FinishList(int slot);
   std::vector<FlagChange> FinishTable(int slot);

@@ -316,8 +316,9 @@ TEST_F(UndoRedo, MenuStatusSelectionAndPictureFollowEachStep) {
   WithModal("TForm5", "N15", [] {});
   EXPECT_EQ(Main().History.UndoCount(), 2);
 
-  host.MouseDown(Main().ListBox1, 1);
-  ASSERT_EQ(Main().ListBox1.ItemIndex(), 1);
+  // The selection goes with the undo, also of an item the step did not touch.
+  host.MouseDown(Main().ListBox1, 0);
+  ASSERT_EQ(Main().ListBox1.ItemIndex(), 0);
   StampImage();
   Undo();
   EXPECT_EQ(Main().PointList.Items(), std::vector<std::string>{"0| X=0| Y=0| Z=0| COL=clred"});

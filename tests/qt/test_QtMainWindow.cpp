@@ -215,6 +215,18 @@ TEST_F(QtMainWindowTest, UndoKeysInTheProcedureEditGoToTheMenu) {
   EXPECT_TRUE(undo->isEnabled());
   EXPECT_FALSE(redo->isEnabled());
   EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+
+  // The selected item taken back with its point, from the list's keyboard: no
+  // selection is left, in the list box or in the view, and none comes back with it.
+  QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, points->visualRect(points->model()->index(0, 0)).center());
+  ASSERT_EQ(Main().ListBox1.ItemIndex(), 0);
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(points->model()->rowCount(), 0);
+  EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);
+  Key(Main(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(points->model()->rowCount(), 1);
+  EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);
+  EXPECT_FALSE(points->selectionModel()->hasSelection());
 }
 
 // A dialog's edit keeps Ctrl+Z as its own text undo; the model stays as it is.
