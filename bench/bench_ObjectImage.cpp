@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/LargestModel.h"
+#include "bench/UndoRedo.h"
 #include "constructor/SolidGenerator.h"
 #include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
@@ -79,8 +80,7 @@ void BM_RebuildObject(benchmark::State& state) {
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
 
 // "Отменить" and "Повторить" of one NewPoint at the largest model less its last point,
-// open in the whole program with the view of BM_RebuildObject, each redrawing the
-// picture: the time of one of them is the counter "step".
+// open in the whole program with the view of BM_RebuildObject.
 void BM_UndoOneProcedure(benchmark::State& state) {
   tk::HeadlessHost host;
   Program program;
@@ -108,14 +108,7 @@ void BM_UndoOneProcedure(benchmark::State& state) {
     state.SkipWithError("the procedure made no step");
     return;
   }
-  for (auto _ : state) {
-    main.N81Click();
-    main.N82Click();
-    benchmark::DoNotOptimize(main.Image1.Picture().Bits());
-  }
-  state.counters["step"] =
-      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["history bytes"] = static_cast<double>(main.History.BytesUsed());
+  UndoAndRedo(state, main);
 }
 BENCHMARK(BM_UndoOneProcedure)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/UndoRedo.h"
 #include "model/Colors.h"
 #include "model/ModelHistory.h"
 #include "simplify/Recreate.h"
@@ -89,8 +90,7 @@ void BM_Simplify(benchmark::State& state) {
 }
 BENCHMARK(BM_Simplify)->Unit(benchmark::kMillisecond);
 
-// "Отменить" and "Повторить" of that simplification, each redrawing the picture: the
-// time of one of them is the counter "step".
+// "Отменить" and "Повторить" of that simplification.
 void BM_UndoSimplification(benchmark::State& state) {
   static const RepeatingModel model;
   tk::HeadlessHost host;
@@ -100,14 +100,7 @@ void BM_UndoSimplification(benchmark::State& state) {
   Load(main, model);
   Form11->Button1Click();
   main.History.EndAction();
-  for (auto _ : state) {
-    main.N81Click();
-    main.N82Click();
-    benchmark::DoNotOptimize(main.Image1.Picture().Bits());
-  }
-  state.counters["step"] =
-      benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["history MiB"] = static_cast<double>(main.History.BytesUsed()) / (1 << 20);
+  UndoAndRedo(state, main);
 }
 BENCHMARK(BM_UndoSimplification)->Unit(benchmark::kMillisecond);
 

@@ -4,12 +4,11 @@
 
 namespace {
 
-// The heap memory a text holds beyond its own object; a short text lives inside it.
+// The heap memory a text holds beyond its own object: none for a short text, which
+// lives inside it with the room an empty text has.
 std::size_t HeapBytes(const std::string& text) {
-  const char* data = text.data();
-  const auto* self = reinterpret_cast<const char*>(&text);
-  if (data >= self && data < self + sizeof(std::string)) return 0;
-  return text.capacity() + 1;
+  static const std::size_t inside = std::string().capacity();
+  return text.capacity() > inside ? text.capacity() + 1 : 0;
 }
 
 std::size_t BytesOf(const std::vector<std::string>& texts) {

@@ -1,7 +1,8 @@
 """Prints the text of a widget of a running program, read through the accessibility
 bus: the widget's own text where it has one (edits), the items one a line for a list,
-else its description (labels, buttons, the status line).
-Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME."""
+for a menu of the menu bar its items one a line, each followed by a blank and
+"enabled" or "disabled", else its description (labels, buttons, the status line).
+Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME (a menu by its title)."""
 import sys
 
 import pyatspi
@@ -19,6 +20,18 @@ def find(accessible, name, depth=0):
     return None
 
 
+def menu_items(menu):
+    # Qt puts the items of a title's menu one level below it.
+    for i in range(menu.childCount):
+        child = menu.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.getRoleName() == "menu item":
+            yield child
+        else:
+            yield from menu_items(child)
+
+
 def main():
     program, widget = sys.argv[1], sys.argv[2]
     desktop = pyatspi.Registry.getDesktop(0)
@@ -32,6 +45,11 @@ def main():
         if found.getRoleName() == "list":
             for row in range(found.childCount):
                 print(found.getChildAtIndex(row).name)
+            return 0
+        if found.getRoleName() == "menu item":
+            for item in menu_items(found):
+                state = "enabled" if item.getState().contains(pyatspi.STATE_ENABLED) else "disabled"
+                print(item.name, state)
             return 0
         try:
             text = found.queryText()
