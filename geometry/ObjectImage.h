@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "geometry/M3D.h"
+#include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/ItemList.h"
@@ -56,6 +57,12 @@ class ObjectImageBuilder {
   void RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                      const std::function<void(const std::string&)>& setStatus);
 
+  // Where the last rebuild drew the base object; empty when that rebuild stopped
+  // before it had drawn the points, or after ForgetPicture.
+  DrawnObject LastPicture() const;
+  // The image shows something else now.
+  void ForgetPicture() { drawn_ = {}; }
+
  private:
   struct Work;
 
@@ -99,4 +106,11 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
+  // What LastPicture tells besides the working arrays.
+  struct Drawn {
+    bool complete = false;
+    bool pointsShown = false;
+    bool linesShown = false;
+  };
+  Drawn drawn_;
 };

@@ -1,8 +1,9 @@
 """Prints the text of a widget of a running program, read through the accessibility
-bus: the widget's own text where it has one (edits), the items one a line for a list,
-for a menu of the menu bar its items one a line, each followed by a blank and
-"enabled" or "disabled", else its description (labels, buttons, the status line).
-Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME (a menu by its title)."""
+bus: the widget's own text where it has one (edits), the items one a line for a list
+(with --selected only the selected ones), for a menu of the menu bar its items one a
+line, each followed by a blank and "enabled" or "disabled", else its description
+(labels, buttons, the status line).
+Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME [--selected] (a menu by its title)."""
 import sys
 
 import pyatspi
@@ -34,6 +35,7 @@ def menu_items(menu):
 
 def main():
     program, widget = sys.argv[1], sys.argv[2]
+    selected_only = sys.argv[3:] == ["--selected"]
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         application = desktop.getChildAtIndex(i)
@@ -44,7 +46,9 @@ def main():
             continue
         if found.getRoleName() == "list":
             for row in range(found.childCount):
-                print(found.getChildAtIndex(row).name)
+                item = found.getChildAtIndex(row)
+                if not selected_only or item.getState().contains(pyatspi.STATE_SELECTED):
+                    print(item.name)
             return 0
         if found.getRoleName() == "menu item":
             for item in menu_items(found):
