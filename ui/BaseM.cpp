@@ -137,6 +137,10 @@ void TForm1::BuildMenu() {
   N81 = &N80->Add("N81", "Отменить", "Ctrl+Z");
   N82 = &N80->Add("N82", "Повторить", "Ctrl+Y");
   N82->AddShortCut("Ctrl+Shift+Z");
+  // The procedure edits' own text undo gives way to the model's, also when there is
+  // nothing to take back.
+  N81->SetKeepsKeysWhenDisabled(true);
+  N82->SetKeepsKeysWhenDisabled(true);
   N81->SetEnabled(false);
   N82->SetEnabled(false);
   command(N81, [this] { N81Click(); });

@@ -53,13 +53,15 @@ bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
   if (!widget || widget->window() != window_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-  for (const QAction* action : shortCutActions_) {
+  for (const auto& [action, item] : shortCutActions_) {
     if (!action->shortcuts().contains(pressed)) continue;
-    // Not overridden: the key goes to the menu's short-cut. Only a disabled item
-    // lets the key through as a key press; the control gets none of it then either
-    // (an edit would take Ctrl+Z as its own undo).
-    if (event->type() == QEvent::ShortcutOverride) event->ignore();
-    return true;
+    // Not overridden: the key goes to the menu's short-cut. A disabled item lets it
+    // through as a key press, which the control gets unless the item keeps its keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->ignore();
+      return true;
+    }
+    return item->KeepsKeysWhenDisabled();
   }
   return false;
 }
@@ -90,7 +92,7 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
       for (const std::string& other : item.OtherShortCuts())
         keys.append(QKeySequence::fromString(ToQString(other), QKeySequence::PortableText));
       action->setShortcuts(keys);
-      shortCutActions_.push_back(action);
+      shortCutActions_.emplace_back(action, &item);
     }
     connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
     container->addAction(action);
