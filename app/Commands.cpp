@@ -1,7 +1,25 @@
 #include "app/CommandLine.h"
 
-// Each command lives in a file of its own and is listed here.
+// Each command lives in a file of its own.
+int RunRender(const std::vector<std::string>& args);
+int RunExport(const std::vector<std::string>& args);
+int RunImport(const std::vector<std::string>& args);
+
+// The commands, in the order --help lists them.
 const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {};
+  static const std::vector<Command> commands = {
+      {"render",
+       "render FILE -o OUT.png|OUT.svg               "
+       "the picture of FILE as the window shows it",
+       RunRender},
+      {"export",
+       "export FILE -o OUT.obj                       "
+       "the model of FILE as Wavefront OBJ, with OUT.mtl beside it",
+       RunExport},
+      {"import",
+       "import IN.obj -o FILE [--scale S] [--force]  "
+       "a new project FILE of the points and lines of IN.obj",
+       RunImport},
+  };
   return commands;
 }

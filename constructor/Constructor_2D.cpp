@@ -129,7 +129,7 @@ void TForm9::FormCreate() {
 // run draw no preview; the first one comes with the user's first change. Their
 // rebuilds all draw the same picture, which is drawn once.
 void TForm9::FormActivate() {
-  Form1->RebuildOnceAfter([this] {
+  Form1->RebuildOnce([this] {
     colorList_.Reset();
     for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
     Edit6.SetText("clwhite");

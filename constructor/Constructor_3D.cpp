@@ -177,7 +177,7 @@ void TForm10::FormCreate() {
 // run draw no preview; the first one comes with the user's first change. Their
 // rebuilds all draw the same picture, which is drawn once.
 void TForm10::FormActivate() {
-  Form1->RebuildOnceAfter([this] {
+  Form1->RebuildOnce([this] {
     colorList_.Reset();
     for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
       edit->SetText("0");

@@ -107,7 +107,10 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, con
   });
 }
 
-void ReportGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers,
-                           const std::function<void(const std::string&)>& setStatus) {
-  EachGroupedProject(groups, buffers, setStatus, [](std::size_t, const KeptSubProjects::Reading&) {});
+void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus,
+                           const std::function<void(const SubProject&, const TFLType&)>& use) {
+  EachGroupedProject(groups, buffers, setStatus, [&](std::size_t, const KeptSubProjects::Reading& reading) {
+    use(*reading.subProject, buffers.entry);
+  });
 }

@@ -60,14 +60,15 @@ struct SubProjectBuffers {
 };
 
 // Every entry of the group list in list order: parses it, reads its file as it is
-// on disk now and draws it as DrawSubProject does. An entry that cannot be drawn
-// (its values are not whole numbers, its file is missing, is no project or is
-// damaged) sets its message through `setStatus` and draws nothing; the next entries
-// are drawn.
+// on disk now and hands the sub-project with its entry to `use`. An entry that cannot
+// be drawn (its values are not whole numbers, its file is missing, is no project or
+// is damaged) sets its message through `setStatus` and is passed over; the next
+// entries follow.
+void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus,
+                           const std::function<void(const SubProject&, const TFLType&)>& use);
+
+// Every entry of the group list, drawn as DrawSubProject draws it (ForEachGroupedProject).
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
                          const std::function<void(const std::string&)>& setStatus);
-
-// The messages DrawGroupedProjects would set, with nothing drawn.
-void ReportGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers,
-                           const std::function<void(const std::string&)>& setStatus);

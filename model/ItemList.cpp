@@ -7,24 +7,37 @@ void ItemList::Set(int index, std::string text) {
     Append(std::move(text));
     return;
   }
-  items_.at(static_cast<std::size_t>(index)) = std::move(text);
+  std::string& item = items_.at(static_cast<std::size_t>(index));
+  if (recorder_) recorder_->ItemReplacing(*this, index, item);
+  item = std::move(text);
   TellObservers([index](Observer& observer) { observer.ItemChanged(index); });
 }
 
 void ItemList::Append(std::string text) {
+  if (recorder_) recorder_->ItemAppending(*this);
   items_.push_back(std::move(text));
   const int index = Count() - 1;
   TellObservers([index](Observer& observer) { observer.ItemAppended(index); });
 }
 
+void ItemList::RemoveFrom(int index) {
+  if (index < 0) index = 0;
+  if (index >= Count()) return;
+  if (recorder_) recorder_->ItemsRemoving(*this, index, items_);
+  items_.resize(static_cast<std::size_t>(index));
+  TellObservers([index](Observer& observer) { observer.ItemsRemoved(index); });
+}
+
 void ItemList::Clear() {
   if (items_.empty()) return;
+  if (recorder_) recorder_->ItemsReplacing(*this, items_);
   items_.clear();
   ++replacements_;
   TellObservers([](Observer& observer) { observer.ItemsReset(); });
 }
 
 void ItemList::Assign(std::vector<std::string> items) {
+  if (recorder_) recorder_->ItemsReplacing(*this, items_);
   items_ = std::move(items);
   ++replacements_;
   TellObservers([](Observer& observer) { observer.ItemsReset(); });

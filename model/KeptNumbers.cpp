@@ -93,5 +93,12 @@ void KeptNumbers<Entry>::ItemsReset() {
   ReadAll(*list_);
 }
 
+template <class Entry>
+void KeptNumbers<Entry>::ItemsRemoved(int index) {
+  const std::size_t from = static_cast<std::size_t>(index);
+  for (std::size_t i = from; i < entries_.size(); ++i) noNumbers_ -= entries_[i].reading == ItemReading::NoNumber;
+  entries_.resize(from);
+}
+
 template class KeptNumbers<KeptPoint>;
 template class KeptNumbers<KeptLine>;

@@ -60,6 +60,7 @@ class KeptNumbers : public ItemList::Observer {
   void ItemChanged(int index) override;
   void ItemAppended(int index) override;
   void ItemsReset() override;
+  void ItemsRemoved(int index) override;
 
  private:
   void Keep(std::size_t index, const Entry& entry);

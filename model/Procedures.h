@@ -17,7 +17,7 @@ class ProcedureHost {
   virtual void RebuildObject() = 0;
   // Runs `changes`, whose rebuilds only the last of can be seen, drawing only that
   // one where the host can.
-  virtual void RebuildOnceAfter(const std::function<void()>& changes) { changes(); }
+  virtual void RebuildOnce(const std::function<void()>& changes) { changes(); }
 };
 
 // Checks the point procedure of Edit1 and applies it to the model.

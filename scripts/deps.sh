@@ -6,8 +6,11 @@ ORVANTA_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev qt6-translations-l10n
   fonts-liberation
-  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  librsvg2-bin
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db groff
+  dpkg-dev file lintian
 )
 
 # The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer

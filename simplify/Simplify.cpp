@@ -120,7 +120,7 @@ class Simplification {
 
   void Run() {
     // The rebuild of the first deletion shows a picture that the last one replaces.
-    main_.RebuildOnceAfter([this] {
+    main_.RebuildOnce([this] {
       scan_.SetPosition(0);
       MergeSimilarPoints();
       scan_.SetPosition(0);

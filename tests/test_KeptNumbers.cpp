@@ -86,7 +86,7 @@ class KeptNumbersAgainstTexts : public ProgramFixture {
   }
 
   void CompareRebuilds() {
-    ObjectImageInput input = Main().ImageInput();
+    ObjectImageInput input = Main().RebuildInput();
     input.keptPoints = nullptr;
     input.keptLines = nullptr;
     tk::Bitmap image = Picture();

@@ -91,6 +91,11 @@ TForm1::TForm1() : tk::Form("TForm1") {
   ListBox1.OnMouseDown = [this](tk::MouseButton button) { ListBox1MouseDown(button); };
   ListBox2.OnMouseDown = [this](tk::MouseButton button) { ListBox2MouseDown(button); };
   ListBox3.OnMouseDown = [this](tk::MouseButton button) { ListBox3MouseDown(button); };
+  Image1.OnMouseDown = [this](tk::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
+  Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+  Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
+  Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
+  Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
 
   // The lists show the model itself.
   ListBox1.BindItems(PointList);
@@ -100,9 +105,17 @@ TForm1::TForm1() : tk::Form("TForm1") {
   OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
   SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
   OpenDialog2.OnCanClose = [this](bool& canClose) { OpenDialog2CanClose(canClose); };
+  SaveDialog2.OnCanClose = [this](bool& canClose) { SaveDialog2CanClose(canClose); };
+  SaveDialog3.OnCanClose = [this](bool& canClose) { SaveDialog3CanClose(canClose); };
+  OpenDialog3.OnCanClose = [this](bool& canClose) { OpenDialog3CanClose(canClose); };
 
   BuildMenu();
   SetMenu(&MainMenu1);
+  tk::SetDispatchWatcher(this);
+}
+
+TForm1::~TForm1() {
+  if (tk::CurrentDispatchWatcher() == this) tk::SetDispatchWatcher(nullptr);
 }
 
 void TForm1::BuildMenu() {
@@ -114,6 +127,11 @@ void TForm1::BuildMenu() {
   N3 = &N1->Add("N3", "Открыть...", "Ctrl+O");
   N4 = &N1->Add("N4", "Сохранить", "Ctrl+S");
   N5 = &N1->Add("N5", "Сохранить как...");
+  N64 = &N1->Add("N64", separator);
+  N65 = &N1->Add("N65", "Экспорт изображения...");
+  N66 = &N1->Add("N66", "Экспорт в OBJ...");
+  N67 = &N1->Add("N67", "Импорт из OBJ...");
+  N68 = &N1->Add("N68", separator);
   N6 = &N1->Add("N6", "Закрыть", "Ctrl+E");
   N13 = &N1->Add("N13", separator);
   N7 = &N1->Add("N7", "Выход", "Alt+F4");
@@ -123,6 +141,22 @@ void TForm1::BuildMenu() {
   command(N5, [this] { N5Click(); });
   command(N6, [this] { N6Click(); });
   command(N7, [this] { N7Click(); });
+  command(N65, [this] { N65Click(); });
+  command(N66, [this] { N66Click(); });
+  command(N67, [this] { N67Click(); });
+
+  N80 = &MainMenu1.Add("N80", "Правка");
+  N81 = &N80->Add("N81", "Отменить", "Ctrl+Z");
+  N82 = &N80->Add("N82", "Повторить", "Ctrl+Y");
+  N82->AddShortCut("Ctrl+Shift+Z");
+  // The procedure edits' own text undo gives way to the model's, also when there is
+  // nothing to take back.
+  N81->SetKeepsKeysWhenDisabled(true);
+  N82->SetKeepsKeysWhenDisabled(true);
+  N81->SetEnabled(false);
+  N82->SetEnabled(false);
+  command(N81, [this] { N81Click(); });
+  command(N82, [this] { N82Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -491,6 +525,26 @@ void TForm1::N12Click() { Form2->ShowModal(); }
 // ---------------------------------------------------------------------------
 // Operations the other windows use.
 
+bool TForm1::DrawPicture(tk::Bitmap& picture) {
+  // No point or segment counts as selected, and no preview is drawn.
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = -1;
+  input.selectedLine = -1;
+  const tk::Bitmap& image = Image1.Picture();
+  picture.SetSize(image.Width(), image.Height());
+  PrepareObjectImage(picture);
+  // A builder of its own: the image's builder keeps where the image shows the points.
+  ObjectImageBuilder builder;
+  return builder.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
+}
+
+bool TForm1::DrawPictureSvg(std::string& svg) {
+  const tk::Bitmap& image = Image1.Picture();
+  ObjectImageBuilder builder;
+  return builder.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
+                          [this](const std::string& text) { SetStatusText(text); });
+}
+
 ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;
@@ -502,13 +556,18 @@ ObjectImageInput TForm1::ImageInput() const {
   input.axisLines = AxisLinesOn();
   input.showPoints = ShowPoints;
   input.showLines = ShowLines;
-  input.selectedPoint = SelectedPoint;
-  input.selectedLine = SelectedLine;
   input.points = &PointList;
   input.lines = &LineList;
   input.groups = &GroupList;
   input.keptPoints = &model.keptPoints;
   input.keptLines = &model.keptLines;
+  return input;
+}
+
+ObjectImageInput TForm1::RebuildInput() const {
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = SelectedPoint;
+  input.selectedLine = SelectedLine;
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
   if (PreviewActive) FillPreviewInput(input.preview);
@@ -516,7 +575,7 @@ ObjectImageInput TForm1::ImageInput() const {
 }
 
 void TForm1::RebuildObject() {
-  const ObjectImageInput input = ImageInput();
+  const ObjectImageInput input = RebuildInput();
   auto setStatus = [this](const std::string& text) { SetStatusText(text); };
   if (rebuildHold_ > 0) {
     switch (imageBuilder_.CheckObject(input, Image1.Picture(), setStatus)) {
@@ -533,7 +592,7 @@ void TForm1::RebuildObject() {
   imageBuilder_.RebuildObject(input, Image1.Picture(), setStatus);
 }
 
-void TForm1::RebuildOnceAfter(const std::function<void()>& changes) {
+void TForm1::RebuildOnce(const std::function<void()>& changes) {
   ++rebuildHold_;
   try {
     changes();
@@ -543,7 +602,7 @@ void TForm1::RebuildOnceAfter(const std::function<void()>& changes) {
   }
   if (--rebuildHold_ > 0 || !std::exchange(rebuildWanted_, false)) return;
   // Its messages came where it was asked for.
-  imageBuilder_.RebuildObject(ImageInput(), Image1.Picture(), nullptr);
+  imageBuilder_.RebuildObject(RebuildInput(), Image1.Picture(), nullptr);
 }
 
 // The fields of the window whose preview is on, as they stand.
@@ -575,6 +634,7 @@ void TForm1::MarkChanged() {
 void TForm1::ClearImage() {
   // The whole picture goes, with any rebuild that was to come.
   rebuildWanted_ = false;
+  imageBuilder_.ForgetPicture();
   tk::Bitmap& picture = Image1.Picture();
   picture.SetBrushColor(tk::clBlack);
   picture.FillRect(0, 0, picture.Width(), picture.Height());
@@ -597,7 +657,9 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N4->SetEnabled(false);
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
+  UpdateHistoryItems();
 }

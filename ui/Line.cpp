@@ -175,7 +175,7 @@ void TForm6::BitBtn1Click() {
       break;
   }
   // The caption the mode toggle writes asks for one more rebuild of the same picture.
-  main.RebuildOnceAfter([&] {
+  main.RebuildOnce([&] {
     main.Edit2.SetText(procedure);
     ApplyLineProcedure(main);
     if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
@@ -193,7 +193,7 @@ void TForm6::Edit4Change() { FieldChange(); }
 
 void TForm6::ListBox2Click() {
   // Each field set rebuilds the preview; only the last picture is seen.
-  Form1->RebuildOnceAfter([this] {
+  Form1->RebuildOnce([this] {
     const int index = ListBox2.ItemIndex();
     if (index < 0) return;
     TForm1& main = *Form1;

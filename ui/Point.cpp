@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
@@ -145,12 +146,17 @@ void TForm5::FormActivate() {
   LayOut();
   colorPicker_.Reset();
   TForm1& main = *Form1;
+  const int point = std::exchange(OpenOnPoint, -1);
   if (PointDialogMode == kDelete) {
     Edit5.SetText("0");
     ShowListCopy(ListBox2, main.PointList);
     return;
   }
   if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
+  if (PointDialogMode == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
+    ListBox2.SetItemIndex(point);
+    main.RebuildOnce([this] { ListBox2Click(); });
+  }
   main.PreviewActive = true;
   main.PreviewSource = kPointDialogPreview;
   main.RebuildObject();
@@ -187,7 +193,7 @@ void TForm5::BitBtn1Click() {
     }
   }
   // The caption the mode toggle writes asks for one more rebuild of the same picture.
-  main.RebuildOnceAfter([&] {
+  main.RebuildOnce([&] {
     main.Edit1.SetText(procedure);
     ApplyPointProcedure(main);
     if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
@@ -206,7 +212,7 @@ void TForm5::Edit4Change() { FieldChange(); }
 
 void TForm5::ListBox2Click() {
   // Each field set rebuilds the preview; only the last picture is seen.
-  Form1->RebuildOnceAfter([this] {
+  Form1->RebuildOnce([this] {
     const int index = ListBox2.ItemIndex();
     if (index < 0) return;
     TForm1& main = *Form1;
