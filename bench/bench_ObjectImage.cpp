@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "bench/UndoRedo.h"
 #include "constructor/SolidGenerator.h"
@@ -181,14 +182,11 @@ constexpr int kSubProjectItems = 5000;
 constexpr int kSubProjectRadius = 90;
 
 struct SubProjectFiles {
-  std::filesystem::path folder;
+  BenchFolder folder;
   std::vector<std::string> paths;
   ItemList groups;
 
   SubProjectFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    folder = pattern;
     std::mt19937 random(5000);
     std::uniform_int_distribution<int> coordinate(-kSubProjectRadius, kSubProjectRadius);
     std::uniform_int_distribution<int> pointNumber(0, kSubProjectItems - 1);
@@ -211,7 +209,7 @@ struct SubProjectFiles {
         data.lines.push_back(std::to_string(n) + "| P1=" + std::to_string(pointNumber(random)) +
                              "| P2=" + std::to_string(pointNumber(random)) + "| COL=" + color);
       }
-      const std::string path = (folder / ("sub" + std::to_string(file) + ".txt")).string();
+      const std::string path = (folder.path / ("sub" + std::to_string(file) + ".txt")).string();
       if (!WriteProjectFile(path, data).ok) std::abort();
       paths.push_back(path);
       const int* p = placements[file];
@@ -219,10 +217,6 @@ struct SubProjectFiles {
     }
     // Files saved a while ago: a reading made right after a change is not kept.
     std::this_thread::sleep_for(KeptSubProjects::kSettleTime + std::chrono::milliseconds(100));
-  }
-  ~SubProjectFiles() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
   }
 };
 

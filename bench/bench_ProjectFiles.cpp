@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "project/ProjectFile.h"
 #include "toolkit/HeadlessHost.h"
@@ -16,20 +17,6 @@
 #include "ui/Program.h"
 
 namespace {
-
-// A folder of the benchmark's own under the system's temporary folder.
-struct BenchFolder {
-  std::filesystem::path path;
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    path = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 const BenchFolder& Folder() {
   static const BenchFolder folder;
