@@ -153,13 +153,17 @@ void TForm5::FormActivate() {
     return;
   }
   if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
-  if (PointDialogMode == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
-    ListBox2.SetItemIndex(point);
-    main.RebuildOnce([this] { ListBox2Click(); });
-  }
-  main.PreviewActive = true;
-  main.PreviewSource = kPointDialogPreview;
-  main.RebuildObject();
+  // Opened on a point, its fields are filled as a pick in the list fills them; the
+  // picture of the preview that follows is the one seen.
+  main.RebuildOnce([&] {
+    if (PointDialogMode == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
+      ListBox2.SetItemIndex(point);
+      ListBox2Click();
+    }
+    main.PreviewActive = true;
+    main.PreviewSource = kPointDialogPreview;
+    main.RebuildObject();
+  });
 }
 
 void TForm5::FormClose() {
