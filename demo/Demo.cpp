@@ -9,12 +9,15 @@
 
 #include "model/ConvertError.h"
 #include "model/IntConv.h"
+#include "project/ProjectFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 
 TForm7* Form7 = nullptr;
 
 namespace {
+
+const std::string kRecordingSaved = "Запись демонстрации сохранена: ";
 
 constexpr int kSettingsWidth = 495;
 constexpr int kSettingsHeight = 430;
@@ -202,6 +205,9 @@ void TForm7::Object3DCreate() {
   input.screenWidth = tk::CurrentHost().ScreenWidth();
   const std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
   if (!message.empty()) {
+    // The check's message is the last word on the status line.
+    StopRecording();
+    ReportRecordings(true);
     Form1->SetStatusText(message);
     Close();
     return;
@@ -225,6 +231,8 @@ void TForm7::Object3DCreate() {
     Close();
     throw;
   }
+  RecordFrame();
+  ReportRecordings(false);
   // The finished frame goes onto the window in one piece. The window's previous
   // picture becomes the next frame's image, which the next frame clears first.
   if (Active()) std::swap(Canvas.Picture(), frame_);
@@ -239,6 +247,14 @@ void TForm7::StepEdit(tk::Edit& edit, int delta) {
 void TForm7::FormKeyDown(int key) {
   if (key == tk::VK_ESCAPE) {
     Close();
+    return;
+  }
+  // Recording is no keyboard control of the demonstration: it works with the
+  // legend off too, for a picture without it.
+  if (key == tk::VK_F9) {
+    if (!running_) return;
+    if (recording_) StopRecording();
+    else StartRecording();
     return;
   }
   if (!running_ || !CheckBox4.Checked()) return;
@@ -273,4 +289,41 @@ void TForm7::FormClose() {
   SetBorderStyle(tk::BorderStyle::Single);
   Centre(*this, kRestoredWidth, kRestoredHeight);
   ShowSettingsView(true);
+  StopRecording();
+  ReportRecordings(true);
+  if (recordingFailure_.empty()) return;
+  const std::string failure = std::exchange(recordingFailure_, {});
+  tk::ShowMessage(failure, tk::MessageIcon::Error);
+}
+
+// The frames of a recording are those the demonstration draws, and its palette
+// holds their colours: the named ones and the legend's.
+void TForm7::StartRecording() {
+  const tk::Bitmap* legend = CheckBox4.Checked() ? legend_.Current() : nullptr;
+  recording_ = std::make_unique<DemoRecording>(RecordingPath(ProjectDialogFolder()), DemoRecording::Naming::Keep,
+                                               DemoFrameBuilder::ShownWidth(frame_), frame_.Height(),
+                                               GifPalette(legend));
+}
+
+void TForm7::StopRecording() {
+  if (!recording_) return;
+  recording_->Finish();
+  completing_.push_back(std::move(recording_));
+}
+
+void TForm7::RecordFrame() {
+  if (recording_ && !recording_->AddFrame(frame_, FrameInterval)) StopRecording();
+}
+
+void TForm7::ReportRecordings(bool wait) {
+  std::erase_if(completing_, [this, wait](const std::unique_ptr<DemoRecording>& recording) {
+    if (wait) recording->Wait();
+    if (!recording->Done()) return false;
+    const DemoRecording::Outcome outcome = recording->Result();
+    if (outcome.written)
+      Form1->SetStatusText(kRecordingSaved + outcome.path);
+    else if (recordingFailure_.empty())
+      recordingFailure_ = "Не удалось сохранить запись демонстрации " + outcome.path + ": " + outcome.reason;
+    return true;
+  });
 }
