@@ -32,10 +32,10 @@ ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
 
 ObjectImageBuilder::~ObjectImageBuilder() = default;
 
-void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
+bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                                        const std::function<void(const std::string&)>& setStatus) {
-  if (!input.projectOpen) return;
-  if (!ReadView(input, image, setStatus)) return;
+  if (!input.projectOpen) return false;
+  if (!ReadView(input, image.Width(), image.Height(), setStatus)) return false;
   const ItemList& points = input.points ? *input.points : kNoItems;
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
@@ -47,9 +47,10 @@ void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
+  return true;
 }
 
-bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
+bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, int width, int height,
                                   const std::function<void(const std::string&)>& setStatus) {
   auto fail = [&](const char* message) {
     if (setStatus) setStatus(message);
@@ -73,8 +74,8 @@ bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitma
   view_.angleZ = DegreesToRadians(*angleZ);
   view_.perspective = input.perspective;
   view_.distance = distance.value_or(0);
-  view_.width = image.Width();
-  view_.height = image.Height();
+  view_.width = width;
+  view_.height = height;
   return true;
 }
 
@@ -87,23 +88,20 @@ TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
 }
 
 void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
-  static constexpr std::array<TPoint3D, 6> kEnds = {
-      {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
-  static constexpr std::array<const char*, 3> kLabels = {"X", "Y", "Z"};
   std::array<TPoint2D, 6> ends;
-  for (std::size_t i = 0; i < kEnds.size(); ++i) ends[i] = ProjectOne(kEnds[i]);
+  for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
 
   image.SetPenColor(tk::clWhite);
   image.CanvasFont().color = tk::clWhite;
-  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+  for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
     const TPoint2D& from = ends[2 * axis];
     const TPoint2D& to = ends[2 * axis + 1];
     image.MoveTo(from.X, from.Y);
     image.LineTo(to.X, to.Y);
   }
-  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+  for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
     const TPoint2D& positiveEnd = ends[2 * axis + 1];
-    image.TextOut(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), kLabels[axis]);
+    image.TextOut(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), kAxisLabels[axis]);
   }
 }
 

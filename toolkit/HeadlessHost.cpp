@@ -36,7 +36,7 @@ TextSize FixedFontEngine::Cell(const Font& font) {
 
 TextSize FixedFontEngine::Measure(const Font& font, std::string_view utf8) {
   TextSize cell = Cell(font);
-  return {cell.width * CharacterCount(utf8), cell.height};
+  return {cell.width * CharacterCount(utf8), cell.height, cell.height - 2};
 }
 
 void FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,

@@ -491,6 +491,33 @@ void TForm1::N12Click() { Form2->ShowModal(); }
 // Operations the other windows use.
 
 void TForm1::RebuildObject() {
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = SelectedPoint;
+  input.selectedLine = SelectedLine;
+  input.previewActive = PreviewActive;
+  input.previewSource = PreviewSource;
+  if (PreviewActive) FillPreviewInput(input.preview);
+  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+}
+
+bool TForm1::DrawPicture(tk::Bitmap& picture) {
+  // No point or segment counts as selected, and no preview is drawn.
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = -1;
+  input.selectedLine = -1;
+  const tk::Bitmap& image = Image1.Picture();
+  picture.SetSize(image.Width(), image.Height());
+  PrepareObjectImage(picture);
+  return imageBuilder_.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
+}
+
+bool TForm1::DrawPictureSvg(std::string& svg) {
+  const tk::Bitmap& image = Image1.Picture();
+  return imageBuilder_.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
+                                [this](const std::string& text) { SetStatusText(text); });
+}
+
+ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;
   input.perspective = CheckBox1.Checked();
@@ -501,15 +528,10 @@ void TForm1::RebuildObject() {
   input.axisLines = AxisLinesOn();
   input.showPoints = ShowPoints;
   input.showLines = ShowLines;
-  input.selectedPoint = SelectedPoint;
-  input.selectedLine = SelectedLine;
   input.points = &PointList;
   input.lines = &LineList;
   input.groups = &GroupList;
-  input.previewActive = PreviewActive;
-  input.previewSource = PreviewSource;
-  if (PreviewActive) FillPreviewInput(input.preview);
-  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+  return input;
 }
 
 // The fields of the window whose preview is on, as they stand.

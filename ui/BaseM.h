@@ -166,6 +166,13 @@ class TForm1 : public tk::Form, public ProcedureHost {
 
   // Operations the other windows use.
   void RebuildObject() override;
+  // The picture of the open project as RebuildObject draws it, but without the marking
+  // of a selected point or segment and without a dialog's preview, drawn on `picture`
+  // at the image's size; the image itself stays as it is. False, with the reason in the
+  // status line, when nothing could be drawn.
+  bool DrawPicture(tk::Bitmap& picture);
+  // The same picture as an SVG document of the image's size.
+  bool DrawPictureSvg(std::string& svg);
   // ProjectSaved false and "Сохранить" enabled, always together.
   void MarkChanged();
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
@@ -199,6 +206,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The dialog commands of "Компонент": nothing while no project is open.
   void ShowPointDialog(int mode);
   void ShowLineDialog(int mode);
+  // What every drawing of the picture reads from the window: the view and the model.
+  ObjectImageInput ImageInput() const;
   // What the open dialog shows in the image: its fields, for the preview.
   void FillPreviewInput(PreviewInput& preview) const;
 

@@ -7,6 +7,7 @@
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/CloseM.h"
+#include "ui/FileMessages.h"
 
 namespace {
 
@@ -15,14 +16,6 @@ constexpr const char* kOpenTitle = "Orvanta - Открыть...";
 constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
 constexpr const char* kCharactersReplaced =
     "Некоторые символы не входят в кодировку Windows-1251 и сохранены в файле как \"?\".";
-
-std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
-  return "Не удалось сохранить файл " + path + ": " + reason;
-}
-
-std::string CannotReadMessage(const std::string& path, const std::string& reason) {
-  return "Не удалось прочитать файл " + path + ": " + reason;
-}
 
 void PrepareDialog(tk::FileDialog& dialog, const char* title) {
   dialog.Title = title;

@@ -63,6 +63,7 @@ QtHost::QtHost() {
   // The program ends when the layer says so (Quit), not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   SetFontEngine(&fonts_);
+  SetPngEncoder(&png_);
   SetHost(this);
 }
 
@@ -70,6 +71,7 @@ QtHost::~QtHost() {
   timers_.clear();
   forms_.clear();
   SetHost(nullptr);
+  SetPngEncoder(nullptr);
   SetFontEngine(nullptr);
 }
 

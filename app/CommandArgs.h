@@ -1,0 +1,29 @@
+#pragma once
+// The arguments of a command that reads one file and writes another:
+// "INPUT -o OUTPUT" with the options the command allows, in any order; "--" ends
+// the options, so that a file whose name begins with "-" can be given.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandArgs {
+  std::string input;
+  std::string output;
+  std::optional<std::string> scale;  // --scale S
+  bool force = false;                // --force
+};
+
+struct CommandOptions {
+  bool scale = false;
+  bool force = false;
+};
+
+// The arguments taken apart; nothing, the fault said by UsageError, when they are wrong.
+std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args, CommandOptions allowed);
+
+// Whether the name ends in the extension (".png"), in any letter case.
+bool HasExtension(const std::string& path, const std::string& extension);
+
+// Whether the two names are the same file: the same existing file, or the same
+// whole path for files not there yet.
+bool SameFile(const std::string& a, const std::string& b);

@@ -1,0 +1,29 @@
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+
+// Files written whole or not at all: each goes to a temporary file beside its target,
+// and the targets are replaced, by renaming, only once every one of them has been
+// written completely. A failed write (a full disk, no permission) leaves every old
+// file as it was.
+
+class QFileDevice;
+
+// The system's reason for a failure of `file` that just happened: its error number
+// when it left one, else what Qt says.
+std::string SystemReason(const QFileDevice& file, int error);
+
+struct FileContent {
+  std::string path;  // UTF-8
+  std::string_view bytes;
+};
+
+struct FileWriteResult {
+  bool ok = true;
+  std::string path;    // the file that failed
+  std::string reason;  // the system's reason
+};
+
+FileWriteResult WriteWholeFiles(std::span<const FileContent> files);
+FileWriteResult WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -1,0 +1,13 @@
+#pragma once
+// The messages of the file commands that the window and the command line share.
+#include <string>
+
+inline std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
+  return "Не удалось сохранить файл " + path + ": " + reason;
+}
+
+inline std::string CannotReadMessage(const std::string& path, const std::string& reason) {
+  return "Не удалось прочитать файл " + path + ": " + reason;
+}
+
+inline constexpr const char* kCannotEncodePng = "Не удалось составить изображение PNG";
