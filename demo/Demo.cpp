@@ -194,24 +194,10 @@ void TForm7::timer(int timerId) {
   if (timerId == kFrameTimer) Object3DCreate();
 }
 
-// A frame runs to its end before the next tick is handled: nothing in it waits for
-// events (the box of a failed conversion comes after it, with the timer stopped),
-// and the window's timer fires once when it is due, however late, never once for
-// each period missed.
-void TForm7::Object3DCreate() {
-  if (!running_) return;
-
-  DemoFrameInput input;
-  input.screenWidth = tk::CurrentHost().ScreenWidth();
-  const std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
-  if (!message.empty()) {
-    // The check's message is the last word on the status line.
-    StopRecording();
-    ReportRecordings(true);
-    Form1->SetStatusText(message);
-    Close();
-    return;
-  }
+std::string TForm7::FrameInput(int screenWidth, DemoFrameInput& input) {
+  input.screenWidth = screenWidth;
+  std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
+  if (!message.empty()) return message;
   input.points = &Form1->PointList;
   input.lines = &Form1->LineList;
   input.groups = &Form1->GroupList;
@@ -223,6 +209,26 @@ void TForm7::Object3DCreate() {
   input.stepTexts = {LabeledEdit4.Text(),  LabeledEdit5.Text(),  LabeledEdit6.Text(),
                      LabeledEdit10.Text(), LabeledEdit11.Text(), LabeledEdit12.Text()};
   if (input.keyboardControl) input.legend = legend_.Current();
+  return message;
+}
+
+// A frame runs to its end before the next tick is handled: nothing in it waits for
+// events (the box of a failed conversion comes after it, with the timer stopped),
+// and the window's timer fires once when it is due, however late, never once for
+// each period missed.
+void TForm7::Object3DCreate() {
+  if (!running_) return;
+
+  DemoFrameInput input;
+  const std::string message = FrameInput(tk::CurrentHost().ScreenWidth(), input);
+  if (!message.empty()) {
+    // The check's message is the last word on the status line.
+    StopRecording();
+    ReportRecordings(true);
+    Form1->SetStatusText(message);
+    Close();
+    return;
+  }
   try {
     builder_.Draw(input, frame_, [](const std::string& text) { Form1->SetStatusText(text); });
   } catch (const ConvertError&) {

@@ -67,6 +67,12 @@ class TForm7 : public tk::Form {
   void FormKeyDown(int key);
   void FormClose();
 
+  // What a frame reads from the settings view and the main window, for a screen
+  // `screenWidth` wide: the checked settings, the lists, the switches, the texts and
+  // the legend picture. Returns the message of the settings check, or an empty text
+  // when the settings pass.
+  std::string FrameInput(int screenWidth, DemoFrameInput& input);
+
   bool Running() const { return running_; }
   // The image the next frame is drawn into. It holds the last frame when that one
   // was not shown; a shown frame is the picture of Canvas.
