@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,45 +43,33 @@ struct EncodedCase {
   bool showPoints = true, showLines = true, legend = false, subProject = false;
 };
 
+// Two ways of turning, and variations of them.
 std::vector<EncodedCase> Cases() {
-  std::vector<EncodedCase> cases;
   EncodedCase turning;
   turning.name = "turning about the origin";
   turning.settings = {.perspective = true, .distance = 600, .centreX = 160, .centreY = 120,
                       .steps = {3, 5, 7, 0, 0, 0}};
-  cases.push_back(turning);
   EncodedCase pivot;
   pivot.name = "circling a pivot, parallel";
   pivot.settings = {.perspective = false, .centreX = 160, .centreY = 120, .pivotX = 0, .pivotY = 60,
                     .steps = {0, 0, 0, 0, 0, 10}};
-  cases.push_back(pivot);
-  EncodedCase legend = turning;
-  legend.name = "with the legend";
-  legend.legend = true;
-  cases.push_back(legend);
-  EncodedCase noPoints = turning;
-  noPoints.name = "points off";
-  noPoints.showPoints = false;
-  cases.push_back(noPoints);
-  EncodedCase noLines = turning;
-  noLines.name = "lines off";
-  noLines.showLines = false;
-  cases.push_back(noLines);
-  EncodedCase sub = pivot;
-  sub.name = "with a sub-project";
-  sub.subProject = true;
-  cases.push_back(sub);
-  EncodedCase still = turning;
-  still.name = "standing still";
-  still.settings.steps = {};
-  cases.push_back(still);
-  EncodedCase screen = turning;
-  screen.name = "a 1024 x 768 screen";
-  screen.width = 1024;
-  screen.height = 768;
-  screen.settings.centreX = 512;
-  screen.settings.centreY = 384;
-  cases.push_back(screen);
+  std::vector<EncodedCase> cases = {turning, pivot};
+  const auto vary = [&cases](EncodedCase c, const char* name, const std::function<void(EncodedCase&)>& change) {
+    c.name = name;
+    change(c);
+    cases.push_back(c);
+  };
+  vary(turning, "with the legend", [](EncodedCase& c) { c.legend = true; });
+  vary(turning, "points off", [](EncodedCase& c) { c.showPoints = false; });
+  vary(turning, "lines off", [](EncodedCase& c) { c.showLines = false; });
+  vary(pivot, "with a sub-project", [](EncodedCase& c) { c.subProject = true; });
+  vary(turning, "standing still", [](EncodedCase& c) { c.settings.steps = {}; });
+  vary(turning, "a 1024 x 768 screen", [](EncodedCase& c) {
+    c.width = 1024;
+    c.height = 768;
+    c.settings.centreX = 512;
+    c.settings.centreY = 384;
+  });
   return cases;
 }
 
