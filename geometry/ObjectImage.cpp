@@ -18,8 +18,12 @@ static_assert(ObjectImageBuilder::kCapacity == ModelDrawing::kCapacity);
 
 // Nothing is cleared between rebuilds: the reading of the points sets the count and
 // every entry below it afresh, deleted points included, and nothing reads an entry
-// at or above it.
-struct ObjectImageBuilder::Work : ModelDrawing {};
+// at or above it. The sub-projects are placed and projected in arrays of their own,
+// so that the base object's projected points stay as the picture drew them.
+struct ObjectImageBuilder::Work : ModelDrawing {
+  std::array<TPoint3D, kCapacity> subProjectPoints;
+  std::array<TPoint2D, kCapacity> subProjectScreen;
+};
 
 void PrepareObjectImage(tk::Bitmap& image) {
   image.SetBrushColor(tk::clBlack);
@@ -39,12 +43,14 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   const ItemList& points = input.points ? *input.points : kNoItems;
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
+  drawn_ = {};
   image.FillRect(0, 0, view_.width, view_.height);
   work_->ReadPoints(points);
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   if (input.showLines) work_->DrawSegments(lines, input.selectedLine, image);
   if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
+  drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
   return true;
@@ -127,6 +133,17 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
   }
 }
 
+DrawnObject ObjectImageBuilder::LastPicture() const {
+  if (!drawn_.complete) return {};
+  const std::size_t count = static_cast<std::size_t>(work_->pointCount);
+  return {.width = view_.width,
+          .height = view_.height,
+          .pointsShown = drawn_.pointsShown,
+          .linesShown = drawn_.linesShown,
+          .screen = std::span<const TPoint2D>(work_->ScreenPoints).first(count),
+          .exists = std::span<const bool>(work_->PointExists).first(count)};
+}
+
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
   if (!work_->Drawable(number)) return nullptr;
   return &work_->ScreenPoints[static_cast<std::size_t>(number)];
@@ -139,7 +156,7 @@ void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitm
   if (!input.groups) return;
   Work& work = *work_;
   DrawGroupedProjects(
-      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      *input.groups, work.subProjects, work.subProjectPoints, work.subProjectScreen,
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
       input.showPoints, input.showLines, image, setStatus);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "geometry/M3D.h"
+#include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/ItemList.h"
@@ -70,6 +71,11 @@ class ObjectImageBuilder {
   // geometry/ObjectImageSvg.cpp.
   bool WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
                 const std::function<void(const std::string&)>& setStatus);
+  // Where the last rebuild drew the base object; empty when that rebuild stopped
+  // before it had drawn the points, or after ForgetPicture.
+  DrawnObject LastPicture() const;
+  // The image shows something else now.
+  void ForgetPicture() { drawn_ = {}; }
 
  private:
   struct Work;
@@ -114,4 +120,11 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
+  // What LastPicture tells besides the working arrays.
+  struct Drawn {
+    bool complete = false;
+    bool pointsShown = false;
+    bool linesShown = false;
+  };
+  Drawn drawn_;
 };

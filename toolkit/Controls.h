@@ -229,6 +229,19 @@ class Image : public Control {
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
 
+  // The mouse on the image, at pixel (x, y) of the control. A move is told only
+  // while a button pressed on the image is held, also outside the image. Moves
+  // that come while a handler runs are merged: the next pass of the event loop
+  // tells one move, to the latest place.
+  std::function<void(MouseButton, int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(MouseButton, int x, int y)> OnMouseUp;
+  // The second press of a double click with the left button, told instead of its
+  // OnMouseDown; its release is an OnMouseUp.
+  std::function<void(int x, int y)> OnDblClick;
+  // The tool tip for the pointer resting at (x, y); an empty text shows none.
+  std::function<std::string(int x, int y)> OnToolTip;
+
  private:
   Bitmap picture_;
   bool stretch_ = false;

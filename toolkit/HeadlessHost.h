@@ -91,6 +91,19 @@ class HeadlessHost : public Host {
   static constexpr int kListRowHeight = 16;
   // A mouse press on item `index` of the list (-1 below the last item).
   void MouseDown(ListBox& list, int index, MouseButton button = MouseButton::Left);
+  // The mouse on an image, at pixel (x, y) of the control. A move with a button
+  // held that was pressed on the image waits, merged with the moves before it, for
+  // the next pass of the event loop: ProcessEvents, or the next press or release.
+  void MouseDown(Image& image, int x, int y, MouseButton button = MouseButton::Left);
+  void MouseMove(Image& image, int x, int y);
+  void MouseUp(Image& image, int x, int y, MouseButton button = MouseButton::Left);
+  // A double click with the left button: press, release, the second press and its
+  // release, at one place.
+  void DoubleClick(Image& image, int x, int y);
+  // The tool tip the image shows while the pointer rests at (x, y).
+  std::string ToolTip(Image& image, int x, int y);
+  // One pass of the event loop: the move waiting, if there is one, is told.
+  void ProcessEvents();
   // The window's close box.
   void CloseBox(Form& form);
 
@@ -124,6 +137,12 @@ class HeadlessHost : public Host {
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;
+  // The image a button was pressed on, until its release, and the place of the
+  // move waiting for the event loop.
+  Image* pressedImage_ = nullptr;
+  const Form* pressedForm_ = nullptr;
+  int pressedButtons_ = 0;
+  std::optional<std::pair<int, int>> waitingMove_;
   // Tells the host when a window goes.
   class WindowWatch;
   void WindowDestroyed(const Form& form);

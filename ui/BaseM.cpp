@@ -90,6 +90,11 @@ TForm1::TForm1() : tk::Form("TForm1") {
   ListBox1.OnMouseDown = [this](tk::MouseButton button) { ListBox1MouseDown(button); };
   ListBox2.OnMouseDown = [this](tk::MouseButton button) { ListBox2MouseDown(button); };
   ListBox3.OnMouseDown = [this](tk::MouseButton button) { ListBox3MouseDown(button); };
+  Image1.OnMouseDown = [this](tk::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
+  Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+  Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
+  Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
+  Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
 
   // The lists show the model itself.
   ListBox1.BindItems(PointList);
@@ -491,6 +496,10 @@ void TForm1::N12Click() { Form2->ShowModal(); }
 // Operations the other windows use.
 
 void TForm1::RebuildObject() {
+  if (rebuildHeld_) {
+    rebuildAsked_ = true;
+    return;
+  }
   ObjectImageInput input = ImageInput();
   input.selectedPoint = SelectedPoint;
   input.selectedLine = SelectedLine;
@@ -560,7 +569,25 @@ void TForm1::MarkChanged() {
   N4->SetEnabled(true);
 }
 
+void TForm1::RebuildOnce(const std::function<void()>& changes) {
+  if (rebuildHeld_) {
+    changes();
+    return;
+  }
+  rebuildAsked_ = false;
+  {
+    rebuildHeld_ = true;
+    struct Release {
+      bool& held;
+      ~Release() { held = false; }
+    } release{rebuildHeld_};
+    changes();
+  }
+  if (rebuildAsked_) RebuildObject();
+}
+
 void TForm1::ClearImage() {
+  imageBuilder_.ForgetPicture();
   tk::Bitmap& picture = Image1.Picture();
   picture.SetBrushColor(tk::clBlack);
   picture.FillRect(0, 0, picture.Width(), picture.Height());

@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "geometry/ObjectImage.h"
@@ -128,6 +130,15 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void ListBox2MouseDown(tk::MouseButton button);
   void ListBox3MouseDown(tk::MouseButton button);
 
+  // The mouse in the object image (defined with the turning and the picking): a
+  // drag with the left button turns the view, a click picks a point or a segment,
+  // a double click on a point opens it in the point editor.
+  void Image1MouseDown(tk::MouseButton button, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(tk::MouseButton button, int x, int y);
+  void Image1DblClick(int x, int y);
+  std::string Image1ToolTip(int x, int y);
+
   // File menu (defined with the project files).
   void N2Click();  // New
   void N3Click();  // Open...
@@ -173,6 +184,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   bool DrawPicture(tk::Bitmap& picture);
   // The same picture as an SVG document of the image's size.
   bool DrawPictureSvg(std::string& svg);
+  // Runs `changes` with the rebuilds they ask for merged into one, run after them:
+  // one picture for several settings changed at once.
+  void RebuildOnce(const std::function<void()>& changes);
   // ProjectSaved false and "Сохранить" enabled, always together.
   void MarkChanged();
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
@@ -211,7 +225,31 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // What the open dialog shows in the image: its fields, for the preview.
   void FillPreviewInput(PreviewInput& preview) const;
 
+  // A left press in the image, until its release: a click, or a drag that turns
+  // the view once the pointer has left the place of the press.
+  struct ImageDrag {
+    bool pressed = false;
+    bool turning = false;
+    int pressX = 0, pressY = 0;
+    int lastX = 0, lastY = 0;
+    // The pixels moved that have not yet made a whole degree, across and down.
+    std::int64_t carryAcross = 0, carryDown = 0;
+  };
+  // The drag turns the view by the pointer's move since the last one.
+  void TurnView(std::int64_t across, std::int64_t down);
+  // What the picture shows under (x, y): a point, else a segment, else nothing.
+  struct Picked {
+    enum class Kind { Nothing, Point, Segment } kind = Kind::Nothing;
+    int number = -1;
+    std::int32_t first = 0, second = 0;  // a segment's ends
+  };
+  Picked PickInImage(int x, int y) const;
+
   ObjectImageBuilder imageBuilder_;
+  ImageDrag imageDrag_;
+  // While RebuildOnce runs its changes, a rebuild is only noted.
+  bool rebuildHeld_ = false;
+  bool rebuildAsked_ = false;
 };
 
 extern TForm1* Form1;

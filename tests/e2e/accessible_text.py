@@ -1,7 +1,8 @@
 """Prints the text of a widget of a running program, read through the accessibility
-bus: the widget's own text where it has one (edits), the items one a line for a list,
-else its description (labels, buttons, the status line).
-Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME."""
+bus: the widget's own text where it has one (edits), the items one a line for a list
+(with --selected only the selected ones), else its description (labels, buttons, the
+status line).
+Usage: accessible_text.py PROGRAM-NAME WIDGET-NAME [--selected]."""
 import sys
 
 import pyatspi
@@ -21,6 +22,7 @@ def find(accessible, name, depth=0):
 
 def main():
     program, widget = sys.argv[1], sys.argv[2]
+    selected_only = sys.argv[3:] == ["--selected"]
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         application = desktop.getChildAtIndex(i)
@@ -31,7 +33,9 @@ def main():
             continue
         if found.getRoleName() == "list":
             for row in range(found.childCount):
-                print(found.getChildAtIndex(row).name)
+                item = found.getChildAtIndex(row)
+                if not selected_only or item.getState().contains(pyatspi.STATE_SELECTED):
+                    print(item.name)
             return 0
         try:
             text = found.queryText()

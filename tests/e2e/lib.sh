@@ -16,6 +16,7 @@
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
 #                                      prints its items one a line
+#   e2e_accessible_selection NAME      prints the selected items of the list NAME
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE
@@ -147,6 +148,10 @@ e2e_python() {
 
 e2e_accessible_text() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1"
+}
+
+e2e_accessible_selection() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1" --selected
 }
 
 e2e_wait_program_end() {
