@@ -81,7 +81,6 @@ class GifEncoder {
   // Ends the file. False on failure.
   bool Finish();
 
-  int Frames() const { return frames_; }
   // Why the encoding failed, or an empty text.
   const std::string& Error() const { return error_; }
 

@@ -158,13 +158,18 @@ void DemoRecording::Work() {
     const bool encoded = encoder_->AddFrame(item.pixels, item.delay);
     std::lock_guard lock(mutex_);
     spare_.push_back(std::move(item.pixels));
-    if (!encoded) break;
+    if (!encoded) {
+      // A failed recording takes no more frames.
+      finished_ = true;
+      queue_.clear();
+      break;
+    }
   }
+  changed_.notify_all();
   const bool written = CompleteFile();
   {
     std::lock_guard lock(mutex_);
     outcome_.written = written;
-    queue_.clear();
     done_ = true;
   }
   changed_.notify_all();

@@ -80,9 +80,9 @@ class DemoRecording {
   std::condition_variable changed_;
   std::vector<Queued> queue_;   // frames to encode, oldest first
   std::vector<GifFrame> spare_;  // buffers to copy the next frames into
-  bool finished_ = false;        // Finish() was called
+  bool finished_ = false;        // no more frames are taken: Finish() or a failure
   bool abandoned_ = false;       // the recording is given up unfinished
-  bool done_ = false;
+  bool done_ = false;            // the file is complete or the recording has failed
   Outcome outcome_;
 
   std::unique_ptr<GifEncoder> encoder_;  // used by the worker alone
