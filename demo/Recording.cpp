@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -36,10 +37,11 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    char tag[16];
-    std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(random()));
+    // ".NAME.1a2b3c4d.part"
+    char name[NAME_MAX + 1];
+    std::snprintf(name, sizeof name, ".%s.%08x.part", target.filename().c_str(), static_cast<unsigned>(random()));
     std::filesystem::path temp = target;
-    temp.replace_filename("." + target.filename().string() + "." + tag + ".part");
+    temp.replace_filename(name);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       tempPath = temp.string();
