@@ -178,6 +178,8 @@ void TForm7::BitBtn1Click() {
   const tk::Host& host = tk::CurrentHost();
   SetBorderStyle(tk::BorderStyle::None);
   Centre(*this, host.ScreenWidth(), host.ScreenHeight());
+  // On a screen larger than the frame the rest of it is black around the frame.
+  SetFullScreen(true);
   Canvas.SetBounds(0, 0, host.ScreenWidth(), host.ScreenHeight());
   Canvas.Picture() = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
   ShowSettingsView(false);
@@ -292,6 +294,7 @@ void TForm7::FormKeyDown(int key) {
 void TForm7::FormClose() {
   KillTimer(kFrameTimer);
   running_ = false;
+  SetFullScreen(false);
   SetBorderStyle(tk::BorderStyle::Single);
   Centre(*this, kRestoredWidth, kRestoredHeight);
   ShowSettingsView(true);

@@ -9,6 +9,9 @@ ORVANTA_PACKAGES=(
   fonts-liberation
   xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  librsvg2-bin
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db groff
+  dpkg-dev file lintian
 )
 
 # The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer

@@ -199,8 +199,14 @@ class OtherScreen : public ProgramFixture, public ::testing::WithParamInterface<
  protected:
   void SetUp() override { StartProgram(GetParam().width, GetParam().height); }
 };
+using SmallerScreen = OtherScreen;
+using LargerScreen = OtherScreen;
 
-TEST_P(OtherScreen, ShowsTheScreenMessageAndEndsAtActivation) {
+std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+TEST_P(SmallerScreen, ShowsTheScreenMessageAndEndsAtActivation) {
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, kWrongScreen);
   EXPECT_EQ(host.Messages()[0].title, "Orvanta");
@@ -213,12 +219,31 @@ TEST_P(OtherScreen, ShowsTheScreenMessageAndEndsAtActivation) {
   EXPECT_EQ(host.Messages().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OtherScreen,
-                         ::testing::Values(Screen{800, 600}, Screen{1280, 1024}, Screen{1024, 600},
-                                           Screen{800, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallerScreen,
+                         ::testing::Values(Screen{800, 600}, Screen{1024, 600}, Screen{800, 768},
+                                           Screen{1023, 768}, Screen{1024, 767}, Screen{1023, 1080}),
+                         ScreenName);
+
+// A larger screen holds a 1024 x 768 one in its middle: the program runs and lays
+// itself out as on that one.
+TEST_P(LargerScreen, RunsLaidOutAsOnA1024x768Screen) {
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_TRUE(Main().ScreenOk);
+  Activate();
+  EXPECT_FALSE(host.QuitRequested());
+  EXPECT_EQ(Main().Left(), 51);
+  EXPECT_EQ(Main().Top(), 96);
+  EXPECT_EQ(Main().Width(), 922);
+  EXPECT_EQ(Main().Height(), 576);
+  const tk::ScreenArea area = host.WorkArea();
+  EXPECT_EQ(area.left, (GetParam().width - 1024) / 2);
+  EXPECT_EQ(area.top, (GetParam().height - 768) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerScreen,
+                         ::testing::Values(Screen{1024, 768}, Screen{1025, 769}, Screen{1280, 1024},
+                                           Screen{1920, 1080}, Screen{3840, 2160}),
+                         ScreenName);
 
 TEST_F(MainWindow, ActivationOnTheRightScreenKeepsRunning) {
   Activate();

@@ -76,6 +76,7 @@ class DemoTest : public ProgramFixture {
     TForm7& demo = Demo();
     EXPECT_FALSE(demo.Running());
     EXPECT_EQ(demo.GetBorderStyle(), tk::BorderStyle::Single);
+    EXPECT_FALSE(demo.FullScreen());
     EXPECT_TRUE(demo.BitBtn1.Visible());
     EXPECT_TRUE(demo.LabeledEdit4.Visible());
     EXPECT_TRUE(demo.LabeledEdit4.EditLabel.Visible());
@@ -329,6 +330,7 @@ TEST_F(DemoTest, StartCoversTheScreenWithoutBorderAndTicksEvery55Milliseconds) {
     EXPECT_EQ(demo.Top(), 0);
     EXPECT_EQ(demo.Width(), kScreenWidth);
     EXPECT_EQ(demo.Height(), kScreenHeight);
+    EXPECT_TRUE(demo.FullScreen());
     for (const tk::Control* control : demo.Controls())
       EXPECT_EQ(control->Visible(), control == &demo.Canvas) << control->Name();
     EXPECT_EQ(host.TimerPeriod(demo, TForm7::kFrameTimer), 55);

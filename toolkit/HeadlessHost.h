@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/Host.h"
+#include "toolkit/Screen.h"
 
 namespace tk {
 
@@ -29,13 +30,11 @@ class HeadlessHost : public Host {
   HeadlessHost();
   ~HeadlessHost() override;
 
-  // Screen.
-  void SetScreenSize(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-  }
-  int ScreenWidth() const override { return screenWidth_; }
-  int ScreenHeight() const override { return screenHeight_; }
+  // The real screen; the windows see its work area.
+  void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
+  ScreenArea WorkArea() const { return tk::WorkArea(screen_); }
+  int ScreenWidth() const override { return WorkArea().width; }
+  int ScreenHeight() const override { return WorkArea().height; }
 
   // What the user does while a modal window of this name is shown. Without an
   // answer, or when the answer leaves no modal result, the window is closed by its
@@ -128,8 +127,7 @@ class HeadlessHost : public Host {
   bool IsActiveWindow(const Form& form) const override { return ActiveWindow() == &form; }
 
  private:
-  int screenWidth_ = 1024;
-  int screenHeight_ = 768;
+  ScreenArea screen_{0, 0, kDesignedScreenWidth, kDesignedScreenHeight};
   std::map<std::string, std::function<void(Form&)>> modalAnswers_;
   std::vector<std::string> modalLog_;
   std::vector<ShownDialog> fileDialogLog_;

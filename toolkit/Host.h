@@ -13,6 +13,9 @@ namespace tk {
 class Host {
  public:
   virtual ~Host() = default;
+  // The size of the screen as the windows see it: the work area of the real
+  // screen (WorkArea in toolkit/Screen.h). Every window's place is in the area's
+  // pixels; the host shows it shifted by the area's offset.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
   // A window was created; the host may make its widgets now.

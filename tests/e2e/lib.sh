@@ -5,9 +5,13 @@
 # that cannot have an X server at all is reported as skipped (exit code 77).
 #
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
+#   e2e_start_window_manager           openbox on that server, once it manages windows
+#   e2e_client_geometry ID             as e2e_window_geometry, for the client area of a
+#                                      window that a window manager has framed
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
-#   e2e_start_program                  the program in a fresh working folder
+#   e2e_start_program [ARGS...]        the program in a fresh working folder, given ARGS
+#   e2e_stop_program                   ends the program started last
 #   e2e_wait_window NAME               prints the id of the visible window of that title
 #   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
 #   e2e_screenshot FILE                the whole screen as a PNG
@@ -17,6 +21,11 @@
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
 #                                      prints its items one a line
 #   e2e_accessible_selection NAME      prints the selected items of the list NAME
+#   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
+#                                      menu item NAME, read through the accessibility bus
+#   e2e_open_demonstration MAIN        chooses "Демонстрация" in the main window MAIN and
+#                                      prints the id of the demonstration's window
+#   e2e_start_demonstration DEMO       presses "Начать демонстрацию" in its settings view
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE
@@ -33,6 +42,7 @@ E2E_PYTHON=/usr/bin/python3
 _e2e_xserver_pid=""
 _e2e_program_pid=""
 _e2e_dbus_pid=""
+_e2e_window_manager_pid=""
 
 e2e_fail() {
   echo "FAILED: $*" >&2
@@ -54,6 +64,7 @@ _e2e_stop() {
 _e2e_cleanup() {
   local status=$?
   _e2e_stop "$_e2e_program_pid"
+  _e2e_stop "$_e2e_window_manager_pid"
   _e2e_stop "$_e2e_xserver_pid"
   _e2e_stop "$_e2e_dbus_pid"
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
@@ -95,6 +106,21 @@ e2e_start_xserver() {
   unset WAYLAND_DISPLAY
 }
 
+e2e_start_window_manager() {
+  command -v openbox >/dev/null || e2e_skip "openbox is not installed"
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  _e2e_window_manager_pid=$!
+  # A window shown before the manager is ready may never be managed.
+  e2e_wait 30 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    e2e_fail "openbox did not start"
+}
+
+e2e_client_geometry() {
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\([0-9-]*\)$/WIN_X=\1/p
+    s/^ *Absolute upper-left Y: *\([0-9-]*\)$/WIN_Y=\1/p; s/^ *Width: *\([0-9]*\)$/WIN_WIDTH=\1/p
+    s/^ *Height: *\([0-9]*\)$/WIN_HEIGHT=\1/p')"
+}
+
 e2e_start_accessibility() {
   command -v dbus-daemon >/dev/null || return 1
   "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null || return 1
@@ -110,8 +136,13 @@ e2e_start_accessibility() {
 
 e2e_start_program() {
   mkdir -p "$E2E_WORK/run"
-  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
+  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_WORK/orvanta.log" 2>&1 &
   _e2e_program_pid=$!
+}
+
+e2e_stop_program() {
+  _e2e_stop "$_e2e_program_pid"
+  _e2e_program_pid=""
 }
 
 e2e_program_running() {
@@ -152,6 +183,30 @@ e2e_accessible_text() {
 
 e2e_accessible_selection() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1" --selected
+}
+
+e2e_menu_item_centre() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
+}
+
+e2e_open_demonstration() {
+  local main=$1 x y place
+  # Where the accessibility bus says the item is, else where it stands on these fonts.
+  e2e_client_geometry "$main"
+  x=$((WIN_X + 159)) y=$((WIN_Y + 9))
+  if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
+    [ -n "$place" ]; then
+    read -r x y <<<"$place"
+  fi
+  xdotool windowfocus --sync "$main"
+  xdotool mousemove --sync "$x" "$y" click 1
+  e2e_wait_window 'Демонстрационный режим'
+}
+
+e2e_start_demonstration() {
+  # The button stands at the bottom of the right column.
+  e2e_client_geometry "$1"
+  xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
 }
 
 e2e_wait_program_end() {

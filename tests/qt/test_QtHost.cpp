@@ -626,6 +626,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
     dialog.SetBorderStyle(tk::BorderStyle::None);
     dialog.SetFullScreen(true);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(window->findChild<QWidget*>("ClientArea")->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), window) << "still modal";

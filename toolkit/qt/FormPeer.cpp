@@ -96,19 +96,29 @@ void QtFormPeer::WatchKeys() {
 
 void QtFormPeer::ApplyGeometry() {
   const int menuHeight = menu_ ? menu_->Bar()->sizeHint().height() : 0;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // Places are in the pixels of the work area; the window is shown shifted by its offset.
+  const QRect area = QtHost::WorkArea();
   QRect place;
+  // Where the menu and the controls stand in the window.
+  QRect content;
   if (form_.FullScreen()) {
-    place = screen;
+    // The whole screen, black around the work area, where the window's content stands.
+    place = QtHost::Screen();
+    content = area.translated(-place.topLeft());
   } else {
     const QSize size(std::max(1, form_.ClientWidth()), std::max(1, form_.ClientHeight()) + menuHeight);
-    QPoint at(form_.Left(), form_.Top());
+    QPoint at = area.topLeft() + QPoint(form_.Left(), form_.Top());
     if (form_.Position() == FormPosition::ScreenCenter)
-      at = screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+      at = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     place = QRect(at, size);
+    content = QRect(QPoint(0, 0), size);
   }
-  if (menu_) menu_->Bar()->setGeometry(0, 0, place.width(), menuHeight);
-  const QRect clientPlace(0, menuHeight, place.width(), place.height() - menuHeight);
+  // The state first: leaving full screen, Qt and the window manager give the window
+  // back its earlier place, which the place below then overrides.
+  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
+  if (window_->windowState() != states) window_->setWindowState(states);
+  if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
+  const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(), content.height() - menuHeight);
   if (client_->geometry() != clientPlace) {
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
@@ -124,8 +134,6 @@ void QtFormPeer::ApplyGeometry() {
     else
       window_->move(place.topLeft());
   }
-  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
-  if (window_->windowState() != states) window_->setWindowState(states);
 }
 
 void QtFormPeer::Sync() {
@@ -134,6 +142,9 @@ void QtFormPeer::Sync() {
   if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, ToQColor(form_.BackgroundColor()));
+  client_->setPalette(palette);
+  client_->setAutoFillBackground(true);
+  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   window_->setPalette(palette);
   window_->setAutoFillBackground(true);
   ApplyWindowFlags();

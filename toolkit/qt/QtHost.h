@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QTranslator>
 #include <functional>
 #include <map>
@@ -35,6 +36,10 @@ class QtHost : public Host {
   // The top-level widget of a window.
   QWidget* Window(Form& form);
   bool QuitRequested() const { return quitRequested_; }
+  // The real screen and, in the middle of it, the area the windows are laid out
+  // on (tk::WorkArea); a window's place is shifted by the area's offset.
+  static QRect Screen();
+  static QRect WorkArea();
 
   // Runs what a user's action does to the layer through the event dispatch, then
   // repaints the images, which the program draws on without telling anyone.
