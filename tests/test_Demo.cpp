@@ -1043,6 +1043,28 @@ TEST_F(DemoRecordingTest, RecordingThatCannotBeWrittenGivesOneBoxAfterTheDemonst
   }
 }
 
+// On a larger screen the program works in its 1024 x 768 area, and the frames
+// there are what is recorded.
+TEST_F(DemoRecordingTest, OnALargerScreenTheRecordingHoldsThe1024x768Frames) {
+  StartProgram(1920, 1080);
+  NewProject();
+  ApplyPoint("NewPoint(0,0,0,clred)");
+  ApplyPoint("NewPoint(0,150,0,cllime)");
+  ApplyLine("NewLine(0,1,clyellow)");
+  WhileOpen([&](TForm7& demo) {
+    Retype(demo.LabeledEdit6, "11");
+    Click(demo.BitBtn1);
+    Key(demo, tk::VK_F9);
+    TickAndKeep(demo);
+    TickAndKeep(demo);
+    Key(demo, tk::VK_ESCAPE);
+  });
+  const std::vector<std::filesystem::path> files = Saved();
+  ASSERT_EQ(files.size(), 1u);
+  ExpectRecordingOf(drawn, files[0]);
+  EXPECT_EQ(drawn[0][384 * kScreenWidth + 512], tk::ToPixel(kRed));
+}
+
 // A failed check ends the demonstration; its message stays the last word.
 TEST_F(DemoRecordingTest, FailedCheckEndsTheRecordingWithTheFramesBeforeIt) {
   WhileOpen([&](TForm7& demo) {

@@ -15,19 +15,7 @@ e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X main_y=$WIN_Y
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
-
-retype() {
-  xdotool mousemove --sync "$1" "$2" click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+n
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,0,0,clred)'
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,150,0,clred)'
-retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
+e2e_demonstration_project "$main"
 
 demo=$(e2e_open_demonstration "$main")
 e2e_window_geometry "$demo"

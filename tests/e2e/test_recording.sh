@@ -13,34 +13,9 @@ e2e_start_accessibility || accessibility=no
 mkdir -p "$E2E_WORK/run/Save"
 e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
-e2e_window_geometry "$main"
-main_x=$WIN_X main_y=$WIN_Y
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
-
-retype() {
-  xdotool mousemove --sync "$1" "$2" click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+n
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,0,0,clred)'
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,150,0,clred)'
-retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
-
-# The menu item, where the accessibility bus says it is, else where it stands on
-# this screen's fonts.
-menu_x=$((main_x + 159)) menu_y=$((main_y + 9))
-if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <("$E2E_PYTHON" "$E2E_DIR/accessible_centre.py" "$(basename "$E2E_PROGRAM")" \
-    "Демонстрация" "menu item" || echo "$menu_x $menu_y")
-fi
-xdotool windowfocus --sync "$main"
-xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-demo=$(e2e_wait_window 'Демонстрационный режим')
-e2e_window_geometry "$demo"
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+e2e_demonstration_project "$main"
+demo=$(e2e_open_demonstration "$main")
+e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
 frame_shows() {
