@@ -16,6 +16,8 @@
 #   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
 #   e2e_screenshot FILE                the whole screen as a PNG
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
+#   e2e_wait_pixel SECONDS FILE X Y RGB  takes screenshots into FILE until the pixel at
+#                                      X Y is "R G B"
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
@@ -174,6 +176,17 @@ e2e_screenshot() {
 
 e2e_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs
+}
+
+e2e_wait_pixel() {
+  local seconds=$1
+  shift
+  e2e_wait "$seconds" _e2e_pixel_is "$@"
+}
+
+_e2e_pixel_is() {
+  e2e_screenshot "$1"
+  [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]
 }
 
 e2e_python() {

@@ -27,11 +27,7 @@ e2e_screenshot "$settings_shot"
 e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
-frame_shows() {
-  e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" 512 384)" = "255 0 0" ]
-}
-e2e_wait 30 frame_shows || e2e_fail "no frame with the red point at the screen centre; see $shot"
+e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "0,0,1024,768" ] ||
   e2e_fail "the running demonstration at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT"

@@ -18,11 +18,7 @@ demo=$(e2e_open_demonstration "$main")
 e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
-frame_shows() {
-  e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" 512 384)" = "255 0 0" ]
-}
-e2e_wait 30 frame_shows || e2e_fail "no frame with the red point at the screen centre; see $shot"
+e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
 
 xdotool key x x x x x
 xdotool key F9
