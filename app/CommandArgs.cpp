@@ -1,7 +1,5 @@
 #include "app/CommandArgs.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "app/CommandLine.h"
@@ -52,14 +50,6 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
   if (!output) return Fail("give the file to write with -o");
   result.input = files.front();
   return result;
-}
-
-bool HasExtension(const std::string& path, const std::string& extension) {
-  if (path.size() <= extension.size()) return false;
-  return std::equal(extension.begin(), extension.end(), path.end() - static_cast<std::ptrdiff_t>(extension.size()),
-                    [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                    });
 }
 
 bool SameFile(const std::string& a, const std::string& b) {

@@ -28,9 +28,6 @@ struct CommandOptions {
 // The arguments taken apart; nothing, the fault said by UsageError, when they are wrong.
 std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args, CommandOptions allowed);
 
-// Whether the name ends in the extension (".png"), in any letter case.
-bool HasExtension(const std::string& path, const std::string& extension);
-
 // Whether the two names are the same file: the same existing file, or the same
 // whole path for files not there yet.
 bool SameFile(const std::string& a, const std::string& b);

@@ -17,6 +17,7 @@
 #include "demo/DemoFrame.h"
 #include "demo/Recording.h"
 #include "model/IntConv.h"
+#include "project/WholeFile.h"
 #include "ui/FileMessages.h"
 
 namespace {

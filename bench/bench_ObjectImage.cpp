@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -16,9 +17,11 @@
 #include "model/Colors.h"
 #include "model/ItemList.h"
 #include "project/GroupEntry.h"
+#include "project/ObjFile.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
+#include "ui/ObjImport.h"
 
 namespace {
 
@@ -280,5 +283,51 @@ void BM_BareLinesLimit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareLinesLimit)->Unit(benchmark::kMillisecond);
+
+// The largest model as SVG vectors, in the view of BM_RebuildObject.
+void BM_ExportSvg(benchmark::State& state) {
+  const ViewTexts view;
+  const ObjectImageInput input = LargestModelInput(view);
+  ResetRotationCache();
+  ObjectImageBuilder builder;
+  std::string svg;
+  for (auto _ : state) {
+    if (!builder.WriteSvg(input, kImageSize, kImageSize, svg, {})) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["bytes"] = static_cast<double>(svg.size());
+}
+BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
+
+// An OBJ file of the largest model's 20001 vertices and 20001 edges, read from the disk,
+// scaled and appended to an empty project, as "Импорт из OBJ..." takes it.
+void BM_ImportObj(benchmark::State& state) {
+  const LargestModel& model = Model();
+  std::string text;
+  for (const TPoint3D& point : model.modelPoints)
+    text += "v " + std::to_string(point.X / 100) + " " + std::to_string(point.Y / 100) + " " +
+            std::to_string(point.Z / 100) + "\n";
+  for (std::size_t i = 0; i < model.firstPoints.size(); ++i)
+    text += "l " + std::to_string(model.firstPoints[i] + 1) + " " + std::to_string(model.secondPoints[i] + 1) + "\n";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta-bench-import.obj";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) std::abort();
+
+  WireModel project;
+  std::vector<WholePoint> whole;
+  for (auto _ : state) {
+    state.PauseTiming();
+    project.Clear();
+    state.ResumeTiming();
+    const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
+    if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
+    if (ScaleVertices(read.model, 100, whole).error != ObjError::None) state.SkipWithError("not scaled");
+    AppendObjModel(project, read, whole);
+    benchmark::DoNotOptimize(project.PointList.Items().data());
+  }
+  state.counters["segments"] = static_cast<double>(project.LineList.Count());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ImportObj)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "project/ProjectFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bitset>
-#include <cerrno>
 #include <cstdint>
 #include <optional>
 
@@ -128,21 +126,19 @@ ProjectReadResult ParseProject(std::string_view bytes) {
 }
 
 ProjectReadResult ReadProjectFile(const std::string& path) {
-  QString name = QString::fromUtf8(path);
-  // Only a regular file is a project: a device or a pipe could block or never end.
-  if (!QFileInfo(name).isFile()) return Refused(ProjectReadStatus::Missing);
-  QFile file(name);
-  auto cannotRead = [&file](int error) {
-    ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
-    result.reason = SystemReason(file, error);
-    return result;
-  };
-  errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) return cannotRead(errno);
-  errno = 0;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return cannotRead(errno);
-  return ParseProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const FileReadResult file = ReadWholeFile(path);
+  switch (file.status) {
+    case FileReadResult::Status::Ok:
+      return ParseProject(file.bytes);
+    case FileReadResult::Status::Missing:
+      return Refused(ProjectReadStatus::Missing);
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Failed:
+      break;
+  }
+  ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
+  result.reason = file.reason;
+  return result;
 }
 
 ProjectBytes FormatProject(const ProjectData& data) {

@@ -7,7 +7,7 @@ ORVANTA_PACKAGES=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgif-dev
   fonts-liberation
-  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   librsvg2-bin
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db groff

@@ -104,6 +104,9 @@ TForm1::TForm1() : tk::Form("TForm1") {
   OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
   SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
   OpenDialog2.OnCanClose = [this](bool& canClose) { OpenDialog2CanClose(canClose); };
+  SaveDialog2.OnCanClose = [this](bool& canClose) { SaveDialog2CanClose(canClose); };
+  SaveDialog3.OnCanClose = [this](bool& canClose) { SaveDialog3CanClose(canClose); };
+  OpenDialog3.OnCanClose = [this](bool& canClose) { OpenDialog3CanClose(canClose); };
 
   BuildMenu();
   SetMenu(&MainMenu1);
@@ -118,6 +121,11 @@ void TForm1::BuildMenu() {
   N3 = &N1->Add("N3", "Открыть...", "Ctrl+O");
   N4 = &N1->Add("N4", "Сохранить", "Ctrl+S");
   N5 = &N1->Add("N5", "Сохранить как...");
+  N64 = &N1->Add("N64", separator);
+  N65 = &N1->Add("N65", "Экспорт изображения...");
+  N66 = &N1->Add("N66", "Экспорт в OBJ...");
+  N67 = &N1->Add("N67", "Импорт из OBJ...");
+  N68 = &N1->Add("N68", separator);
   N6 = &N1->Add("N6", "Закрыть", "Ctrl+E");
   N13 = &N1->Add("N13", separator);
   N7 = &N1->Add("N7", "Выход", "Alt+F4");
@@ -127,6 +135,9 @@ void TForm1::BuildMenu() {
   command(N5, [this] { N5Click(); });
   command(N6, [this] { N6Click(); });
   command(N7, [this] { N7Click(); });
+  command(N65, [this] { N65Click(); });
+  command(N66, [this] { N66Click(); });
+  command(N67, [this] { N67Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -517,13 +528,16 @@ bool TForm1::DrawPicture(tk::Bitmap& picture) {
   const tk::Bitmap& image = Image1.Picture();
   picture.SetSize(image.Width(), image.Height());
   PrepareObjectImage(picture);
-  return imageBuilder_.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
+  // A builder of its own: the image's builder keeps where the image shows the points.
+  ObjectImageBuilder builder;
+  return builder.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
 }
 
 bool TForm1::DrawPictureSvg(std::string& svg) {
   const tk::Bitmap& image = Image1.Picture();
-  return imageBuilder_.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
-                                [this](const std::string& text) { SetStatusText(text); });
+  ObjectImageBuilder builder;
+  return builder.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
+                          [this](const std::string& text) { SetStatusText(text); });
 }
 
 ObjectImageInput TForm1::ImageInput() const {
@@ -610,6 +624,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N4->SetEnabled(false);
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);

@@ -7,6 +7,7 @@
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/Procedures.h"
+#include "project/ObjFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 
@@ -87,6 +88,7 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // Menu items, owned by MainMenu1.
   tk::MenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr,
                *N6 = nullptr, *N13 = nullptr, *N7 = nullptr;
+  tk::MenuItem *N64 = nullptr, *N65 = nullptr, *N66 = nullptr, *N67 = nullptr, *N68 = nullptr;
   tk::MenuItem *N8 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr, *N17 = nullptr,
                *N18 = nullptr, *N19 = nullptr, *N20 = nullptr, *N21 = nullptr, *N22 = nullptr;
   tk::MenuItem *N48 = nullptr, *N49 = nullptr, *N50 = nullptr, *N51 = nullptr, *N52 = nullptr,
@@ -98,6 +100,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
   tk::FileDialog OpenDialog2{"OpenDialog2", tk::FileDialog::Kind::Open};
+  tk::FileDialog SaveDialog2{"SaveDialog2", tk::FileDialog::Kind::Save};  // the picture
+  tk::FileDialog SaveDialog3{"SaveDialog3", tk::FileDialog::Kind::Save};  // the model as OBJ
+  tk::FileDialog OpenDialog3{"OpenDialog3", tk::FileDialog::Kind::Open};  // a model from OBJ
 
   // Window handlers.
   void FormCreate();
@@ -152,6 +157,30 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+
+  // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
+  void N65Click();  // Экспорт изображения...
+  void N66Click();  // Экспорт в OBJ...
+  void N67Click();  // Импорт из OBJ...
+  void SaveDialog2CanClose(bool& canClose);
+  void SaveDialog3CanClose(bool& canClose);
+  void OpenDialog3CanClose(bool& canClose);
+  // Writes the picture DrawPicture draws, whole or not at all: an SVG document for a
+  // name ending in ".svg", else a PNG file. False, with a message box, when nothing
+  // was written.
+  bool ExportPicture(const std::string& path);
+  // Writes the model and the sub-projects the picture shows as an OBJ file, and the
+  // .mtl file of its colours beside it (the name's ".obj" replaced by ".mtl"); both
+  // whole or neither. False, with a message box, when nothing was written.
+  bool ExportObj(const std::string& path);
+  // Appends the points and segments of a file read by ReadObjFile, its coordinates
+  // times the scale, as the constructors append theirs: one action, or nothing at
+  // all with a message box when the file cannot be taken.
+  bool ImportObj(const ObjReadResult& file, double scale);
+  // The folder of the project's file, or the project folder for a project never saved.
+  std::string ProjectFolder() const;
+  // The file name of the project's file ("Noname.txt" for a project never saved).
+  std::string ProjectFileName() const;
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
 constexpr const char* kOpenTitle = "Orvanta - Открыть...";
 constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
 constexpr const char* kCharactersReplaced =

@@ -2,6 +2,8 @@
 // The messages of the file commands that the window and the command line share.
 #include <string>
 
+inline constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
+
 inline std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
   return "Не удалось сохранить файл " + path + ": " + reason;
 }

@@ -6,8 +6,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,17 +14,14 @@
 #include "demo/Demo.h"
 #include "demo/GifEncoder.h"
 #include "tests/GifReading.h"
+#include "tests/qt/CommandTestSupport.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "project/GroupEntry.h"
+#include "toolkit/BmpWriter.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
 
 namespace {
-
-struct Outcome {
-  int status = 0;
-  std::string err;
-};
 
 // A red origin, two coloured axes in the screen's plane and a sub-project beside them.
 const std::vector<std::string> kPoints = {"0| X=0| Y=0| Z=0| COL=clred", "1| X=0| Y=150| Z=0| COL=cllime",
@@ -43,18 +38,6 @@ class RecordTest : public ::testing::Test {
     WriteBytes("p.txt", ProjectFileBytes(kPoints, kLines, {GroupEntryText(TFLType{"sub.txt", 0, -80, 0, 0, 0, 45})}));
   }
   void TearDown() override { std::filesystem::current_path(previous_); }
-
-  static Outcome Run(std::vector<std::string> args) {
-    args.insert(args.begin(), "orvanta");
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    const int status = RunCommandLine(static_cast<int>(args.size()), argv.data());
-    std::cerr.rdbuf(old);
-    return {status, err.str()};
-  }
 
   // The frames the window's demonstration draws from the settings view that `fill`
   // leaves, the project p.txt open; `started` acts once it runs.
@@ -86,7 +69,14 @@ class RecordTest : public ::testing::Test {
 };
 
 TEST_F(RecordTest, FramesOfTheFileAreTheFramesOfTheWindowsDemonstration) {
-  const Outcome out = Run({"record", "p.txt", "-o", "out.gif", "--frames", "6", "--origin-steps", "5,0,7", "--pivot",
+  // A legend picture of a colour of its own, which the file's palette must hold.
+  constexpr tk::Color kLegendColor = 0x2468AC;
+  tk::Bitmap legend(100, 100);
+  legend.SetBrushColor(kLegendColor);
+  legend.FillRect(0, 0, 100, 100);
+  std::filesystem::create_directory("Images");
+  WriteBytes("Images/keyboardcontrol.bmp", tk::EncodeBmp24(legend));
+  const Outcome out = Orvanta({"record", "p.txt", "-o", "out.gif", "--frames", "6", "--origin-steps", "5,0,7", "--pivot",
                            "40,0,0", "--pivot-steps", "0,3,0", "--legend", "--title", "Оси", "--interval", "30"});
   ASSERT_EQ(out.status, kExitSuccess) << out.err;
   EXPECT_EQ(out.err, "");
@@ -109,10 +99,11 @@ TEST_F(RecordTest, FramesOfTheFileAreTheFramesOfTheWindowsDemonstration) {
   ASSERT_EQ(read->frames.size(), window.size());
   for (std::size_t k = 0; k < window.size(); ++k) EXPECT_TRUE(read->frames[k] == window[k]) << "frame " << k;
   EXPECT_EQ(read->delays, std::vector<int>(6, 3));
+  EXPECT_EQ(read->frames[0][50 * 1024 + 50], tk::ToPixel(kLegendColor));
 }
 
 TEST_F(RecordTest, DefaultsAreThoseOfTheSettingsViewWith72FramesAndSwitchesChooseWhatIsDrawn) {
-  ASSERT_EQ(Run({"record", "p.txt", "-o", "out.gif"}).status, kExitSuccess);
+  ASSERT_EQ(Orvanta({"record", "p.txt", "-o", "out.gif"}).status, kExitSuccess);
   const std::vector<GifFrame> window = WindowFrames([](TForm7& demo) { demo.CheckBox4.SetChecked(false); }, 2);
   std::optional<ReadGif> read = ReadGifFile("out.gif");
   ASSERT_TRUE(read);
@@ -124,7 +115,7 @@ TEST_F(RecordTest, DefaultsAreThoseOfTheSettingsViewWith72FramesAndSwitchesChoos
   // A frame of another size, the origin in its middle, in parallel projection;
   // points and lines switched off one at a time.
   const auto pixel = [](const ReadGif& gif, int x, int y) { return gif.frames[0][y * gif.width + x] & 0xFFFFFFu; };
-  ASSERT_EQ(Run({"record", "p.txt", "-o", "small.gif", "--size", "320x200", "--parallel", "--frames", "1"}).status,
+  ASSERT_EQ(Orvanta({"record", "p.txt", "-o", "small.gif", "--size", "320x200", "--parallel", "--frames", "1"}).status,
             kExitSuccess);
   read = ReadGifFile("small.gif");
   ASSERT_TRUE(read);
@@ -133,7 +124,7 @@ TEST_F(RecordTest, DefaultsAreThoseOfTheSettingsViewWith72FramesAndSwitchesChoos
   EXPECT_EQ(pixel(*read, 160, 100), 0xFF0000u) << "the red origin";
   EXPECT_EQ(pixel(*read, 160 + 100, 100), 0xFFFF00u) << "the yellow segment along Y, not enlarged";
 
-  ASSERT_EQ(Run({"record", "p.txt", "-o", "no-points.gif", "--size", "320x200", "--parallel", "--frames", "1",
+  ASSERT_EQ(Orvanta({"record", "p.txt", "-o", "no-points.gif", "--size", "320x200", "--parallel", "--frames", "1",
                  "--no-points"})
                 .status,
             kExitSuccess);
@@ -142,7 +133,7 @@ TEST_F(RecordTest, DefaultsAreThoseOfTheSettingsViewWith72FramesAndSwitchesChoos
   EXPECT_NE(pixel(*read, 160 + 150, 100), 0x00FF00u) << "no lime point at the end of the Y axis";
   EXPECT_EQ(pixel(*read, 160 + 100, 100), 0xFFFF00u);
 
-  ASSERT_EQ(Run({"record", "p.txt", "-o", "no-lines.gif", "--size", "320x200", "--parallel", "--frames", "1",
+  ASSERT_EQ(Orvanta({"record", "p.txt", "-o", "no-lines.gif", "--size", "320x200", "--parallel", "--frames", "1",
                  "--no-lines", "--centre", "100,50"})
                 .status,
             kExitSuccess);
@@ -184,13 +175,13 @@ TEST_F(RecordTest, SettingsThatFailTheCheckGiveItsMessageAndStatus1) {
     SCOPED_TRACE(c.options[0] + " " + c.options[1]);
     std::vector<std::string> args = {"record", "p.txt", "-o", "out.gif"};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    const Outcome out = Run(args);
+    const Outcome out = Orvanta(args);
     EXPECT_EQ(out.status, kExitFailure);
     EXPECT_EQ(out.err, prefix + c.message + "\n");
     EXPECT_FALSE(std::filesystem::exists("out.gif"));
   }
   // Without perspective the distance is not read; " 12" is a whole number.
-  EXPECT_EQ(Run({"record", "p.txt", "-o", "out.gif", "--frames", "2", "--parallel", "--centre", " 12,$20"}).status,
+  EXPECT_EQ(Orvanta({"record", "p.txt", "-o", "out.gif", "--frames", "2", "--parallel", "--centre", " 12,$20"}).status,
             kExitSuccess);
 }
 
@@ -219,35 +210,35 @@ TEST_F(RecordTest, WrongCommandLineGivesStatus2AndWritesNothing) {
     std::string line;
     for (const std::string& arg : args) line += arg + " ";
     SCOPED_TRACE(line);
-    const Outcome out = Run(args);
+    const Outcome out = Orvanta(args);
     EXPECT_EQ(out.status, kExitUsage);
     EXPECT_NE(out.err.find("Try 'orvanta --help'."), std::string::npos) << out.err;
     EXPECT_EQ(EntryCount(folder.Path()), 2) << "p.txt and sub.txt alone";
   }
   // The project is never written over.
   WriteBytes("p.gif", ReadBytes("p.txt"));
-  EXPECT_EQ(Run({"record", "p.gif", "-o", "p.gif"}).status, kExitUsage);
+  EXPECT_EQ(Orvanta({"record", "p.gif", "-o", "p.gif"}).status, kExitUsage);
   EXPECT_EQ(ReadBytes("p.gif"), ReadBytes("p.txt"));
 }
 
 TEST_F(RecordTest, FailuresGiveStatus1AndAnOutputThatCannotBeWrittenLeavesNothingBehind) {
-  Outcome out = Run({"record", "missing.txt", "-o", "out.gif"});
+  Outcome out = Orvanta({"record", "missing.txt", "-o", "out.gif"});
   EXPECT_EQ(out.status, kExitFailure);
   EXPECT_EQ(out.err, "orvanta: missing.txt: Ошибка21: указанный файл несуществует\n");
 
   WriteBytes("notes.txt", "Program orvanta\r\n");
-  out = Run({"record", "notes.txt", "-o", "out.gif"});
+  out = Orvanta({"record", "notes.txt", "-o", "out.gif"});
   EXPECT_EQ(out.status, kExitFailure);
   EXPECT_EQ(out.err, "orvanta: notes.txt: Ошибка20: загрузка файла невозможна\n");
 
   // A number in an item that is no whole number ends the recording.
   WriteBytes("broken.txt", ProjectFileBytes({"0| X=1.5| Y=0| Z=0| COL=clred"}, {}));
-  out = Run({"record", "broken.txt", "-o", "out.gif"});
+  out = Orvanta({"record", "broken.txt", "-o", "out.gif"});
   EXPECT_EQ(out.status, kExitFailure);
   EXPECT_EQ(out.err, "orvanta: broken.txt: '1.5' is not a valid integer value.\n");
   EXPECT_FALSE(std::filesystem::exists("out.gif"));
 
-  out = Run({"record", "p.txt", "-o", "no/such/folder/out.gif"});
+  out = Orvanta({"record", "p.txt", "-o", "no/such/folder/out.gif"});
   EXPECT_EQ(out.status, kExitFailure);
   EXPECT_EQ(out.err.rfind("orvanta: Не удалось сохранить файл no/such/folder/out.gif: ", 0), 0u) << out.err;
 
@@ -256,7 +247,7 @@ TEST_F(RecordTest, FailuresGiveStatus1AndAnOutputThatCannotBeWrittenLeavesNothin
   WriteBytes("out/old.gif", "the old recording");
   {
     const FileSizeLimit limit(10000);
-    out = Run({"record", "p.txt", "-o", "out/old.gif", "--origin-steps", "7,5,3", "--legend"});
+    out = Orvanta({"record", "p.txt", "-o", "out/old.gif", "--origin-steps", "7,5,3", "--legend"});
   }
   EXPECT_EQ(out.status, kExitFailure);
   EXPECT_EQ(out.err.rfind("orvanta: Не удалось сохранить файл out/old.gif: ", 0), 0u) << out.err;
@@ -266,7 +257,7 @@ TEST_F(RecordTest, FailuresGiveStatus1AndAnOutputThatCannotBeWrittenLeavesNothin
 
 TEST_F(RecordTest, SubProjectThatCannotBeDrawnIsSaidOnceAndTheRecordingIsMade) {
   std::filesystem::remove("sub.txt");
-  const Outcome out = Run({"record", "p.txt", "-o", "out.gif", "--frames", "5"});
+  const Outcome out = Orvanta({"record", "p.txt", "-o", "out.gif", "--frames", "5"});
   EXPECT_EQ(out.status, kExitSuccess);
   EXPECT_EQ(out.err,
             "orvanta: p.txt: Ошибка19: путь к присоединённому файлу указан неверно. Продолжение построения "
