@@ -26,7 +26,7 @@ const std::vector<Command>& Commands() {
        "                 [--origin-steps X,Y,Z] [--pivot X,Y,Z] [--pivot-steps X,Y,Z]\n"
        "                 [--centre X,Y] [--distance D | --parallel] [--title TEXT]\n"
        "                 [--legend] [--no-points] [--no-lines]\n"
-       "                                              "
+       "                                                       "
        "the demonstration of FILE as an animated GIF",
        RunRecord},
   };
