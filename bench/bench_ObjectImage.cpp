@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/LargestModel.h"
+#include "bench/UndoRedo.h"
 #include "constructor/SolidGenerator.h"
 #include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
@@ -21,7 +23,10 @@
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/HeadlessHost.h"
+#include "ui/BaseM.h"
 #include "ui/ObjImport.h"
+#include "ui/Program.h"
 
 namespace {
 
@@ -76,6 +81,39 @@ void BM_RebuildObject(benchmark::State& state) {
   RunRebuilds(state, LargestModelInput(view));
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
+
+// "Отменить" and "Повторить" of one NewPoint at the largest model less its last point,
+// open in the whole program with the view of BM_RebuildObject.
+void BM_UndoOneProcedure(benchmark::State& state) {
+  tk::HeadlessHost host;
+  Program program;
+  TForm1& main = program.MainForm();
+  host.Choose(*main.N2);
+  const ViewTexts view;
+  for (auto [edit, text] : {std::pair{&main.Edit4, view.distance}, {&main.Edit5, view.angleX},
+                            {&main.Edit6, view.angleY}, {&main.Edit7, view.angleZ}})
+    host.Replace(*edit, text);
+  {
+    ModelHistory::StartOver loaded(main.History);
+    std::vector<std::string> points = Model().points.Items();
+    points.pop_back();
+    for (int n = 0; n < kPointCount; ++n) {
+      main.PointUsed.Set(n, n < kPointCount - 1);
+      main.LineUsed.Set(n, true);
+    }
+    main.PointList.Assign(std::move(points));
+    main.LineList.Assign(Model().lines.Items());
+  }
+  host.Click(main.Edit1);
+  host.Replace(main.Edit1, "NewPoint(10,-20,30,clred)");
+  host.PressKey(main, tk::VK_RETURN);
+  if (main.PointList.Count() != kPointCount || main.History.UndoCount() != 1) {
+    state.SkipWithError("the procedure made no step");
+    return;
+  }
+  UndoAndRedo(state, main);
+}
+BENCHMARK(BM_UndoOneProcedure)->Unit(benchmark::kMillisecond);
 
 // The same rebuild while the solid constructor previews a sphere of 200 points
 // (14 sections of 14, 196 vertices), turned by angles of its own.

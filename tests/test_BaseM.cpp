@@ -278,6 +278,9 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
       {"N6", "N1", "Закрыть", "Ctrl+E"},
       {"N13", "N1", sep, ""},
       {"N7", "N1", "Выход", "Alt+F4"},
+      {"N80", nullptr, "Правка", ""},
+      {"N81", "N80", "Отменить", "Ctrl+Z"},
+      {"N82", "N80", "Повторить", "Ctrl+Y"},
       {"N8", nullptr, "Компонент", ""},
       {"N14", "N8", "Создать", ""},
       {"N15", "N14", "Точку", ""},
@@ -326,6 +329,8 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
     ++index;
   }
   for (auto [parent, count] : nextChild) EXPECT_EQ(parent->Items().size(), count) << parent->Name();
+  // "Повторить" answers Ctrl+Shift+Z as well; no other item has a second key.
+  EXPECT_EQ(Menu("N82").OtherShortCuts(), std::vector<std::string>{"Ctrl+Shift+Z"});
 }
 
 TEST_F(MainWindow, FollowsTheStateTableThroughNewChangeAndClose) {

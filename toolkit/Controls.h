@@ -156,8 +156,10 @@ class ListBox : public Control {
   void BindItems(ItemList& items);
 
   // The first selected item, or -1 when none is. Emptying or replacing the
-  // list clears the selection.
-  int ItemIndex() const { return selectedIn_ == items_->Replacements() ? itemIndex_ : -1; }
+  // list clears the selection, and so does removing the selected item.
+  int ItemIndex() const {
+    return selectedIn_ == items_->Replacements() && itemIndex_ < items_->Count() ? itemIndex_ : -1;
+  }
   void SetItemIndex(int index);
 
   // A press of a mouse button; a left press has already moved the selection.

@@ -110,7 +110,7 @@ bool HeadlessHost::ShortCut(Form& form, const std::string& keys) {
   if (!form.Menu()) return false;
   std::function<MenuItem*(MenuItem&)> find = [&](MenuItem& parent) -> MenuItem* {
     for (auto& item : parent.Items()) {
-      if (item->ShortCut() == keys) return item.get();
+      if (item->HasShortCut(keys)) return item.get();
       if (MenuItem* found = find(*item)) return found;
     }
     return nullptr;

@@ -42,6 +42,20 @@ void SetHost(Host* host);
 // that ends the handler is shown in a message box and the program goes on.
 void Dispatch(const std::function<void()>& handler);
 
+// Told where the handlers of the event dispatch begin and end, so that whatever a
+// handler changes can be taken as one user action. Handlers nest: the events of a
+// modal window run inside the handler that showed it.
+class DispatchWatcher {
+ public:
+  virtual ~DispatchWatcher() = default;
+  virtual void HandlerStarting() = 0;
+  // Also when the handler ended with an error.
+  virtual void HandlerEnded() = 0;
+};
+// One watcher at a time; nullptr for none.
+void SetDispatchWatcher(DispatchWatcher* watcher);
+DispatchWatcher* CurrentDispatchWatcher();
+
 // The text of the message box for a failed conversion has this title and an error icon.
 inline constexpr const char* kProgramName = "Orvanta";
 

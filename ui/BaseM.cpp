@@ -110,6 +110,11 @@ TForm1::TForm1() : tk::Form("TForm1") {
 
   BuildMenu();
   SetMenu(&MainMenu1);
+  tk::SetDispatchWatcher(this);
+}
+
+TForm1::~TForm1() {
+  if (tk::CurrentDispatchWatcher() == this) tk::SetDispatchWatcher(nullptr);
 }
 
 void TForm1::BuildMenu() {
@@ -138,6 +143,19 @@ void TForm1::BuildMenu() {
   command(N65, [this] { N65Click(); });
   command(N66, [this] { N66Click(); });
   command(N67, [this] { N67Click(); });
+
+  N80 = &MainMenu1.Add("N80", "Правка");
+  N81 = &N80->Add("N81", "Отменить", "Ctrl+Z");
+  N82 = &N80->Add("N82", "Повторить", "Ctrl+Y");
+  N82->AddShortCut("Ctrl+Shift+Z");
+  // The procedure edits' own text undo gives way to the model's, also when there is
+  // nothing to take back.
+  N81->SetKeepsKeysWhenDisabled(true);
+  N82->SetKeepsKeysWhenDisabled(true);
+  N81->SetEnabled(false);
+  N82->SetEnabled(false);
+  command(N81, [this] { N81Click(); });
+  command(N82, [this] { N82Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -628,4 +646,5 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
+  UpdateHistoryItems();
 }

@@ -6,10 +6,12 @@
 
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
+#include "model/ModelHistory.h"
 #include "model/Procedures.h"
 #include "project/ObjFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/Host.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -26,13 +28,16 @@ inline constexpr const char* kLinesOff = "Включить показ линий
 inline constexpr const char* kNoFileLoaded = "Файл не загружен";
 inline constexpr const char* kCaptionPrefix = "Orvanta - ";
 inline constexpr const char* kNonameFile = "Noname.txt";
+inline constexpr const char* kActionUndone = "Действие отменено";
+inline constexpr const char* kActionRedone = "Действие повторено";
 
 // The main window: the model's lists, the procedure edits, the view settings,
 // the toggles, the object image, the status line and the main menu. It owns the
 // run state of the program.
-class TForm1 : public tk::Form, public ProcedureHost {
+class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatcher {
  public:
   TForm1();
+  ~TForm1() override;
 
   // The model; the three list boxes show its lists themselves.
   WireModel model;
@@ -41,6 +46,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   ItemList& GroupList = model.GroupList;
   FlagTable& PointUsed = model.PointUsed;
   FlagTable& LineUsed = model.LineUsed;
+  // Every user action that changed the model, for "Отменить" and "Повторить".
+  ModelHistory History{model};
 
   // Run state.
   bool ScreenOk = false;
@@ -96,6 +103,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
                *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
   tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
                *N12 = nullptr;
+  // "Правка" with "Отменить" and "Повторить".
+  tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -181,6 +190,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   std::string ProjectFolder() const;
   // The file name of the project's file ("Noname.txt" for a project never saved).
   std::string ProjectFileName() const;
+  // The Edit menu: takes back the last change of the model, or does it again.
+  void N81Click();  // Undo
+  void N82Click();  // Redo
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -229,6 +241,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The enabled states of the File and "Компонент" menus and of Edit1, Edit2 and
   // the lists, for a project open or not.
   void SetProjectControlsEnabled(bool projectOpen);
+  // "Отменить" and "Повторить" enabled while a project is open and there is a step
+  // to take back or to do again.
+  void UpdateHistoryItems();
 
   // ProcedureHost.
   WireModel& Model() override { return model; }
@@ -236,6 +251,23 @@ class TForm1 : public tk::Form, public ProcedureHost {
   std::string LineProcedureText() const override { return Edit2.Text(); }
 
  private:
+  // What a project file holds besides the model and the procedure edits.
+  struct ViewState {
+    std::string distance, angleX, angleY, angleZ, axisLinesCaption, modeCaption;
+    bool perspective = false, compilative = false;
+    bool operator==(const ViewState&) const = default;
+  };
+  ViewState CurrentView() const;
+  // The model and the view as they are now are those of the project's file.
+  void MarkSavedState();
+  // After an undo or a redo: the lists were replaced, the project is changed unless
+  // it is back at its saved state, and the picture follows as for a procedure.
+  void HistoryMoved(const char* message);
+
+  // tk::DispatchWatcher: each handler of the event dispatch ends a user action.
+  void HandlerStarting() override;
+  void HandlerEnded() override;
+
   void BuildMenu();
   void LayOut();
   void SetStartState();
@@ -275,6 +307,7 @@ class TForm1 : public tk::Form, public ProcedureHost {
   Picked PickInImage(int x, int y) const;
 
   ObjectImageBuilder imageBuilder_;
+  ViewState savedView_;
   ImageDrag imageDrag_;
   // While RebuildOnce runs its changes, a rebuild is only noted.
   bool rebuildHeld_ = false;

@@ -44,6 +44,7 @@ void ResetViewSettings(TForm1& form) {
 }  // namespace
 
 void TForm1::N2Click() {
+  ModelHistory::StartOver fresh(History);
   ShowPoints = true;
   ShowLines = true;
   BitBtn4.SetCaption(kPointsOn);
@@ -59,6 +60,7 @@ void TForm1::N2Click() {
   SetProjectControlsEnabled(true);
   SetCaption(std::string(kCaptionPrefix) + kNonameFile);
   ProjectSaved = true;
+  MarkSavedState();
   RebuildObject();
 }
 
@@ -122,6 +124,7 @@ void TForm1::N6Click() {
     Form4->ShowModal();
     return;
   }
+  ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
   ProjectOpen = false;
   Edit1.SetText("");
@@ -160,6 +163,7 @@ void TForm1::SaveProject(const std::string& path) {
   SetCaption(kCaptionPrefix + path);
   ProjectSaved = true;
   N4->SetEnabled(false);
+  MarkSavedState();
   if (written.replacedCharacters) tk::ShowMessage(kCharactersReplaced, tk::MessageIcon::Warning);
 }
 
@@ -182,6 +186,7 @@ void TForm1::LoadProject(const std::string& path) {
   }
   ProjectData& data = read.data;
 
+  ModelHistory::StartOver fresh(History);
   SetCaption(kCaptionPrefix + path);
   ProjectOpen = true;
   ProjectSaved = true;
@@ -217,6 +222,7 @@ void TForm1::LoadProject(const std::string& path) {
   // Disables "Сохранить" again after the handlers above marked changes.
   SetProjectControlsEnabled(true);
   ProjectSaved = true;
+  MarkSavedState();
 
   // In compilative mode the image stays empty until "Создать объект".
   if (IsInterpretative())

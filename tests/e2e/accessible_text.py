@@ -1,8 +1,9 @@
 """Prints the text of a widget of a running program, read through the accessibility
 bus: the widget's own text where it has one (edits), the items one a line for a list
-(with --selected only the selected ones), else its description (labels, buttons, the
-status line). With --centre it prints "X Y", the middle of the widget on the screen,
-of the first widget of that name and role instead.
+(with --selected only the selected ones), for a menu of the menu bar (WIDGET-NAME its
+title) its items one a line, each followed by a blank and "enabled" or "disabled", else
+its description (labels, buttons, the status line). With --centre it prints "X Y", the
+middle of the widget on the screen, of the first widget of that name and role instead.
 Usage: accessible_text.py [--centre] PROGRAM-NAME WIDGET-NAME [ROLE] [--selected]."""
 import sys
 
@@ -21,6 +22,18 @@ def find(accessible, name, role=None, depth=0):
     return None
 
 
+def menu_items(menu):
+    # Qt puts the items of a title's menu one level below it.
+    for i in range(menu.childCount):
+        child = menu.getChildAtIndex(i)
+        if child is None:
+            continue
+        if child.getRoleName() == "menu item":
+            yield child
+        else:
+            yield from menu_items(child)
+
+
 def show(found, centre, selected_only):
     if centre:
         box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -30,6 +43,10 @@ def show(found, centre, selected_only):
             item = found.getChildAtIndex(row)
             if not selected_only or item.getState().contains(pyatspi.STATE_SELECTED):
                 print(item.name)
+    elif found.getRoleName() == "menu item" and found.childCount > 0:
+        for item in menu_items(found):
+            state = "enabled" if item.getState().contains(pyatspi.STATE_ENABLED) else "disabled"
+            print(item.name, state)
     else:
         try:
             text = found.queryText()

@@ -21,7 +21,8 @@
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
-#                                      prints its items one a line
+#                                      prints its items one a line, a menu of the menu bar
+#                                      (NAME its title) its items with "enabled" or "disabled"
 #   e2e_accessible_selection NAME      prints the selected items of the list NAME
 #   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
 #                                      menu item NAME, read through the accessibility bus
@@ -228,7 +229,7 @@ e2e_open_demonstration() {
   local main=$1 x y place
   # Where the accessibility bus says the item is, else where it stands on these fonts.
   e2e_client_geometry "$main"
-  x=$((WIN_X + 159)) y=$((WIN_Y + 9))
+  x=$((WIN_X + 212)) y=$((WIN_Y + 9))
   if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
     [ -n "$place" ]; then
     read -r x y <<<"$place"

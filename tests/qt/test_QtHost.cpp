@@ -556,6 +556,44 @@ TEST_F(QtShortCutTest, MenuShortCutsWorkWhicheverControlHasTheFocus) {
   EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
 }
 
+// A window whose one menu item, disabled, has the edits' undo key.
+class DisabledUndoForm : public tk::Form {
+ public:
+  explicit DisabledUndoForm(bool keepsKeys) : tk::Form("DisabledUndoForm") {
+    SetBounds(40, 50, 400, 300);
+    Edit1.SetBounds(8, 8, 120, 21);
+    tk::MenuItem& undo = Menu1.Add("N1", "Правка").Add("N2", "Отменить", "Ctrl+Z");
+    undo.OnClick = [this] { ++undone; };
+    undo.SetEnabled(false);
+    undo.SetKeepsKeysWhenDisabled(keepsKeys);
+    SetMenu(&Menu1);
+  }
+
+  tk::Edit Edit1{this, "Edit1"};
+  tk::MainMenu Menu1{"MainMenu1"};
+  int undone = 0;
+};
+
+// A disabled item's key goes on to the control, unless the item keeps its keys.
+TEST_F(QtHostFixture, ADisabledItemsKeyReachesTheControlUnlessTheItemKeepsIt) {
+  for (const bool keepsKeys : {false, true}) {
+    SCOPED_TRACE(keepsKeys ? "keeps its keys" : "lets its keys through");
+    DisabledUndoForm form(keepsKeys);
+    host.FormCreated(form);
+    ShowMain(form);
+    QLineEdit* edit = Widget<QLineEdit>(form, "Edit1");
+    form.Edit1.SetText("abc");
+    Focus(edit);
+    edit->setCursorPosition(3);
+    Key(form, Qt::Key_X);
+    ASSERT_EQ(form.Edit1.Text(), "abcx");
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Edit1.Text(), keepsKeys ? "abcx" : "abc");
+    EXPECT_EQ(form.undone, 0);
+    host.Forget(form);
+  }
+}
+
 TEST_F(QtShortCutTest, EditsKeepTheirOtherKeys) {
   QLineEdit* edit = Widget<QLineEdit>(form, "Edit1");
   form.Edit1.SetText("abc");
