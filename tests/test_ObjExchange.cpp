@@ -198,6 +198,25 @@ TEST_F(ObjExchangeTest, ImportAppendsAfterTheLastEntriesAsTheConstructorsDo) {
   EXPECT_EQ(Status(), "Импорт из OBJ произошёл успешно: добавлено точек 4, отрезков 4");
 }
 
+// The whole import is one step of the history; a refused one is none.
+TEST_F(ObjExchangeTest, AnImportIsTakenBackAndDoneAgainAsOneStep) {
+  OpenProject({"0| X=0| Y=0| Z=0| COL=clred"}, {});
+  const std::vector<std::string> points = Points(), lines = Lines();
+  Import("v 0 0 0\nv 1 0 0\nv 1 1 0\nl 1 2 3\n", "1");
+  const std::vector<std::string> importedPoints = Points(), importedLines = Lines();
+  ASSERT_EQ(importedPoints.size(), 4u);
+  Import("v 0 0 0\nl 1 0\n", "1");
+  ASSERT_EQ(Points(), importedPoints) << "the refused import changes nothing";
+
+  ASSERT_TRUE(host.ShortCut(Main(), "Ctrl+Z"));
+  EXPECT_EQ(Points(), points);
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_FALSE(Main().N81->Enabled()) << "the refused import left no step";
+  ASSERT_TRUE(host.ShortCut(Main(), "Ctrl+Y"));
+  EXPECT_EQ(Points(), importedPoints);
+  EXPECT_EQ(Lines(), importedLines);
+}
+
 TEST_F(ObjExchangeTest, ImportTakesTheScaleTypedAndWaitsForOneThatIsANumber) {
   OpenProject({}, {});
   WriteBytes(dir.File("in.obj"), "v 0.5 1.5 -2.5\nv 10 0 0\nl 1 2\n");

@@ -190,6 +190,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   std::string ProjectFolder() const;
   // The file name of the project's file ("Noname.txt" for a project never saved).
   std::string ProjectFileName() const;
+
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
