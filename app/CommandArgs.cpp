@@ -39,6 +39,9 @@ std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args
       if (!result.scale) return Fail("--scale needs a number");
     } else if (arg == "--force" && allowed.force) {
       result.force = true;
+    } else if (allowed.more) {
+      const std::string fault = allowed.more(arg, value);
+      if (!fault.empty()) return Fail(fault);
     } else {
       return Fail("unknown option " + arg);
     }

@@ -4,6 +4,7 @@
 int RunRender(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
+int RunRecord(const std::vector<std::string>& args);
 
 // The commands, in the order --help lists them.
 const std::vector<Command>& Commands() {
@@ -20,6 +21,14 @@ const std::vector<Command>& Commands() {
        "import IN.obj -o FILE [--scale S] [--force]  "
        "a new project FILE of the points and lines of IN.obj",
        RunImport},
+      {"record",
+       "record FILE -o OUT.gif [--frames N] [--interval MS] [--size WxH]\n"
+       "                 [--origin-steps X,Y,Z] [--pivot X,Y,Z] [--pivot-steps X,Y,Z]\n"
+       "                 [--centre X,Y] [--distance D | --parallel] [--title TEXT]\n"
+       "                 [--legend] [--no-points] [--no-lines]\n"
+       "                                                       "
+       "the demonstration of FILE as an animated GIF",
+       RunRecord},
   };
   return commands;
 }

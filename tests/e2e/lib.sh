@@ -16,6 +16,8 @@
 #   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
 #   e2e_screenshot FILE                the whole screen as a PNG
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
+#   e2e_wait_pixel SECONDS FILE X Y RGB  takes screenshots into FILE until the pixel at
+#                                      X Y is "R G B"
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
@@ -24,6 +26,9 @@
 #   e2e_accessible_selection NAME      prints the selected items of the list NAME
 #   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
 #                                      menu item NAME, read through the accessibility bus
+#   e2e_demonstration_project MAIN     a new project in the main window MAIN: a red point at
+#                                      the origin, a red point at (0,150,0) and a blue
+#                                      segment between them
 #   e2e_open_demonstration MAIN        chooses "Демонстрация" in the main window MAIN and
 #                                      prints the id of the demonstration's window
 #   e2e_start_demonstration DEMO       presses "Начать демонстрацию" in its settings view
@@ -174,6 +179,17 @@ e2e_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs
 }
 
+e2e_wait_pixel() {
+  local seconds=$1
+  shift
+  e2e_wait "$seconds" _e2e_pixel_is "$@"
+}
+
+_e2e_pixel_is() {
+  e2e_screenshot "$1"
+  [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]
+}
+
 e2e_python() {
   PYTHONPATH="$E2E_DIR${PYTHONPATH:+:$PYTHONPATH}" "$E2E_PYTHON" - "$@"
 }
@@ -188,6 +204,25 @@ e2e_accessible_selection() {
 
 e2e_menu_item_centre() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
+}
+
+e2e_demonstration_project() {
+  local main=$1 top
+  e2e_window_geometry "$main"
+  top=$((WIN_Y + WIN_HEIGHT - 576))
+  xdotool windowfocus --sync "$main"
+  xdotool key ctrl+n
+  _e2e_retype $((WIN_X + 28)) $((top + 18)) 'NewPoint(0,0,0,clred)'
+  _e2e_retype $((WIN_X + 28)) $((top + 18)) 'NewPoint(0,150,0,clred)'
+  _e2e_retype $((WIN_X + 256)) $((top + 18)) 'NewLine(0,1,clblue)'
+}
+
+# Clicks the edit at X Y, types TEXT over its text and presses Enter.
+_e2e_retype() {
+  xdotool mousemove --sync "$1" "$2" click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
 }
 
 e2e_open_demonstration() {

@@ -15,19 +15,7 @@ e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X main_y=$WIN_Y
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
-
-retype() {
-  xdotool mousemove --sync "$1" "$2" click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+n
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,0,0,clred)'
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,150,0,clred)'
-retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
+e2e_demonstration_project "$main"
 
 demo=$(e2e_open_demonstration "$main")
 e2e_window_geometry "$demo"
@@ -39,11 +27,7 @@ e2e_screenshot "$settings_shot"
 e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
-frame_shows() {
-  e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" 512 384)" = "255 0 0" ]
-}
-e2e_wait 30 frame_shows || e2e_fail "no frame with the red point at the screen centre; see $shot"
+e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "0,0,1024,768" ] ||
   e2e_fail "the running demonstration at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT"

@@ -49,11 +49,7 @@ e2e_window_geometry "$demo"
 e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
-origin_red() {
-  e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" $((LEFT + 512)) $((TOP + 384)))" = "255 0 0" ]
-}
-e2e_wait 30 origin_red || e2e_fail "no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
+e2e_wait_pixel 30 "$shot" $((LEFT + 512)) $((TOP + 384)) "255 0 0" || e2e_fail "no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "0,0,1920,1080" ] ||
   e2e_fail "the running demonstration at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT, not the whole screen"
@@ -104,7 +100,7 @@ main=$(e2e_wait_window '^Orvanta - ')
 demo=$(e2e_open_demonstration "$main")
 sleep 0.5
 e2e_start_demonstration "$demo"
-e2e_wait 30 origin_red || e2e_fail "under openbox, no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
+e2e_wait_pixel 30 "$shot" $((LEFT + 512)) $((TOP + 384)) "255 0 0" || e2e_fail "under openbox, no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
 for corner in "0 0" "1919 1079"; do
   [ "$(e2e_pixel "$shot" $corner)" = "0 0 0" ] || e2e_fail "under openbox, the corner $corner is not black; see $shot"
 done

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "tests/qt/CommandTestSupport.h"
 #include "project/ProjectFile.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
@@ -21,29 +22,6 @@
 #include "ui/Program.h"
 
 namespace {
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-// Runs `orvanta ARGS` in this process, with its standard output and error caught.
-Outcome Orvanta(std::vector<std::string> args) {
-  args.insert(args.begin(), "orvanta");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  std::ostringstream out, err;
-  std::streambuf* oldOut = std::cout.rdbuf(out.rdbuf());
-  std::streambuf* oldErr = std::cerr.rdbuf(err.rdbuf());
-  Outcome outcome;
-  outcome.status = RunCommandLine(static_cast<int>(args.size()), argv.data());
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  outcome.out = out.str();
-  outcome.err = err.str();
-  return outcome;
-}
 
 // A project in perspective, turned, with axis lines, points, segments and a sub-project;
 // point 0 and segment 0 are deleted, so that nothing is marked as selected in the window.
