@@ -18,6 +18,8 @@ class ControlPeer {
   virtual void Sync() = 0;
   // Paints the control at once, inside the running handler, handling no input.
   virtual void Repaint() {}
+  // Gives the control the keyboard.
+  virtual void Focus() {}
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -56,6 +58,9 @@ class Control {
   void SetEnabled(bool v);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+
+  // Gives the control the keyboard, as a Tab to it would: an edit's text is selected.
+  void SetFocus();
 
   void SetPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* Peer() const { return peer_; }

@@ -103,6 +103,10 @@ class HeadlessHost : public Host {
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control) { focused_ = control; }
 
+  // The frame that a window manager draws around every window with a border; none
+  // by default, as on a screen without a window manager.
+  void SetFrame(NonClientArea frame) { frame_ = frame; }
+
   // Host.
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
@@ -113,6 +117,8 @@ class HeadlessHost : public Host {
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
   bool IsActiveWindow(const Form& form) const override { return ActiveWindow() == &form; }
+  NonClientArea NonClient(const Form& form) const override;
+  void FocusControl(Control& control) override { focused_ = &control; }
 
  private:
   int screenWidth_ = 1024;
@@ -124,6 +130,7 @@ class HeadlessHost : public Host {
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;
+  NonClientArea frame_;
   // Tells the host when a window goes.
   class WindowWatch;
   void WindowDestroyed(const Form& form);

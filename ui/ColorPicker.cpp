@@ -39,6 +39,9 @@ void ColorPicker::Pick() {
   std::string name;
   ColorNameByIndex(index, name);
   colorEdit_.SetText(name);
+  // The keyboard goes on in the colour edit, not in the next control after the list
+  // that is about to hide.
+  colorEdit_.SetFocus();
   // Left running, the opening timer would tick before the first tick of the
   // shutting one and stop it: the list would stay open.
   window_.KillTimer(kOpenTimer);

@@ -131,26 +131,26 @@ TEST_F(QtHostTest, WidgetsCarryTheControlsNamesPlacesAndTexts) {
   EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(QtHostTest, WindowHasItsPlaceClientSizeAndFixedBorder) {
+// The window's place and size are its outer ones: the frame (the offscreen platform
+// draws one too) and the menu bar take their parts of them, the client area the rest.
+TEST_F(QtHostTest, WindowHasItsOuterPlaceAndSizeAndFixedBorder) {
   QWidget* window = host.Window(form);
   QMenuBar* bar = window->findChild<QMenuBar*>("MainMenu1");
   ASSERT_NE(bar, nullptr);
-  const int menuHeight = bar->height();
-  EXPECT_GT(menuHeight, 0);
-  EXPECT_EQ(window->pos(), QPoint(40, 50));
-  // The client area has the window's size; the menu bar comes on top of it.
+  EXPECT_EQ(bar->height(), tk::MainMenu::kBarHeight);
+  EXPECT_EQ(window->frameGeometry(), QRect(40, 50, 400, 300));
   QWidget* client = window->findChild<QWidget*>("ClientArea");
-  EXPECT_EQ(client->geometry(), QRect(0, menuHeight, 400, 300));
-  EXPECT_EQ(window->size(), QSize(400, 300 + menuHeight));
+  EXPECT_EQ(client->geometry(), QRect(0, bar->height(), window->width(), window->height() - bar->height()));
+  EXPECT_EQ(form.ClientWidth(), client->width());
+  EXPECT_EQ(form.ClientHeight(), client->height());
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   // The status bar lies along the bottom of the client area.
-  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->geometry(), QRect(0, 281, 400, 19));
+  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->geometry(), QRect(0, client->height() - 19, client->width(), 19));
 
   form.SetBounds(10, 20, 500, 350);
-  EXPECT_EQ(window->pos(), QPoint(10, 20));
-  EXPECT_EQ(window->size(), QSize(500, 350 + menuHeight));
+  EXPECT_EQ(window->frameGeometry(), QRect(10, 20, 500, 350));
 }
 
 TEST_F(QtHostTest, ScreenIsThePrimaryScreen) {
@@ -622,6 +622,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
   host.FormCreated(dialog);
   QWidget* window = host.Window(dialog);
   OnModal<QWidget>([&](QWidget*) {
+    const QMargins frame = window->windowHandle()->frameMargins();
     dialog.SetBorderStyle(tk::BorderStyle::None);
     dialog.SetFullScreen(true);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
@@ -630,7 +631,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
     EXPECT_EQ(QApplication::activeModalWidget(), window) << "still modal";
     dialog.SetFullScreen(false);
     dialog.SetBorderStyle(tk::BorderStyle::Single);
-    EXPECT_EQ(window->size(), QSize(200, 100));
+    EXPECT_EQ(window->size().grownBy(frame), QSize(200, 100)) << "the frame it had before";
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     QTest::mouseClick(window->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
   });

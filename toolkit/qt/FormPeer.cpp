@@ -14,12 +14,22 @@
 #include "toolkit/qt/MenuPeers.h"
 #include "toolkit/qt/QtHost.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/WindowFrame.h"
 
 namespace tk::qt {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   if (onCloseBox) onCloseBox();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKey(*event);
+  if (key == 0 || event->modifiers() != Qt::NoModifier || !onUnusedKey) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  onUnusedKey(key);
 }
 
 QtFormPeer::QtFormPeer(Form& form, QtHost& host)
@@ -29,6 +39,7 @@ QtFormPeer::QtFormPeer(Form& form, QtHost& host)
   window_->setAccessibleName(name);
   window_->setAttribute(Qt::WA_QuitOnClose, false);
   window_->onCloseBox = [this] { host_.Run([this] { form_.Close(); }); };
+  window_->onUnusedKey = [this](int key) { host_.Run([this, key] { form_.UnusedKey(key); }); };
   window_->installEventFilter(this);
   client_->setObjectName(QStringLiteral("ClientArea"));
   form_.SetPeer(this);
@@ -94,38 +105,68 @@ void QtFormPeer::WatchKeys() {
   if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
 }
 
+bool QtFormPeer::Framed() const {
+  return form_.GetBorderStyle() != BorderStyle::None && !form_.FullScreen();
+}
+
+// Every top-level window is placed here. The window's outer place and size (frame,
+// caption and menu bar included) are the layer's; the widget gets what the window
+// manager's frame leaves of them, its client area what the menu bar leaves of that.
 void QtFormPeer::ApplyGeometry() {
-  const int menuHeight = menu_ ? menu_->Bar()->sizeHint().height() : 0;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  QRect place;
+  QRect outer;
   if (form_.FullScreen()) {
-    place = screen;
+    outer = screen;
   } else {
-    const QSize size(std::max(1, form_.ClientWidth()), std::max(1, form_.ClientHeight()) + menuHeight);
+    const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
     QPoint at(form_.Left(), form_.Top());
     if (form_.Position() == FormPosition::ScreenCenter)
       at = screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
-    place = QRect(at, size);
+    outer = QRect(at, size);
   }
-  if (menu_) menu_->Bar()->setGeometry(0, 0, place.width(), menuHeight);
-  const QRect clientPlace(0, menuHeight, place.width(), place.height() - menuHeight);
+  if (Framed() && window_->minimumSize() != window_->maximumSize()) {
+    // The window manager draws the frame of a window that cannot be resized.
+    window_->setFixedSize(outer.size());
+  }
+  frame_ = Framed() ? FrameExtents(*window_) : QMargins();
+  const QSize size(std::max(1, outer.width() - frame_.left() - frame_.right()),
+                   std::max(1, outer.height() - frame_.top() - frame_.bottom()));
+  const int menuHeight = menu_ ? MainMenu::kBarHeight : 0;
+  if (menu_) menu_->Bar()->setGeometry(0, 0, size.width(), menuHeight);
+  const QRect clientPlace(0, menuHeight, size.width(), std::max(1, size.height() - menuHeight));
   if (client_->geometry() != clientPlace) {
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
     for (auto& control : controls_) control->Sync();
   }
-  if (place != placed_) {
-    placed_ = place;
-    window_->setFixedSize(place.size());
-    // A window with a border is placed by its outer corner; one without has only
-    // its client area.
-    if (window_->windowFlags() & Qt::FramelessWindowHint)
-      window_->setGeometry(place);
+  if (outer != placed_ || window_->size() != size) {
+    placed_ = outer;
+    window_->setFixedSize(size);
+    // A window with a border is placed by its frame's outer corner; one without has
+    // only its client area.
+    if (Framed())
+      window_->move(outer.topLeft());
     else
-      window_->move(place.topLeft());
+      window_->setGeometry(QRect(outer.topLeft(), size));
   }
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);
+}
+
+NonClientArea QtFormPeer::NonClient() const {
+  const int menuHeight = menu_ ? MainMenu::kBarHeight : 0;
+  return {frame_.left(), frame_.top() + menuHeight, frame_.right(), frame_.bottom()};
+}
+
+// A window manager that measures no frame in advance says what it drew once the
+// window is shown; the window is then brought to its outer size.
+void QtFormPeer::CheckShownFrame() {
+  if (!Framed()) return;
+  const ShownFrame shown = FrameOfShownWindow(*window_);
+  if (!shown.known || shown.frame == frame_) return;
+  RememberFrame(*window_, shown.frame);
+  placed_ = QRect();
+  ApplyGeometry();
 }
 
 void QtFormPeer::Sync() {
@@ -162,6 +203,19 @@ void QtFormPeer::Present() {
   window_->activateWindow();
 }
 
+// Every opening of a dialog starts with the keyboard where its first opening had
+// it: on the first control, in the window's order, that takes the keyboard, and not
+// on the button pressed last time.
+void QtFormPeer::FocusFirstControl() {
+  for (auto& control : controls_) {
+    const QWidget* widget = control->Widget();
+    if (widget->isVisibleTo(window_.get()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+      control->Focus();
+      return;
+    }
+  }
+}
+
 void QtFormPeer::ShowAsMain() {
   main_ = true;
   form_.SetVisibleState(true);
@@ -172,6 +226,7 @@ void QtFormPeer::ShowAsMain() {
 void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::ApplicationModal);
   Present();
+  FocusFirstControl();
   QEventLoop loop;
   modalLoop_ = &loop;
   if (form_.GetModalResult() == mrNone && !host_.QuitRequested()) loop.exec(QEventLoop::DialogExec);
@@ -204,9 +259,9 @@ bool QtFormPeer::eventFilter(QObject* watched, QEvent* event) {
   // (a key the control ignores then travels up through its parents).
   if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) {
     PreviewKey(*static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::WindowActivate && watched == window_.get() && main_ &&
-             form_.Visible() && form_.OnActivate && !host_.QuitRequested()) {
-    host_.Run(form_.OnActivate);
+  } else if (event->type() == QEvent::WindowActivate && watched == window_.get()) {
+    CheckShownFrame();
+    if (main_ && form_.Visible() && form_.OnActivate && !host_.QuitRequested()) host_.Run(form_.OnActivate);
   }
   // The key goes on to the focused control.
   return false;

@@ -171,6 +171,15 @@ void QtHost::KillTimer(Form& form, int id) {
   if (it != timers_.end()) it->second->stop();
 }
 
+NonClientArea QtHost::NonClient(const Form& form) const {
+  auto it = forms_.find(&form);
+  return it != forms_.end() ? it->second->NonClient() : NonClientArea{};
+}
+
+void QtHost::FocusControl(Control& control) {
+  if (ControlPeer* peer = control.Peer()) peer->Focus();
+}
+
 bool QtHost::IsActiveWindow(const Form& form) const {
   auto it = forms_.find(&form);
   return it != forms_.end() && it->second->HasKeyboard();

@@ -57,6 +57,8 @@ class QtHost : public Host {
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
   bool IsActiveWindow(const Form& form) const override;
+  NonClientArea NonClient(const Form& form) const override;
+  void FocusControl(Control& control) override;
 
  private:
   QtFormPeer& PeerOf(Form& form);

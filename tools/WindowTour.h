@@ -1,0 +1,58 @@
+#pragma once
+// Every dialog of the program in each of its modes and kinds, with the action that
+// opens it as the user opens it (most through the main menu, the confirmations and
+// the grouping windows straight away). A project must be open. Used to look at the
+// windows' layouts in a given font, by the tools and by the tests.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "constructor/Constructor_2D.h"
+#include "constructor/Constructor_3D.h"
+#include "demo/Demo.h"
+#include "simplify/Recreate.h"
+#include "ui/About.h"
+#include "ui/AddProj.h"
+#include "ui/BaseM.h"
+#include "ui/CloseM.h"
+#include "ui/DelProj.h"
+#include "ui/Exit.h"
+#include "ui/Help.h"
+#include "ui/Line.h"
+#include "ui/Point.h"
+
+struct WindowOpening {
+  std::string what;
+  // The window's name, as the hosts know it (TForm5).
+  std::string form;
+  std::function<void()> open;
+  // The window stands with its right edge at the main window's image.
+  bool besideImage = false;
+};
+
+inline std::vector<WindowOpening> WindowTour() {
+  TForm1& main = *Form1;
+  std::vector<WindowOpening> tour = {
+      {"point dialog, create", "TForm5", [&main] { main.N15Click(); }, true},
+      {"point dialog, delete", "TForm5", [&main] { main.N21Click(); }, true},
+      {"point dialog, edit", "TForm5", [&main] { main.N18Click(); }, true},
+      {"line dialog, create", "TForm6", [&main] { main.N16Click(); }, true},
+      {"line dialog, delete", "TForm6", [&main] { main.N22Click(); }, true},
+      {"line dialog, edit", "TForm6", [&main] { main.N19Click(); }, true},
+  };
+  for (int kind = 1; kind <= 4; ++kind)
+    tour.push_back({"plane-figure constructor, kind " + std::to_string(kind), "TForm9",
+                    [&main, kind] { main.FigureClick(kind); }, true});
+  for (int kind = 1; kind <= 9; ++kind)
+    tour.push_back({"solid constructor, kind " + std::to_string(kind), "TForm10",
+                    [&main, kind] { main.SolidClick(kind); }, true});
+  tour.push_back({"simplification", "TForm11", [&main] { main.N24Click(); }});
+  tour.push_back({"demonstration settings", "TForm7", [&main] { main.N23Click(); }});
+  tour.push_back({"help", "TForm8", [&main] { main.N10Click(); }});
+  tour.push_back({"about", "TForm2", [&main] { main.N12Click(); }});
+  tour.push_back({"exit confirmation", "TForm3", [] { Form3->ShowModal(); }});
+  tour.push_back({"close confirmation", "TForm4", [] { Form4->ShowModal(); }});
+  tour.push_back({"group placement", "TForm12", [] { Form12->ShowModal(); }});
+  tour.push_back({"ungrouping", "TForm13", [] { Form13->ShowModal(); }});
+  return tour;
+}
