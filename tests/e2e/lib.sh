@@ -7,9 +7,14 @@
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
+#   e2e_start_window_manager           openbox on that server; returns 1 without one
 #   e2e_start_program                  the program in a fresh working folder
 #   e2e_wait_window NAME               prints the id of the visible window of that title
-#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
+#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT: the
+#                                      program's window inside any frame, its menu bar
+#                                      (E2E_MENU_HEIGHT high) included
+#   e2e_outer_geometry ID              sets OUTER_X, OUTER_Y, OUTER_WIDTH, OUTER_HEIGHT:
+#                                      the window with the frame the window manager drew
 #   e2e_screenshot FILE                the whole screen as a PNG
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
@@ -29,7 +34,12 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-e2e.XXXXXX")
 E2E_PYTHON=/usr/bin/python3
 [ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
 
+# The height of the program's menu bar: the main window's client area begins this
+# far below the top of its window.
+readonly E2E_MENU_HEIGHT=20
+
 _e2e_xserver_pid=""
+_e2e_wm_pid=""
 _e2e_program_pid=""
 _e2e_dbus_pid=""
 
@@ -53,6 +63,7 @@ _e2e_stop() {
 _e2e_cleanup() {
   local status=$?
   _e2e_stop "$_e2e_program_pid"
+  _e2e_stop "$_e2e_wm_pid"
   _e2e_stop "$_e2e_xserver_pid"
   _e2e_stop "$_e2e_dbus_pid"
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
@@ -107,6 +118,19 @@ e2e_start_accessibility() {
   export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
+_e2e_window_manager_runs() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+}
+
+e2e_start_window_manager() {
+  command -v openbox >/dev/null || return 1
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  _e2e_wm_pid=$!
+  e2e_wait 30 _e2e_window_manager_runs
+}
+
 e2e_start_program() {
   mkdir -p "$E2E_WORK/run"
   (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
@@ -130,7 +154,21 @@ e2e_wait_window() {
 }
 
 e2e_window_geometry() {
-  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/WIN_\1=\2/p')"
+  local info
+  info=$(xwininfo -id "$1")
+  WIN_X=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+  WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
+  WIN_WIDTH=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+  WIN_HEIGHT=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+}
+
+e2e_outer_geometry() {
+  e2e_window_geometry "$1"
+  local left=0 right=0 top=0 bottom=0 extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
+  [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+  OUTER_X=$((WIN_X - left)) OUTER_Y=$((WIN_Y - top))
+  OUTER_WIDTH=$((WIN_WIDTH + left + right)) OUTER_HEIGHT=$((WIN_HEIGHT + top + bottom))
 }
 
 e2e_screenshot() {

@@ -15,7 +15,7 @@ e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X main_y=$WIN_Y
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 
 retype() {
   xdotool mousemove --sync "$1" "$2" click 1
