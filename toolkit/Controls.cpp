@@ -97,6 +97,12 @@ void ListBox::SetItemIndex(int index) {
   Changed();
 }
 
+void ListBox::SetHorizontalScrollBar(bool v) {
+  if (v == horizontalScrollBar_) return;
+  horizontalScrollBar_ = v;
+  Changed();
+}
+
 void ProgressBar::SetRange(int min, int max) {
   if (min == min_ && max == max_) return;
   min_ = min;

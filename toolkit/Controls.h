@@ -16,7 +16,9 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void Sync() = 0;
-  // Paints the control at once, inside the running handler, handling no input.
+  // Paints the control at once, inside the running handler, handling no input; the
+  // window system's other events go on meanwhile, so that the window's frame follows
+  // a window that changed its size.
   virtual void Repaint() {}
   // Gives the control the keyboard.
   virtual void Focus() {}
@@ -165,6 +167,11 @@ class ListBox : public Control {
   int ItemIndex() const { return selectedIn_ == items_->Replacements() ? itemIndex_ : -1; }
   void SetItemIndex(int index);
 
+  // A horizontal scroll bar shows when an item is wider than the list; items are
+  // never cut short.
+  bool HorizontalScrollBar() const { return horizontalScrollBar_; }
+  void SetHorizontalScrollBar(bool v);
+
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
   // A left press on an item, after OnMouseDown; and each move of the selection
@@ -177,6 +184,7 @@ class ListBox : public Control {
   int itemIndex_ = -1;
   // The list's replacement count when the selection was made.
   unsigned selectedIn_ = 0;
+  bool horizontalScrollBar_ = true;
 };
 
 class ProgressBar : public Control {

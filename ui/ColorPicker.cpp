@@ -10,6 +10,8 @@ ColorPicker::ColorPicker(tk::Form& window, tk::ListBox& list, tk::Edit& colorEdi
 
 void ColorPicker::AddLabels() {
   for (const char* label : ColorLabels) list_.Items().Append(label);
+  // Open, the list holds its labels whole; sliding, it shows no scroll bar.
+  list_.SetHorizontalScrollBar(false);
 }
 
 void ColorPicker::Reset() {

@@ -36,7 +36,10 @@ void QtControlPeer::Sync() {
   widget_->setVisible(control_.Visible());
 }
 
-void QtControlPeer::Repaint() { widget_->repaint(); }
+void QtControlPeer::Repaint() {
+  host_.ProcessWindowEvents();
+  widget_->repaint();
+}
 
 void QtControlPeer::Focus() { widget_->setFocus(Qt::TabFocusReason); }
 

@@ -38,7 +38,9 @@ QtFormPeer::QtFormPeer(Form& form, QtHost& host)
   window_->setObjectName(name);
   window_->setAccessibleName(name);
   window_->setAttribute(Qt::WA_QuitOnClose, false);
-  window_->onCloseBox = [this] { host_.Run([this] { form_.Close(); }); };
+  window_->onCloseBox = [this] {
+    if (!host_.ProcessingWindowEvents()) host_.Run([this] { form_.Close(); });
+  };
   window_->onUnusedKey = [this](int key) { host_.Run([this, key] { form_.UnusedKey(key); }); };
   window_->installEventFilter(this);
   client_->setObjectName(QStringLiteral("ClientArea"));

@@ -1,7 +1,9 @@
 #include "toolkit/qt/QtHost.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -10,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "toolkit/qt/FileDialogs.h"
@@ -48,6 +52,37 @@ class ReturnFocus {
   QPointer<QWidget> previous_;
 };
 
+// Keeps the user's input from the widgets while it is installed on the application.
+class InputHeldBack : public QObject {
+ public:
+  void QueueAgain() {
+    for (auto& [receiver, event] : events_)
+      if (receiver) QCoreApplication::postEvent(receiver, event.release());
+    events_.clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+        events_.emplace_back(watched, event->clone());
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
+};
+
 }  // namespace
 
 QtHost::QtHost() {
@@ -57,7 +92,9 @@ QtHost::QtHost() {
     QApplication::setPalette(style->standardPalette());
   }
   QApplication::setFont(QtFontEngine::WindowFont());
-  // Everything the program shows is Russian, Qt's own dialogs and menus too.
+  // Everything the program shows is Russian, Qt's own dialogs and menus too, with
+  // their dates, sizes and file type names.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   if (qtTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexts_);
   // The program ends when the layer says so (Quit), not when a window closes.
@@ -86,6 +123,19 @@ void QtHost::Run(const std::function<void()>& action) {
 
 void QtHost::RefreshImages() {
   for (QWidget* image : images_) image->update();
+}
+
+void QtHost::ProcessWindowEvents() {
+  if (processingWindowEvents_) return;
+  processingWindowEvents_ = true;
+  // The window system's input waits by itself; input that reaches the queue in
+  // another way is held back and queued again after the others.
+  InputHeldBack heldBack;
+  qApp->installEventFilter(&heldBack);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  qApp->removeEventFilter(&heldBack);
+  heldBack.QueueAgain();
+  processingWindowEvents_ = false;
 }
 
 void QtHost::Forget(const Form& form) {
