@@ -132,7 +132,7 @@ void LayOutWindows(Result& result, tk::FontEngine& engine) {
     result.pictureLeft = main.Left() + main.Image1.Left();
     Collect(result, "main window", main);
     for (const WindowOpening& opening : WindowTour()) {
-      host.AnswerModal(opening.form, [&](tk::Form& form) {
+      host.AnswerModal(opening.form->Name(), [&](tk::Form& form) {
         Collect(result, opening.what, form);
         if (!opening.besideImage) return;
         const int right = form.Left() + form.Width();

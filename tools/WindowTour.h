@@ -23,8 +23,7 @@
 
 struct WindowOpening {
   std::string what;
-  // The window's name, as the hosts know it (TForm5).
-  std::string form;
+  tk::Form* form;
   std::function<void()> open;
   // The window stands with its right edge at the main window's image.
   bool besideImage = false;
@@ -33,26 +32,26 @@ struct WindowOpening {
 inline std::vector<WindowOpening> WindowTour() {
   TForm1& main = *Form1;
   std::vector<WindowOpening> tour = {
-      {"point dialog, create", "TForm5", [&main] { main.N15Click(); }, true},
-      {"point dialog, delete", "TForm5", [&main] { main.N21Click(); }, true},
-      {"point dialog, edit", "TForm5", [&main] { main.N18Click(); }, true},
-      {"line dialog, create", "TForm6", [&main] { main.N16Click(); }, true},
-      {"line dialog, delete", "TForm6", [&main] { main.N22Click(); }, true},
-      {"line dialog, edit", "TForm6", [&main] { main.N19Click(); }, true},
+      {"point dialog, create", Form5, [&main] { main.N15Click(); }, true},
+      {"point dialog, delete", Form5, [&main] { main.N21Click(); }, true},
+      {"point dialog, edit", Form5, [&main] { main.N18Click(); }, true},
+      {"line dialog, create", Form6, [&main] { main.N16Click(); }, true},
+      {"line dialog, delete", Form6, [&main] { main.N22Click(); }, true},
+      {"line dialog, edit", Form6, [&main] { main.N19Click(); }, true},
   };
   for (int kind = 1; kind <= 4; ++kind)
-    tour.push_back({"plane-figure constructor, kind " + std::to_string(kind), "TForm9",
+    tour.push_back({"plane-figure constructor, kind " + std::to_string(kind), Form9,
                     [&main, kind] { main.FigureClick(kind); }, true});
   for (int kind = 1; kind <= 9; ++kind)
-    tour.push_back({"solid constructor, kind " + std::to_string(kind), "TForm10",
+    tour.push_back({"solid constructor, kind " + std::to_string(kind), Form10,
                     [&main, kind] { main.SolidClick(kind); }, true});
-  tour.push_back({"simplification", "TForm11", [&main] { main.N24Click(); }});
-  tour.push_back({"demonstration settings", "TForm7", [&main] { main.N23Click(); }});
-  tour.push_back({"help", "TForm8", [&main] { main.N10Click(); }});
-  tour.push_back({"about", "TForm2", [&main] { main.N12Click(); }});
-  tour.push_back({"exit confirmation", "TForm3", [] { Form3->ShowModal(); }});
-  tour.push_back({"close confirmation", "TForm4", [] { Form4->ShowModal(); }});
-  tour.push_back({"group placement", "TForm12", [] { Form12->ShowModal(); }});
-  tour.push_back({"ungrouping", "TForm13", [] { Form13->ShowModal(); }});
+  tour.push_back({"simplification", Form11, [&main] { main.N24Click(); }});
+  tour.push_back({"demonstration settings", Form7, [&main] { main.N23Click(); }});
+  tour.push_back({"help", Form8, [&main] { main.N10Click(); }});
+  tour.push_back({"about", Form2, [&main] { main.N12Click(); }});
+  tour.push_back({"exit confirmation", Form3, [] { Form3->ShowModal(); }});
+  tour.push_back({"close confirmation", Form4, [] { Form4->ShowModal(); }});
+  tour.push_back({"group placement", Form12, [] { Form12->ShowModal(); }});
+  tour.push_back({"ungrouping", Form13, [] { Form13->ShowModal(); }});
   return tour;
 }

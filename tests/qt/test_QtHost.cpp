@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -273,6 +275,38 @@ TEST_F(QtListTest, ViewShowsTheItemListItself) {
   other.Append("y");
   EXPECT_EQ(list->model()->rowCount(), 2);
   form.ListBox1.BindItems(form.ListBox1.Items());
+}
+
+// An item wider than the list is not cut short: the list scrolls sideways, and the
+// item shows its whole text in a tool tip; one that fits shows none.
+TEST_F(QtListTest, WideItemsScrollSidewaysAndShowTheirTextInAToolTip) {
+  const std::string wide = "C:\\Save\\Очень длинное имя подпроекта, которое не помещается.txt| X=100| Y=0| Z=-20| A=0| B=0| G=90";
+  form.ListBox1.Items().Assign({"short", wide});
+  QListView* list = List();
+  QApplication::processEvents();
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  auto toolTipAt = [&](int row) {
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(toolTipAt(0), QString());
+  EXPECT_EQ(toolTipAt(1), QString::fromStdString(wide));
+  // Items that come later widen the rows too.
+  form.ListBox1.Items().Assign({"short"});
+  QApplication::processEvents();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  form.ListBox1.Items().Append(wide);
+  QApplication::processEvents();
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+  // A list without the scroll bar (a sliding colour list) shows none.
+  form.ListBox1.SetHorizontalScrollBar(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  QToolTip::hideText();
 }
 
 TEST_F(QtListTest, LeftPressSelectsTheItemBeforeTheHandlersRun) {
