@@ -74,7 +74,7 @@ settings_shot="$E2E_WORK/settings.png"
 e2e_screenshot "$settings_shot"
 
 # "Начать демонстрацию" stands at the bottom of the right column.
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 374)) click 1
 
 shot="$E2E_WORK/frame.png"
 frame_shows() {
