@@ -32,8 +32,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   onUnusedKey(key);
 }
 
-QtFormPeer::QtFormPeer(Form& form, QtHost& host)
-    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())) {
+QtFormPeer::QtFormPeer(Form& form, QtHost& host, bool main)
+    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())),
+      main_(main) {
   const QString name = ToQString(form.Name());
   window_->setObjectName(name);
   window_->setAccessibleName(name);
@@ -94,6 +95,8 @@ void QtFormPeer::ApplyWindowFlags() {
   const bool shown = window_->isVisible();
   const bool active = HasKeyboard();
   window_->setWindowFlags(flags);
+  // A new native window is placed afresh.
+  placed_ = QRect();
   if (!shown) return;
   window_->show();
   WatchKeys();
@@ -144,12 +147,9 @@ void QtFormPeer::ApplyGeometry() {
   if (outer != placed_ || window_->size() != size) {
     placed_ = outer;
     window_->setFixedSize(size);
-    // A window with a border is placed by its frame's outer corner; one without has
-    // only its client area.
-    if (Framed())
-      window_->move(outer.topLeft());
-    else
-      window_->setGeometry(QRect(outer.topLeft(), size));
+    // The widget stands inside the frame, so that the frame's outer corner is at the
+    // window's place: asked for where the widget goes, the window manager puts it there.
+    window_->setGeometry(QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), size));
   }
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);

@@ -32,7 +32,10 @@ class FormWindow : public QWidget {
 // client area below it, whose children are the controls' widgets placed by pixel.
 class QtFormPeer : public QObject, public FormPeer {
  public:
-  QtFormPeer(Form& form, QtHost& host);
+  // The main window is a top-level window of its own from the start, the others are
+  // dialogs: a native window whose kind changes before it is first shown would be
+  // placed by another corner.
+  QtFormPeer(Form& form, QtHost& host, bool main);
   ~QtFormPeer() override;
 
   QWidget* Window() const { return window_.get(); }

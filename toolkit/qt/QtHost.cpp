@@ -146,8 +146,12 @@ void QtHost::Forget(const Form& form) {
 }
 
 QtFormPeer& QtHost::PeerOf(Form& form) {
+  auto it = forms_.find(&form);
+  if (it != forms_.end()) return *it->second;
+  // The first window created is the program's main window.
+  const bool main = forms_.empty();
   auto& peer = forms_[&form];
-  if (!peer) peer = std::make_unique<QtFormPeer>(form, *this);
+  peer = std::make_unique<QtFormPeer>(form, *this, main);
   return *peer;
 }
 
