@@ -25,6 +25,7 @@ struct LargestProgram {
 
   LargestProgram() {
     host.Choose(*main.N2);
+    ModelHistory::StartOver loaded(main.History);
     std::vector<std::string> points, lines;
     for (int i = 0; i < kCount; ++i) {
       points.push_back(std::to_string(i) + "| X=0| Y=" + std::to_string(i % 401 - 200) +

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/LargestModel.h"
+#include "bench/UndoRedo.h"
 #include "constructor/SolidGenerator.h"
 #include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
@@ -16,9 +19,14 @@
 #include "model/Colors.h"
 #include "model/ItemList.h"
 #include "project/GroupEntry.h"
+#include "project/ObjFile.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
+#include "toolkit/HeadlessHost.h"
+#include "ui/BaseM.h"
+#include "ui/ObjImport.h"
+#include "ui/Program.h"
 
 namespace {
 
@@ -73,6 +81,39 @@ void BM_RebuildObject(benchmark::State& state) {
   RunRebuilds(state, LargestModelInput(view));
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
+
+// "Отменить" and "Повторить" of one NewPoint at the largest model less its last point,
+// open in the whole program with the view of BM_RebuildObject.
+void BM_UndoOneProcedure(benchmark::State& state) {
+  tk::HeadlessHost host;
+  Program program;
+  TForm1& main = program.MainForm();
+  host.Choose(*main.N2);
+  const ViewTexts view;
+  for (auto [edit, text] : {std::pair{&main.Edit4, view.distance}, {&main.Edit5, view.angleX},
+                            {&main.Edit6, view.angleY}, {&main.Edit7, view.angleZ}})
+    host.Replace(*edit, text);
+  {
+    ModelHistory::StartOver loaded(main.History);
+    std::vector<std::string> points = Model().points.Items();
+    points.pop_back();
+    for (int n = 0; n < kPointCount; ++n) {
+      main.PointUsed.Set(n, n < kPointCount - 1);
+      main.LineUsed.Set(n, true);
+    }
+    main.PointList.Assign(std::move(points));
+    main.LineList.Assign(Model().lines.Items());
+  }
+  host.Click(main.Edit1);
+  host.Replace(main.Edit1, "NewPoint(10,-20,30,clred)");
+  host.PressKey(main, tk::VK_RETURN);
+  if (main.PointList.Count() != kPointCount || main.History.UndoCount() != 1) {
+    state.SkipWithError("the procedure made no step");
+    return;
+  }
+  UndoAndRedo(state, main);
+}
+BENCHMARK(BM_UndoOneProcedure)->Unit(benchmark::kMillisecond);
 
 // The same rebuild while the solid constructor previews a sphere of 200 points
 // (14 sections of 14, 196 vertices), turned by angles of its own.
@@ -280,5 +321,51 @@ void BM_BareLinesLimit(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BareLinesLimit)->Unit(benchmark::kMillisecond);
+
+// The largest model as SVG vectors, in the view of BM_RebuildObject.
+void BM_ExportSvg(benchmark::State& state) {
+  const ViewTexts view;
+  const ObjectImageInput input = LargestModelInput(view);
+  ResetRotationCache();
+  ObjectImageBuilder builder;
+  std::string svg;
+  for (auto _ : state) {
+    if (!builder.WriteSvg(input, kImageSize, kImageSize, svg, {})) state.SkipWithError("refused");
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["bytes"] = static_cast<double>(svg.size());
+}
+BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
+
+// An OBJ file of the largest model's 20001 vertices and 20001 edges, read from the disk,
+// scaled and appended to an empty project, as "Импорт из OBJ..." takes it.
+void BM_ImportObj(benchmark::State& state) {
+  const LargestModel& model = Model();
+  std::string text;
+  for (const TPoint3D& point : model.modelPoints)
+    text += "v " + std::to_string(point.X / 100) + " " + std::to_string(point.Y / 100) + " " +
+            std::to_string(point.Z / 100) + "\n";
+  for (std::size_t i = 0; i < model.firstPoints.size(); ++i)
+    text += "l " + std::to_string(model.firstPoints[i] + 1) + " " + std::to_string(model.secondPoints[i] + 1) + "\n";
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta-bench-import.obj";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) std::abort();
+
+  WireModel project;
+  std::vector<WholePoint> whole;
+  for (auto _ : state) {
+    state.PauseTiming();
+    project.Clear();
+    state.ResumeTiming();
+    const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
+    if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
+    if (ScaleVertices(read.model, 100, whole).error != ObjError::None) state.SkipWithError("not scaled");
+    AppendObjModel(project, read, whole);
+    benchmark::DoNotOptimize(project.PointList.Items().data());
+  }
+  state.counters["segments"] = static_cast<double>(project.LineList.Count());
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ImportObj)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/UndoRedo.h"
 #include "model/Colors.h"
+#include "model/ModelHistory.h"
 #include "simplify/Recreate.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
@@ -55,7 +57,17 @@ struct RepeatingModel {
   }
 };
 
+// The model put into the program as an opening puts it: no step of the history.
+void Load(TForm1& main, const RepeatingModel& model) {
+  ModelHistory::StartOver loaded(main.History);
+  main.model.PointList.Assign(model.points);
+  main.model.LineList.Assign(model.lines);
+  for (int n = 0; n < kPointCount; ++n) main.PointUsed.Set(n, true);
+  for (int n = 0; n < kLineCount; ++n) main.LineUsed.Set(n, true);
+}
+
 // "Упростить проект" on that model, open in the whole program, in interpretative mode.
+// The user action ends as the event dispatch ends it, with its step of the history.
 void BM_Simplify(benchmark::State& state) {
   static const RepeatingModel model;
   tk::HeadlessHost host;
@@ -64,12 +76,10 @@ void BM_Simplify(benchmark::State& state) {
   host.Choose(*main.N2);
   for (auto _ : state) {
     state.PauseTiming();
-    main.model.PointList.Assign(model.points);
-    main.model.LineList.Assign(model.lines);
-    for (int n = 0; n < kPointCount; ++n) main.PointUsed.Set(n, true);
-    for (int n = 0; n < kLineCount; ++n) main.LineUsed.Set(n, true);
+    Load(main, model);
     state.ResumeTiming();
     Form11->Button1Click();
+    main.History.EndAction();
     benchmark::DoNotOptimize(main.Image1.Picture().Bits());
   }
   int pointsLeft = 0, linesLeft = 0;
@@ -79,5 +89,19 @@ void BM_Simplify(benchmark::State& state) {
   state.counters["segments left"] = linesLeft;
 }
 BENCHMARK(BM_Simplify)->Unit(benchmark::kMillisecond);
+
+// "Отменить" and "Повторить" of that simplification.
+void BM_UndoSimplification(benchmark::State& state) {
+  static const RepeatingModel model;
+  tk::HeadlessHost host;
+  Program program;
+  TForm1& main = program.MainForm();
+  host.Choose(*main.N2);
+  Load(main, model);
+  Form11->Button1Click();
+  main.History.EndAction();
+  UndoAndRedo(state, main);
+}
+BENCHMARK(BM_UndoSimplification)->Unit(benchmark::kMillisecond);
 
 }  // namespace

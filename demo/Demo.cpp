@@ -9,12 +9,15 @@
 
 #include "model/ConvertError.h"
 #include "model/IntConv.h"
+#include "project/ProjectFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 
 TForm7* Form7 = nullptr;
 
 namespace {
+
+const std::string kRecordingSaved = "Запись демонстрации сохранена: ";
 
 constexpr int kSettingsWidth = 495;
 constexpr int kSettingsHeight = 430;
@@ -175,6 +178,8 @@ void TForm7::BitBtn1Click() {
   const tk::Host& host = tk::CurrentHost();
   SetBorderStyle(tk::BorderStyle::None);
   Centre(*this, host.ScreenWidth(), host.ScreenHeight());
+  // On a screen larger than the frame the rest of it is black around the frame.
+  SetFullScreen(true);
   Canvas.SetBounds(0, 0, host.ScreenWidth(), host.ScreenHeight());
   Canvas.Picture() = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
   ShowSettingsView(false);
@@ -191,21 +196,10 @@ void TForm7::timer(int timerId) {
   if (timerId == kFrameTimer) Object3DCreate();
 }
 
-// A frame runs to its end before the next tick is handled: nothing in it waits for
-// events (the box of a failed conversion comes after it, with the timer stopped),
-// and the window's timer fires once when it is due, however late, never once for
-// each period missed.
-void TForm7::Object3DCreate() {
-  if (!running_) return;
-
-  DemoFrameInput input;
-  input.screenWidth = tk::CurrentHost().ScreenWidth();
-  const std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
-  if (!message.empty()) {
-    Form1->SetStatusText(message);
-    Close();
-    return;
-  }
+std::string TForm7::FrameInput(int screenWidth, DemoFrameInput& input) {
+  input.screenWidth = screenWidth;
+  std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
+  if (!message.empty()) return message;
   input.points = &Form1->PointList;
   input.lines = &Form1->LineList;
   input.groups = &Form1->GroupList;
@@ -217,6 +211,26 @@ void TForm7::Object3DCreate() {
   input.stepTexts = {LabeledEdit4.Text(),  LabeledEdit5.Text(),  LabeledEdit6.Text(),
                      LabeledEdit10.Text(), LabeledEdit11.Text(), LabeledEdit12.Text()};
   if (input.keyboardControl) input.legend = legend_.Current();
+  return message;
+}
+
+// A frame runs to its end before the next tick is handled: nothing in it waits for
+// events (the box of a failed conversion comes after it, with the timer stopped),
+// and the window's timer fires once when it is due, however late, never once for
+// each period missed.
+void TForm7::Object3DCreate() {
+  if (!running_) return;
+
+  DemoFrameInput input;
+  const std::string message = FrameInput(tk::CurrentHost().ScreenWidth(), input);
+  if (!message.empty()) {
+    // The check's message is the last word on the status line.
+    StopRecording();
+    ReportRecordings(true);
+    Form1->SetStatusText(message);
+    Close();
+    return;
+  }
   try {
     builder_.Draw(input, frame_, [](const std::string& text) { Form1->SetStatusText(text); });
   } catch (const ConvertError&) {
@@ -225,6 +239,8 @@ void TForm7::Object3DCreate() {
     Close();
     throw;
   }
+  RecordFrame();
+  ReportRecordings(false);
   // The finished frame goes onto the window in one piece. The window's previous
   // picture becomes the next frame's image, which the next frame clears first.
   if (Active()) std::swap(Canvas.Picture(), frame_);
@@ -239,6 +255,14 @@ void TForm7::StepEdit(tk::Edit& edit, int delta) {
 void TForm7::FormKeyDown(int key) {
   if (key == tk::VK_ESCAPE) {
     Close();
+    return;
+  }
+  // Recording is no keyboard control of the demonstration: it works with the
+  // legend off too, for a picture without it.
+  if (key == tk::VK_F9) {
+    if (!running_) return;
+    if (recording_) StopRecording();
+    else StartRecording();
     return;
   }
   if (!running_ || !CheckBox4.Checked()) return;
@@ -270,7 +294,45 @@ void TForm7::FormKeyDown(int key) {
 void TForm7::FormClose() {
   KillTimer(kFrameTimer);
   running_ = false;
+  SetFullScreen(false);
   SetBorderStyle(tk::BorderStyle::Single);
   Centre(*this, kRestoredWidth, kRestoredHeight);
   ShowSettingsView(true);
+  StopRecording();
+  ReportRecordings(true);
+  if (recordingFailure_.empty()) return;
+  const std::string failure = std::exchange(recordingFailure_, {});
+  tk::ShowMessage(failure, tk::MessageIcon::Error);
+}
+
+// The frames of a recording are those the demonstration draws, and its palette
+// holds their colours: the named ones and the legend's.
+void TForm7::StartRecording() {
+  const tk::Bitmap* legend = CheckBox4.Checked() ? legend_.Current() : nullptr;
+  recording_ = std::make_unique<DemoRecording>(RecordingPath(ProjectDialogFolder()), DemoRecording::Naming::Keep,
+                                               DemoFrameBuilder::ShownWidth(frame_), frame_.Height(),
+                                               GifPalette(legend));
+}
+
+void TForm7::StopRecording() {
+  if (!recording_) return;
+  recording_->Finish();
+  completing_.push_back(std::move(recording_));
+}
+
+void TForm7::RecordFrame() {
+  if (recording_ && !recording_->AddFrame(frame_, FrameInterval)) StopRecording();
+}
+
+void TForm7::ReportRecordings(bool wait) {
+  std::erase_if(completing_, [this, wait](const std::unique_ptr<DemoRecording>& recording) {
+    if (wait) recording->Wait();
+    if (!recording->Done()) return false;
+    const DemoRecording::Outcome outcome = recording->Result();
+    if (outcome.written)
+      Form1->SetStatusText(kRecordingSaved + outcome.path);
+    else if (recordingFailure_.empty())
+      recordingFailure_ = "Не удалось сохранить запись демонстрации " + outcome.path + ": " + outcome.reason;
+    return true;
+  });
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "demo/DemoFrame.h"
 #include "demo/DemoSettings.h"
 #include "demo/Legend.h"
+#include "demo/Recording.h"
 #include "toolkit/Bevel.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
@@ -13,7 +17,8 @@
 // The demonstration window. Its settings view collects the title, the projection,
 // the screen centre, the turning steps and the switches; "Начать демонстрацию"
 // turns it into a borderless window as large as the screen, where a timer draws
-// the turning object frame by frame and keys change the steps, until Esc.
+// the turning object frame by frame and keys change the steps, until Esc. F9
+// records the frames into an animated GIF in the Save folder, until F9 again.
 class TForm7 : public tk::Form {
  public:
   // The window's timer that draws the frames.
@@ -62,11 +67,19 @@ class TForm7 : public tk::Form {
   void FormKeyDown(int key);
   void FormClose();
 
+  // What a frame reads from the settings view and the main window, for a screen
+  // `screenWidth` wide: the checked settings, the lists, the switches, the texts and
+  // the legend picture. Returns the message of the settings check, or an empty text
+  // when the settings pass.
+  std::string FrameInput(int screenWidth, DemoFrameInput& input);
+
   bool Running() const { return running_; }
   // The image the next frame is drawn into. It holds the last frame when that one
   // was not shown; a shown frame is the picture of Canvas.
   const tk::Bitmap& FrameImage() const { return frame_; }
   const DemoFrameBuilder& Frames() const { return builder_; }
+  // Whether F9 has started a recording that takes the frames.
+  bool Recording() const { return recording_ != nullptr; }
 
  private:
   std::array<tk::LabeledEdit*, 13> LabeledEdits();
@@ -76,10 +89,22 @@ class TForm7 : public tk::Form {
   static void StepEdit(tk::Edit& edit, int delta);
   void SetFrameInterval(std::int32_t interval);
 
+  void StartRecording();
+  // The recording takes no more frames; it is completed in the background.
+  void StopRecording();
+  void RecordFrame();
+  // Says on the main window's status line where each completed recording is;
+  // `wait` waits for those still being completed.
+  void ReportRecordings(bool wait);
+
   DemoFrameBuilder builder_;
   tk::Bitmap frame_;
   LegendPicture legend_;
   bool running_ = false;
+  std::unique_ptr<DemoRecording> recording_;
+  std::vector<std::unique_ptr<DemoRecording>> completing_;
+  // Why the first recording of this demonstration that failed was not written.
+  std::string recordingFailure_;
 };
 
 extern TForm7* Form7;

@@ -30,6 +30,8 @@ tk::Bitmap DemoFrameBuilder::MakeFrameImage(int screenWidth, int screenHeight) {
   return frame;
 }
 
+int DemoFrameBuilder::ShownWidth(const tk::Bitmap& frame) { return std::max(frame.Width() - kUnshownColumns, 0); }
+
 DemoFrameBuilder::DemoFrameBuilder() : work_(std::make_unique<Work>()) {}
 
 DemoFrameBuilder::~DemoFrameBuilder() = default;

@@ -53,6 +53,8 @@ class DemoFrameBuilder {
   // (a screen 1024 pixels wide) the pixels a line sets in successive rows would
   // compete for the same few cache sets, and drawing would take half as long again.
   static tk::Bitmap MakeFrameImage(int screenWidth, int screenHeight);
+  // The width of the part of a frame image that is shown.
+  static int ShownWidth(const tk::Bitmap& frame);
 
   DemoFrameBuilder();
   ~DemoFrameBuilder();

@@ -18,8 +18,12 @@ static_assert(ObjectImageBuilder::kCapacity == ModelDrawing::kCapacity);
 
 // Nothing is cleared between rebuilds: the reading of the points sets the count and
 // every entry below it afresh, deleted points included, and nothing reads an entry
-// at or above it.
-struct ObjectImageBuilder::Work : ModelDrawing {};
+// at or above it. The sub-projects are placed and projected in arrays of their own,
+// so that the base object's projected points stay as the picture drew them.
+struct ObjectImageBuilder::Work : ModelDrawing {
+  std::array<TPoint3D, kCapacity> subProjectPoints;
+  std::array<TPoint2D, kCapacity> subProjectScreen;
+};
 
 void PrepareObjectImage(tk::Bitmap& image) {
   image.SetBrushColor(tk::clBlack);
@@ -32,24 +36,27 @@ ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
 
 ObjectImageBuilder::~ObjectImageBuilder() = default;
 
-void ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
+bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                                        const std::function<void(const std::string&)>& setStatus) {
-  if (!input.projectOpen) return;
-  if (!ReadView(input, image, setStatus)) return;
+  if (!input.projectOpen) return false;
+  if (!ReadView(input, image.Width(), image.Height(), setStatus)) return false;
   const ItemList& points = input.points ? *input.points : kNoItems;
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
 
+  drawn_ = {};
   image.FillRect(0, 0, view_.width, view_.height);
   work_->ReadPoints(points);
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   if (input.showLines) work_->DrawSegments(lines, input.selectedLine, image);
   if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
+  drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
+  return true;
 }
 
-bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
+bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, int width, int height,
                                   const std::function<void(const std::string&)>& setStatus) {
   auto fail = [&](const char* message) {
     if (setStatus) setStatus(message);
@@ -73,8 +80,8 @@ bool ObjectImageBuilder::ReadView(const ObjectImageInput& input, const tk::Bitma
   view_.angleZ = DegreesToRadians(*angleZ);
   view_.perspective = input.perspective;
   view_.distance = distance.value_or(0);
-  view_.width = image.Width();
-  view_.height = image.Height();
+  view_.width = width;
+  view_.height = height;
   return true;
 }
 
@@ -87,23 +94,20 @@ TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
 }
 
 void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
-  static constexpr std::array<TPoint3D, 6> kEnds = {
-      {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
-  static constexpr std::array<const char*, 3> kLabels = {"X", "Y", "Z"};
   std::array<TPoint2D, 6> ends;
-  for (std::size_t i = 0; i < kEnds.size(); ++i) ends[i] = ProjectOne(kEnds[i]);
+  for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
 
   image.SetPenColor(tk::clWhite);
   image.CanvasFont().color = tk::clWhite;
-  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+  for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
     const TPoint2D& from = ends[2 * axis];
     const TPoint2D& to = ends[2 * axis + 1];
     image.MoveTo(from.X, from.Y);
     image.LineTo(to.X, to.Y);
   }
-  for (std::size_t axis = 0; axis < kLabels.size(); ++axis) {
+  for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
     const TPoint2D& positiveEnd = ends[2 * axis + 1];
-    image.TextOut(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), kLabels[axis]);
+    image.TextOut(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), kAxisLabels[axis]);
   }
 }
 
@@ -129,6 +133,17 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
   }
 }
 
+DrawnObject ObjectImageBuilder::LastPicture() const {
+  if (!drawn_.complete) return {};
+  const std::size_t count = static_cast<std::size_t>(work_->pointCount);
+  return {.width = view_.width,
+          .height = view_.height,
+          .pointsShown = drawn_.pointsShown,
+          .linesShown = drawn_.linesShown,
+          .screen = std::span<const TPoint2D>(work_->ScreenPoints).first(count),
+          .exists = std::span<const bool>(work_->PointExists).first(count)};
+}
+
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
   if (!work_->Drawable(number)) return nullptr;
   return &work_->ScreenPoints[static_cast<std::size_t>(number)];
@@ -141,7 +156,7 @@ void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitm
   if (!input.groups) return;
   Work& work = *work_;
   DrawGroupedProjects(
-      *input.groups, work.subProjects, work.ModelPoints, work.ScreenPoints,
+      *input.groups, work.subProjects, work.subProjectPoints, work.subProjectScreen,
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
       input.showPoints, input.showLines, image, setStatus);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "geometry/M3D.h"
+#include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/ItemList.h"
@@ -35,6 +37,12 @@ struct ObjectImageInput {
   PreviewInput preview;  // the open dialog's fields, read while previewActive
 };
 
+// The ends of the three axis lines, negative end first, and the labels written at
+// their positive ends.
+inline constexpr std::array<TPoint3D, 6> kAxisEnds = {
+    {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
+inline constexpr std::array<const char*, 3> kAxisLabels = {"X", "Y", "Z"};
+
 // Prepares the canvas of the object image as every drawing on it expects it: brush
 // black, pen white of width 1, font "courier new" 12 in white.
 void PrepareObjectImage(tk::Bitmap& image);
@@ -52,9 +60,22 @@ class ObjectImageBuilder {
   ObjectImageBuilder& operator=(const ObjectImageBuilder&) = delete;
 
   // `setStatus` receives the status line text of a failed check. A number inside an
-  // item text that is no whole number ends the rebuild with ConvertError.
-  void RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
+  // item text that is no whole number ends the rebuild with ConvertError. False when
+  // nothing was drawn: no project is open or the view settings were refused.
+  bool RebuildObject(const ObjectImageInput& input, tk::Bitmap& image,
                      const std::function<void(const std::string&)>& setStatus);
+
+  // The picture RebuildObject draws on an image of `width` x `height`, without a
+  // dialog's preview, as an SVG 1.1 document of that size: the same projection,
+  // unrounded. It checks, says and fails as RebuildObject does. In
+  // geometry/ObjectImageSvg.cpp.
+  bool WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
+                const std::function<void(const std::string&)>& setStatus);
+  // Where the last rebuild drew the base object; empty when that rebuild stopped
+  // before it had drawn the points, or after ForgetPicture.
+  DrawnObject LastPicture() const;
+  // The image shows something else now.
+  void ForgetPicture() { drawn_ = {}; }
 
  private:
   struct Work;
@@ -71,7 +92,7 @@ class ObjectImageBuilder {
   };
 
   // The steps of a rebuild, in the order they run.
-  bool ReadView(const ObjectImageInput& input, const tk::Bitmap& image,
+  bool ReadView(const ObjectImageInput& input, int width, int height,
                 const std::function<void(const std::string&)>& setStatus);
   void DrawAxes(tk::Bitmap& image);
   void ProjectPoints();
@@ -99,4 +120,11 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
+  // What LastPicture tells besides the working arrays.
+  struct Drawn {
+    bool complete = false;
+    bool pointsShown = false;
+    bool linesShown = false;
+  };
+  Drawn drawn_;
 };

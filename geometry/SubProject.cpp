@@ -1,13 +1,8 @@
 #include "geometry/SubProject.h"
 
-void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed,
-                    std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
-                    bool showLines, tk::Bitmap& image) {
+void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed) {
   const std::size_t count = subProject.points.size();
-  if (placed.size() < count || screen.size() < count) return;
   placed = placed.first(count);
-  screen = screen.first(count);
-
   for (std::size_t i = 0; i < count; ++i) placed[i] = subProject.points[i].position;
   // All points are turned about one axis before the next, so the shared sine and
   // cosine are computed once per angle and not once per point.
@@ -22,6 +17,16 @@ void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::spa
     point.Y += entry.Y;
     point.Z += entry.Z;
   }
+}
+
+void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed,
+                    std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
+                    bool showLines, tk::Bitmap& image) {
+  const std::size_t count = subProject.points.size();
+  if (placed.size() < count || screen.size() < count) return;
+  placed = placed.first(count);
+  screen = screen.first(count);
+  PlaceSubProject(subProject, entry, placed);
   project(placed, screen);
 
   image.SetPenWidth(1);
@@ -43,10 +48,9 @@ void DrawSubProject(const SubProject& subProject, const TFLType& entry, std::spa
   }
 }
 
-void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, std::span<TPoint3D> placed,
-                         std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
-                         bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus) {
+void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus,
+                           const std::function<void(const SubProject&, const TFLType&)>& use) {
   auto report = [&setStatus](const char* message) {
     if (setStatus) setStatus(message);
   };
@@ -61,6 +65,15 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, std
       report(SubProjectMessage(status));
       continue;
     }
-    DrawSubProject(buffers.subProject, buffers.entry, placed, screen, project, showPoints, showLines, image);
+    use(buffers.subProject, buffers.entry);
   }
+}
+
+void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, std::span<TPoint3D> placed,
+                         std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
+                         bool showLines, tk::Bitmap& image,
+                         const std::function<void(const std::string&)>& setStatus) {
+  ForEachGroupedProject(groups, buffers, setStatus, [&](const SubProject& subProject, const TFLType& entry) {
+    DrawSubProject(subProject, entry, placed, screen, project, showPoints, showLines, image);
+  });
 }

@@ -17,6 +17,11 @@
 // may be changed in place.
 using ProjectPlacedPoints = std::function<void(std::span<TPoint3D> placed, std::span<TPoint2D> screen)>;
 
+// The points of a sub-project read by ReadSubProject placed by its entry: turned
+// about its origin by A, B and G (about X, then Y, then Z) and moved by X, Y and Z.
+// `placed` must hold the sub-project's points.
+void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::span<TPoint3D> placed);
+
 // Draws a sub-project read by ReadSubProject. Its points are turned about its
 // origin by the entry's A, B and G (about X, then Y, then Z), moved by X, Y and Z
 // and handed to `project`; then, in pen width 1, its points are set as pixels of
@@ -35,9 +40,14 @@ struct SubProjectBuffers {
 };
 
 // Every entry of the group list in list order: parses it, reads its file afresh and
-// draws it as DrawSubProject does. An entry that cannot be drawn (its values are
-// not whole numbers, its file is missing, is no project or is damaged) sets its
-// message through `setStatus` and draws nothing; the next entries are drawn.
+// hands the sub-project with its entry to `use`. An entry that cannot be drawn (its
+// values are not whole numbers, its file is missing, is no project or is damaged)
+// sets its message through `setStatus` and is passed over; the next entries follow.
+void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
+                           const std::function<void(const std::string&)>& setStatus,
+                           const std::function<void(const SubProject&, const TFLType&)>& use);
+
+// Every entry of the group list, drawn as DrawSubProject draws it (ForEachGroupedProject).
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, std::span<TPoint3D> placed,
                          std::span<TPoint2D> screen, const ProjectPlacedPoints& project, bool showPoints,
                          bool showLines, tk::Bitmap& image,

@@ -85,6 +85,33 @@ void ColorNameByIndex(int index, std::string& name) {
   name = kColors[static_cast<std::size_t>(index)].name;
 }
 
+std::string_view ColorNameAt(int index) { return kColors.at(static_cast<std::size_t>(index)).name; }
+
+std::uint32_t ColorValueAt(int index) { return kColors.at(static_cast<std::size_t>(index)).value; }
+
+int ColorIndexByValue(std::uint32_t value) {
+  for (int i = 0; i < kColorCount; ++i)
+    if (kColors[static_cast<std::size_t>(i)].value == value) return i;
+  return -1;
+}
+
+int NearestColorIndex(double red, double green, double blue) {
+  int nearest = 0;
+  double least = 0;
+  for (int i = 0; i < kColorCount; ++i) {
+    const std::uint32_t value = kColors[static_cast<std::size_t>(i)].value;
+    const double dr = red - static_cast<double>(value & 0xFFu);
+    const double dg = green - static_cast<double>((value >> 8) & 0xFFu);
+    const double db = blue - static_cast<double>((value >> 16) & 0xFFu);
+    const double distance = dr * dr + dg * dg + db * db;
+    if (i == 0 || distance < least) {
+      nearest = i;
+      least = distance;
+    }
+  }
+  return nearest;
+}
+
 const std::array<const char*, kColorCount> ColorLabels = {
     "Чёрный",       "Тёмно-красный",     "Зелёный", "Салатовый", "Тёмно-синий",
     "Фиолетовый",   "Сине-зелёный",      "Серый",   "Серебрянный", "Красный",

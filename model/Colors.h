@@ -21,5 +21,16 @@ inline constexpr std::uint32_t kUnknownColorValue = 16777215;
 // For an index 0 .. 19 stores that colour's name into `name`; otherwise leaves it.
 void ColorNameByIndex(int index, std::string& name);
 
+// The name and the value of colour `index` (0 .. 19).
+std::string_view ColorNameAt(int index);
+std::uint32_t ColorValueAt(int index);
+
+// The index of the colour of this value, or -1.
+int ColorIndexByValue(std::uint32_t value);
+
+// The index of the colour nearest to a red, green and blue of 0 .. 255 each: the
+// least sum of the squared differences; of equally near colours the first.
+int NearestColorIndex(double red, double green, double blue);
+
 // Russian display labels of the colour lists, in the order of the names.
 extern const std::array<const char*, kColorCount> ColorLabels;

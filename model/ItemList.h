@@ -13,6 +13,28 @@ class ItemList {
     virtual void ItemChanged(int index) = 0;
     virtual void ItemAppended(int index) = 0;
     virtual void ItemsReset() = 0;
+    // The items from `index` on went; an observer that keeps nothing per item may
+    // simply read the list again.
+    virtual void ItemsRemoved(int index) {
+      (void)index;
+      ItemsReset();
+    }
+  };
+
+  // Told before each change, while what the change overwrites can still be read:
+  // the model's history keeps it. The texts it is handed are about to be overwritten
+  // or to go, so it may take them instead of copying them.
+  class Recorder {
+   public:
+    virtual ~Recorder() = default;
+    // Item `index` is about to be replaced by another text.
+    virtual void ItemReplacing(const ItemList& list, int index, std::string& old) = 0;
+    // An item is about to be appended.
+    virtual void ItemAppending(const ItemList& list) = 0;
+    // The items from `index` on are about to go.
+    virtual void ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) = 0;
+    // The whole content is about to go (Clear, Assign).
+    virtual void ItemsReplacing(const ItemList& list, std::vector<std::string>& items) = 0;
   };
 
   int Count() const { return static_cast<int>(items_.size()); }
@@ -20,6 +42,8 @@ class ItemList {
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
   void Append(std::string text);
+  // Removes the items from `index` to the end.
+  void RemoveFrom(int index);
   void Clear();
   // Replaces the whole content at once (one reset for the view, not one signal an item).
   void Assign(std::vector<std::string> items);
@@ -29,9 +53,11 @@ class ItemList {
   unsigned Replacements() const { return replacements_; }
 
   void SetObserver(Observer* observer) { observer_ = observer; }
+  void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
 
  private:
   std::vector<std::string> items_;
   unsigned replacements_ = 0;
   Observer* observer_ = nullptr;
+  Recorder* recorder_ = nullptr;
 };

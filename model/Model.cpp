@@ -8,3 +8,11 @@ int FlagTable::LowestFree() const {
   if (!free) return kNumberCount;
   return static_cast<int>(static_cast<const std::uint8_t*>(free) - flags_.data());
 }
+
+void FlagTable::ClearAll() {
+  if (recorder_) {
+    for (int number = 0; number < kNumberCount; ++number)
+      if (flags_[static_cast<std::size_t>(number)] != 0) recorder_->FlagChanging(*this, number);
+  }
+  flags_.fill(0);
+}

@@ -16,19 +16,35 @@ inline constexpr const char* kTooManyLines =
 // In-use flags of the numbers 0 .. 20000. A number outside that range is never in use.
 class FlagTable {
  public:
+  // Told before a flag changes, while its old state can still be read: the model's
+  // history keeps it.
+  class Recorder {
+   public:
+    virtual ~Recorder() = default;
+    virtual void FlagChanging(const FlagTable& table, int number) = 0;
+  };
+
   bool Get(long long number) const {
     return number >= 0 && number <= kMaxNumber && flags_[static_cast<std::size_t>(number)] != 0;
   }
   // Numbers outside the range are ignored: no table is written outside 0 .. 20000.
   void Set(long long number, bool used) {
-    if (number >= 0 && number <= kMaxNumber) flags_[static_cast<std::size_t>(number)] = used ? 1 : 0;
+    if (number < 0 || number > kMaxNumber) return;
+    std::uint8_t& flag = flags_[static_cast<std::size_t>(number)];
+    const std::uint8_t value = used ? 1 : 0;
+    if (flag == value) return;
+    if (recorder_) recorder_->FlagChanging(*this, static_cast<int>(number));
+    flag = value;
   }
-  void ClearAll() { flags_.fill(0); }
+  void ClearAll();
   // The smallest free number, or kNumberCount when all 20001 are in use.
   int LowestFree() const;
 
+  void SetRecorder(Recorder* recorder) { recorder_ = recorder; }
+
  private:
   std::array<std::uint8_t, kNumberCount> flags_{};
+  Recorder* recorder_ = nullptr;
 };
 
 // The object of the open project: the three lists and the two flag tables.

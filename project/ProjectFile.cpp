@@ -1,21 +1,18 @@
 #include "project/ProjectFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <bitset>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "model/IntConv.h"
 #include "model/Model.h"
 #include "project/LineReader.h"
+#include "project/WholeFile.h"
 
 namespace {
 
@@ -69,13 +66,6 @@ void AppendItems(std::string& out, const std::vector<std::string>& items) {
 }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-// The system's reason for a failure that just happened: its error number when it
-// left one, else what Qt says.
-std::string SystemReason(const QFileDevice& file, int error) {
-  if (error != 0) return std::strerror(error);
-  return ToUtf8(file.errorString());
-}
 
 ProjectReadResult Refused(ProjectReadStatus status) {
   ProjectReadResult result;
@@ -136,21 +126,19 @@ ProjectReadResult ParseProject(std::string_view bytes) {
 }
 
 ProjectReadResult ReadProjectFile(const std::string& path) {
-  QString name = QString::fromUtf8(path);
-  // Only a regular file is a project: a device or a pipe could block or never end.
-  if (!QFileInfo(name).isFile()) return Refused(ProjectReadStatus::Missing);
-  QFile file(name);
-  auto cannotRead = [&file](int error) {
-    ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
-    result.reason = SystemReason(file, error);
-    return result;
-  };
-  errno = 0;
-  if (!file.open(QIODevice::ReadOnly)) return cannotRead(errno);
-  errno = 0;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return cannotRead(errno);
-  return ParseProject(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const FileReadResult file = ReadWholeFile(path);
+  switch (file.status) {
+    case FileReadResult::Status::Ok:
+      return ParseProject(file.bytes);
+    case FileReadResult::Status::Missing:
+      return Refused(ProjectReadStatus::Missing);
+    case FileReadResult::Status::TooLarge:
+    case FileReadResult::Status::Failed:
+      break;
+  }
+  ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
+  result.reason = file.reason;
+  return result;
 }
 
 ProjectBytes FormatProject(const ProjectData& data) {
@@ -173,38 +161,12 @@ ProjectBytes FormatProject(const ProjectData& data) {
 }
 
 ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectData& data) {
-  ProjectBytes content = FormatProject(data);
+  const ProjectBytes content = FormatProject(data);
+  const FileWriteResult written = WriteWholeFile(path, content.bytes);
   ProjectWriteResult result;
+  result.ok = written.ok;
+  result.reason = written.reason;
   result.replacedCharacters = content.replacedCharacters;
-  auto failed = [&result](const QFileDevice& file, int error) {
-    result.ok = false;
-    result.reason = SystemReason(file, error);
-    return result;
-  };
-
-  QSaveFile file(QString::fromUtf8(path));
-  // Never fall back to writing over the old file in place.
-  file.setDirectWriteFallback(false);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failed(file, errno);
-  // Each write is checked here: Qt's buffered writing and commit() can report
-  // success after a short write (a full disk, a file size limit).
-  const char* next = content.bytes.data();
-  qint64 left = static_cast<qint64>(content.bytes.size());
-  while (left > 0) {
-    errno = 0;
-    qint64 written = file.write(next, left);
-    if (written <= 0) {
-      int error = errno;
-      // The temporary file goes with the unfinished QSaveFile; the old file stays.
-      file.cancelWriting();
-      return failed(file, error);
-    }
-    next += written;
-    left -= written;
-  }
-  errno = 0;
-  if (!file.commit()) return failed(file, errno);
   return result;
 }
 

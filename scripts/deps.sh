@@ -5,9 +5,13 @@ ORVANTA_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
+  libgif-dev
   fonts-liberation
-  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
+  librsvg2-bin
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db groff
+  dpkg-dev file lintian
 )
 
 # The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer

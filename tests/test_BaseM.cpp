@@ -19,6 +19,7 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/ObjScale.h"
 #include "ui/Point.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct StateRow {
   const char* state;
   bool newOpen;    // N2, N3
   bool save;       // N4
-  bool saveAs;     // N5, N6
+  bool saveAs;     // N5, N6, and the exports and the import N65, N66, N67
   bool component;  // N14, N17, N20, N48, N24
   bool editing;    // Edit1, Edit2, ListBox1..3
 };
@@ -40,7 +41,7 @@ class MainWindow : public ProgramFixture {
     SCOPED_TRACE(row.state);
     for (const char* n : {"N2", "N3"}) EXPECT_EQ(Menu(n).Enabled(), row.newOpen) << n;
     EXPECT_EQ(Menu("N4").Enabled(), row.save);
-    for (const char* n : {"N5", "N6"}) EXPECT_EQ(Menu(n).Enabled(), row.saveAs) << n;
+    for (const char* n : {"N5", "N6", "N65", "N66", "N67"}) EXPECT_EQ(Menu(n).Enabled(), row.saveAs) << n;
     for (const char* n : {"N14", "N17", "N20", "N48", "N24"}) EXPECT_EQ(Menu(n).Enabled(), row.component) << n;
     for (const char* n : {"Edit1", "Edit2", "ListBox1", "ListBox2", "ListBox3"})
       EXPECT_EQ(w.FindControl(n)->Enabled(), row.editing) << n;
@@ -111,10 +112,10 @@ TEST_F(MainWindow, ComesUpWithTheStartStateAndNoProject) {
   EXPECT_EQ(w.BitBtn2.Caption().substr(0, 2), "\xD0\xA1");
 }
 
-TEST_F(MainWindow, CreatesTheThirteenWindowsInTheirOrder) {
+TEST_F(MainWindow, CreatesItsWindowsInTheirOrder) {
   EXPECT_EQ(Form1, &Main());
-  const std::vector<tk::Form*> windows = {Form1, Form2, Form3, Form4,  Form5,  Form6, Form7,
-                                          Form8, Form9, Form10, Form11, Form12, Form13};
+  const std::vector<tk::Form*> windows = {Form1, Form2,  Form3,  Form4,  Form5,  Form6, Form7,
+                                          Form8, Form9, Form10, Form11, Form12, Form13, Form14};
   for (std::size_t i = 0; i < windows.size(); ++i) {
     SCOPED_TRACE(i + 1);
     ASSERT_NE(windows[i], nullptr);
@@ -123,6 +124,7 @@ TEST_F(MainWindow, CreatesTheThirteenWindowsInTheirOrder) {
   program.reset();
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Form13, nullptr);
+  EXPECT_EQ(Form14, nullptr);
 }
 
 TEST_F(MainWindow, IsLaidOutForTheScreen) {
@@ -215,8 +217,14 @@ class OtherScreen : public ProgramFixture, public ::testing::WithParamInterface<
  protected:
   void SetUp() override { StartProgram(GetParam().width, GetParam().height); }
 };
+using SmallerScreen = OtherScreen;
+using LargerScreen = OtherScreen;
 
-TEST_P(OtherScreen, ShowsTheScreenMessageAndEndsAtActivation) {
+std::string ScreenName(const ::testing::TestParamInfo<Screen>& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+
+TEST_P(SmallerScreen, ShowsTheScreenMessageAndEndsAtActivation) {
   ASSERT_EQ(host.Messages().size(), 1u);
   EXPECT_EQ(host.Messages()[0].text, kWrongScreen);
   EXPECT_EQ(host.Messages()[0].title, "Orvanta");
@@ -229,12 +237,31 @@ TEST_P(OtherScreen, ShowsTheScreenMessageAndEndsAtActivation) {
   EXPECT_EQ(host.Messages().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, OtherScreen,
-                         ::testing::Values(Screen{800, 600}, Screen{1280, 1024}, Screen{1024, 600},
-                                           Screen{800, 768}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallerScreen,
+                         ::testing::Values(Screen{800, 600}, Screen{1024, 600}, Screen{800, 768},
+                                           Screen{1023, 768}, Screen{1024, 767}, Screen{1023, 1080}),
+                         ScreenName);
+
+// A larger screen holds a 1024 x 768 one in its middle: the program runs and lays
+// itself out as on that one.
+TEST_P(LargerScreen, RunsLaidOutAsOnA1024x768Screen) {
+  EXPECT_TRUE(host.Messages().empty());
+  EXPECT_TRUE(Main().ScreenOk);
+  Activate();
+  EXPECT_FALSE(host.QuitRequested());
+  EXPECT_EQ(Main().Left(), 51);
+  EXPECT_EQ(Main().Top(), 96);
+  EXPECT_EQ(Main().Width(), 922);
+  EXPECT_EQ(Main().Height(), 576);
+  const tk::ScreenArea area = host.WorkArea();
+  EXPECT_EQ(area.left, (GetParam().width - 1024) / 2);
+  EXPECT_EQ(area.top, (GetParam().height - 768) / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LargerScreen,
+                         ::testing::Values(Screen{1024, 768}, Screen{1025, 769}, Screen{1280, 1024},
+                                           Screen{1920, 1080}, Screen{3840, 2160}),
+                         ScreenName);
 
 TEST_F(MainWindow, ActivationOnTheRightScreenKeepsRunning) {
   Activate();
@@ -259,9 +286,17 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
       {"N3", "N1", "Открыть...", "Ctrl+O"},
       {"N4", "N1", "Сохранить", "Ctrl+S"},
       {"N5", "N1", "Сохранить как...", ""},
+      {"N64", "N1", sep, ""},
+      {"N65", "N1", "Экспорт изображения...", ""},
+      {"N66", "N1", "Экспорт в OBJ...", ""},
+      {"N67", "N1", "Импорт из OBJ...", ""},
+      {"N68", "N1", sep, ""},
       {"N6", "N1", "Закрыть", "Ctrl+E"},
       {"N13", "N1", sep, ""},
       {"N7", "N1", "Выход", "Alt+F4"},
+      {"N80", nullptr, "Правка", ""},
+      {"N81", "N80", "Отменить", "Ctrl+Z"},
+      {"N82", "N80", "Повторить", "Ctrl+Y"},
       {"N8", nullptr, "Компонент", ""},
       {"N14", "N8", "Создать", ""},
       {"N15", "N14", "Точку", ""},
@@ -310,6 +345,8 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
     ++index;
   }
   for (auto [parent, count] : nextChild) EXPECT_EQ(parent->Items().size(), count) << parent->Name();
+  // "Повторить" answers Ctrl+Shift+Z as well; no other item has a second key.
+  EXPECT_EQ(Menu("N82").OtherShortCuts(), std::vector<std::string>{"Ctrl+Shift+Z"});
 }
 
 TEST_F(MainWindow, FollowsTheStateTableThroughNewChangeAndClose) {

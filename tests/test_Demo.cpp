@@ -11,12 +11,14 @@
 #include <vector>
 
 #include "demo/Demo.h"
+#include "demo/GifEncoder.h"
 #include "demo/LegendLayout.h"
 #include "geometry/M3D.h"
 #include "model/IntConv.h"
 #include "project/GroupEntry.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"
+#include "tests/GifReading.h"
 #include "toolkit/BmpWriter.h"
 
 namespace {
@@ -74,6 +76,7 @@ class DemoTest : public ProgramFixture {
     TForm7& demo = Demo();
     EXPECT_FALSE(demo.Running());
     EXPECT_EQ(demo.GetBorderStyle(), tk::BorderStyle::Single);
+    EXPECT_FALSE(demo.FullScreen());
     EXPECT_TRUE(demo.BitBtn1.Visible());
     EXPECT_TRUE(demo.LabeledEdit4.Visible());
     EXPECT_TRUE(demo.LabeledEdit4.EditLabel.Visible());
@@ -327,6 +330,7 @@ TEST_F(DemoTest, StartCoversTheScreenWithoutBorderAndTicksEvery55Milliseconds) {
     EXPECT_EQ(demo.Top(), 0);
     EXPECT_EQ(demo.Width(), kScreenWidth);
     EXPECT_EQ(demo.Height(), kScreenHeight);
+    EXPECT_TRUE(demo.FullScreen());
     for (const tk::Control* control : demo.Controls())
       EXPECT_EQ(control->Visible(), control == &demo.Canvas) << control->Name();
     EXPECT_EQ(host.TimerPeriod(demo, TForm7::kFrameTimer), 55);
@@ -882,6 +886,199 @@ TEST_F(DemoTest, CentreAtTheLimitsOfTheRangeDrawsNothingOnTheScreen) {
       for (int x = 320; x < kScreenWidth; x += 4) EXPECT_NE(Shown(x, 384), kRed) << x;
     });
   }
+}
+
+// ---------------------------------------------------------------------------
+// Recording.
+
+class DemoRecordingTest : public DemoTest {
+ protected:
+  void SetUp() override {
+    DemoTest::SetUp();
+    std::filesystem::create_directory("Save");
+    ApplyPoint("NewPoint(0,0,0,clred)");
+    ApplyPoint("NewPoint(0,150,0,cllime)");
+    ApplyPoint("NewPoint(0,0,150,clblue)");
+    ApplyLine("NewLine(0,1,clyellow)");
+    ApplyLine("NewLine(1,2,claqua)");
+  }
+
+  // Draws a frame and keeps what it showed.
+  void TickAndKeep(TForm7& demo) {
+    Tick(demo);
+    drawn.emplace_back();
+    CopyFrame(demo.Canvas.Picture(), kScreenWidth, drawn.back());
+  }
+
+  // The files in the Save folder.
+  std::vector<std::filesystem::path> Saved() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator("Save")) files.push_back(entry.path());
+    return files;
+  }
+
+  void ExpectRecordingOf(const std::vector<GifFrame>& frames, const std::filesystem::path& file) {
+    const std::optional<ReadGif> read = ReadGifFile(file.string());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, kScreenWidth);
+    EXPECT_EQ(read->height, kScreenHeight);
+    ASSERT_EQ(read->frames.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_TRUE(read->frames[k] == frames[k]) << "frame " << k;
+  }
+
+  std::vector<GifFrame> drawn;
+};
+
+TEST_F(DemoRecordingTest, F9TwiceRecordsTheFramesDrawnInBetweenIntoTheSaveFolder) {
+  std::vector<GifFrame> before, after;
+  WhileOpen([&](TForm7& demo) {
+    Retype(demo.LabeledEdit5, "7");
+    Retype(demo.LabeledEdit12, "-4");
+    Click(demo.BitBtn1);
+    Tick(demo);
+    Key(demo, tk::VK_F9);
+    EXPECT_TRUE(demo.Recording());
+    for (int k = 0; k < 3; ++k) TickAndKeep(demo);
+    Key(demo, 'T');  // a shorter interval from the next frame on
+    TickAndKeep(demo);
+    Key(demo, tk::VK_F9);
+    EXPECT_FALSE(demo.Recording());
+    Tick(demo);
+    EXPECT_EQ(demo.LabeledEdit5.Text(), "7");
+    EXPECT_TRUE(demo.Running());
+    Key(demo, tk::VK_ESCAPE);
+  });
+  const std::vector<std::filesystem::path> files = Saved();
+  ASSERT_EQ(files.size(), 1u);
+  const std::string name = files[0].filename();
+  EXPECT_EQ(name.substr(0, 5), "demo-");
+  EXPECT_EQ(name.size(), std::string("demo-YYYYMMDD-HHMMSS.gif").size());
+  ExpectRecordingOf(drawn, files[0]);
+  const std::optional<ReadGif> read = ReadGifFile(files[0].string());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->delays, (std::vector<int>{6, 6, 6, 5}));
+  EXPECT_EQ(Status(), "Запись демонстрации сохранена: " + std::filesystem::absolute(files[0]).string());
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DemoRecordingTest, EscEndsTheRecordingAndF9WorksWithoutKeyboardControlButNotInTheSettingsView) {
+  WhileOpen([&](TForm7& demo) {
+    Key(demo, tk::VK_F9);
+    EXPECT_FALSE(demo.Recording());
+    Click(demo.CheckBox4);
+    Retype(demo.LabeledEdit4, "9");
+    Click(demo.BitBtn1);
+    Key(demo, tk::VK_F9);
+    EXPECT_TRUE(demo.Recording());
+    TickAndKeep(demo);
+    TickAndKeep(demo);
+    Key(demo, tk::VK_ESCAPE);
+    EXPECT_FALSE(demo.Recording());
+  });
+  ExpectRestoredView("after the recording");
+  const std::vector<std::filesystem::path> files = Saved();
+  ASSERT_EQ(files.size(), 1u);
+  ExpectRecordingOf(drawn, files[0]);
+  EXPECT_EQ(Status(), "Запись демонстрации сохранена: " + std::filesystem::absolute(files[0]).string());
+}
+
+// Without a Save folder the recordings go where the file dialogs start: the
+// current folder. Two recordings in one second get names of their own.
+TEST_F(DemoRecordingTest, RecordingsOfOneSecondGetNamesOfTheirOwn) {
+  std::filesystem::remove("Save");
+  WhileOpen([&](TForm7& demo) {
+    Click(demo.BitBtn1);
+    for (int i = 0; i < 2; ++i) {
+      Key(demo, tk::VK_F9);
+      Tick(demo);
+      Key(demo, tk::VK_F9);
+    }
+    Key(demo, tk::VK_ESCAPE);
+  });
+  int recordings = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) recordings += entry.path().extension() == ".gif";
+  EXPECT_EQ(recordings, 2);
+  EXPECT_TRUE(host.Messages().empty());
+}
+
+TEST_F(DemoRecordingTest, RecordingThatCannotBeWrittenGivesOneBoxAfterTheDemonstrationAndLeavesNothing) {
+  {
+    SCOPED_TRACE("no room");
+    const FileSizeLimit limit(2000);
+    WhileOpen([&](TForm7& demo) {
+      Retype(demo.LabeledEdit5, "7");
+      Click(demo.BitBtn1);
+      for (int i = 0; i < 2; ++i) {
+        Key(demo, tk::VK_F9);
+        Tick(demo);
+        Tick(demo);
+        Key(demo, tk::VK_F9);
+      }
+      Tick(demo);
+      EXPECT_TRUE(host.Messages().empty()) << "no box while the demonstration runs";
+      Key(demo, tk::VK_ESCAPE);
+    });
+    ASSERT_EQ(host.Messages().size(), 1u);
+    EXPECT_EQ(host.Messages()[0].text.rfind("Не удалось сохранить запись демонстрации " +
+                                                std::filesystem::absolute("Save").string() + "/demo-",
+                                            0),
+              0u)
+        << host.Messages()[0].text;
+    EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Error);
+    EXPECT_TRUE(Saved().empty());
+  }
+  host.ClearMessages();
+  {
+    SCOPED_TRACE("the folder gone");
+    WhileOpen([&](TForm7& demo) {
+      Click(demo.BitBtn1);
+      Key(demo, tk::VK_F9);
+      Tick(demo);
+      std::filesystem::remove_all("Save");
+      Key(demo, tk::VK_F9);
+      Key(demo, tk::VK_ESCAPE);
+    });
+    EXPECT_EQ(host.Messages().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists("Save"));
+  }
+}
+
+// On a larger screen the program works in its 1024 x 768 area, and the frames
+// there are what is recorded.
+TEST_F(DemoRecordingTest, OnALargerScreenTheRecordingHoldsThe1024x768Frames) {
+  StartProgram(1920, 1080);
+  NewProject();
+  ApplyPoint("NewPoint(0,0,0,clred)");
+  ApplyPoint("NewPoint(0,150,0,cllime)");
+  ApplyLine("NewLine(0,1,clyellow)");
+  WhileOpen([&](TForm7& demo) {
+    Retype(demo.LabeledEdit6, "11");
+    Click(demo.BitBtn1);
+    Key(demo, tk::VK_F9);
+    TickAndKeep(demo);
+    TickAndKeep(demo);
+    Key(demo, tk::VK_ESCAPE);
+  });
+  const std::vector<std::filesystem::path> files = Saved();
+  ASSERT_EQ(files.size(), 1u);
+  ExpectRecordingOf(drawn, files[0]);
+  EXPECT_EQ(drawn[0][384 * kScreenWidth + 512], tk::ToPixel(kRed));
+}
+
+// A failed check ends the demonstration; its message stays the last word.
+TEST_F(DemoRecordingTest, FailedCheckEndsTheRecordingWithTheFramesBeforeIt) {
+  WhileOpen([&](TForm7& demo) {
+    Click(demo.BitBtn1);
+    Key(demo, tk::VK_F9);
+    TickAndKeep(demo);
+    demo.LabeledEdit7.SetText("1.5");
+    Tick(demo);
+    EXPECT_FALSE(demo.Running());
+  });
+  const std::vector<std::filesystem::path> files = Saved();
+  ASSERT_EQ(files.size(), 1u);
+  ExpectRecordingOf(drawn, files[0]);
+  EXPECT_EQ(Status(), "Ошибка36: демонстрационный режим прерван: неверная запись X - координаты");
 }
 
 }  // namespace

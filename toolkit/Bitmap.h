@@ -21,6 +21,7 @@ struct Font {
 struct TextSize {
   int width = 0;
   int height = 0;
+  int ascent = 0;  // from the top of the text to its baseline
 };
 
 class Bitmap;

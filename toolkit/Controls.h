@@ -31,7 +31,7 @@ enum Key : int {
   VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_ESCAPE = 27,
   VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
   VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
-  VK_F1 = 112, VK_F4 = 115, VK_ADD = 107, VK_SUBTRACT = 109,
+  VK_F1 = 112, VK_F4 = 115, VK_F9 = 120, VK_ADD = 107, VK_SUBTRACT = 109,
 };
 
 // A control of a window, named as the window names it. Setters that change
@@ -163,8 +163,10 @@ class ListBox : public Control {
   void BindItems(ItemList& items);
 
   // The first selected item, or -1 when none is. Emptying or replacing the
-  // list clears the selection.
-  int ItemIndex() const { return selectedIn_ == items_->Replacements() ? itemIndex_ : -1; }
+  // list clears the selection, and so does removing the selected item.
+  int ItemIndex() const {
+    return selectedIn_ == items_->Replacements() && itemIndex_ < items_->Count() ? itemIndex_ : -1;
+  }
   void SetItemIndex(int index);
 
   // A horizontal scroll bar shows when an item is wider than the list; items are
@@ -241,6 +243,19 @@ class Image : public Control {
   // Show the picture scaled to the control's size.
   bool Stretch() const { return stretch_; }
   void SetStretch(bool v);
+
+  // The mouse on the image, at pixel (x, y) of the control. A move is told only
+  // while a button pressed on the image is held, also outside the image. Moves
+  // that come while a handler runs are merged: the next pass of the event loop
+  // tells one move, to the latest place.
+  std::function<void(MouseButton, int x, int y)> OnMouseDown;
+  std::function<void(int x, int y)> OnMouseMove;
+  std::function<void(MouseButton, int x, int y)> OnMouseUp;
+  // The second press of a double click with the left button, told instead of its
+  // OnMouseDown; its release is an OnMouseUp.
+  std::function<void(int x, int y)> OnDblClick;
+  // The tool tip for the pointer resting at (x, y); an empty text shows none.
+  std::function<std::string(int x, int y)> OnToolTip;
 
  private:
   Bitmap picture_;

@@ -17,7 +17,9 @@ class FileDialog {
   std::string Title;
   std::string Filter;
   std::string InitialDir;
-  // The full path the user chose.
+  // The filter shown, counted from 1; after confirming, the one the user had chosen.
+  int FilterIndex = 1;
+  // The name offered (may be empty); after confirming, the full path the user chose.
   std::string FileName;
 
   // Runs when the user confirms a file; setting canClose false keeps the dialog open.

@@ -36,7 +36,7 @@ TextSize FixedFontEngine::Cell(const Font& font) {
 
 TextSize FixedFontEngine::Measure(const Font& font, std::string_view utf8) {
   TextSize cell = Cell(font);
-  return {cell.width * CharacterCount(utf8), cell.height};
+  return {cell.width * CharacterCount(utf8), cell.height, cell.height - 2};
 }
 
 void FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
@@ -110,7 +110,7 @@ bool HeadlessHost::ShortCut(Form& form, const std::string& keys) {
   if (!form.Menu()) return false;
   std::function<MenuItem*(MenuItem&)> find = [&](MenuItem& parent) -> MenuItem* {
     for (auto& item : parent.Items()) {
-      if (item->ShortCut() == keys) return item.get();
+      if (item->HasShortCut(keys)) return item.get();
       if (MenuItem* found = find(*item)) return found;
     }
     return nullptr;
@@ -192,6 +192,61 @@ void HeadlessHost::MouseDown(ListBox& list, int index, MouseButton button) {
   if (button == MouseButton::Left && onItem && list.OnClick) Dispatch(list.OnClick);
 }
 
+namespace {
+
+int ButtonBit(MouseButton button) { return 1 << static_cast<int>(button); }
+
+}  // namespace
+
+void HeadlessHost::MouseDown(Image& image, int x, int y, MouseButton button) {
+  if (!Enabled(image)) return;
+  ProcessEvents();
+  if (pressedImage_ != &image) pressedButtons_ = 0;
+  pressedImage_ = &image;
+  pressedForm_ = image.Owner();
+  pressedButtons_ |= ButtonBit(button);
+  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(button, x, y); });
+}
+
+void HeadlessHost::MouseMove(Image& image, int x, int y) {
+  if (pressedImage_ != &image) return;
+  waitingMove_ = {x, y};
+}
+
+void HeadlessHost::MouseUp(Image& image, int x, int y, MouseButton button) {
+  if (pressedImage_ != &image || !(pressedButtons_ & ButtonBit(button))) return;
+  ProcessEvents();
+  pressedButtons_ &= ~ButtonBit(button);
+  if (pressedButtons_ == 0) pressedImage_ = nullptr;
+  if (image.OnMouseUp) Dispatch([&] { image.OnMouseUp(button, x, y); });
+}
+
+void HeadlessHost::DoubleClick(Image& image, int x, int y) {
+  if (!Enabled(image)) return;
+  MouseDown(image, x, y);
+  MouseUp(image, x, y);
+  pressedImage_ = &image;
+  pressedForm_ = image.Owner();
+  pressedButtons_ = ButtonBit(MouseButton::Left);
+  if (image.OnDblClick) Dispatch([&] { image.OnDblClick(x, y); });
+  MouseUp(image, x, y);
+}
+
+std::string HeadlessHost::ToolTip(Image& image, int x, int y) {
+  ProcessEvents();
+  std::string text;
+  if (Enabled(image) && image.OnToolTip) Dispatch([&] { text = image.OnToolTip(x, y); });
+  return text;
+}
+
+void HeadlessHost::ProcessEvents() {
+  if (!waitingMove_ || !pressedImage_) return;
+  const auto [x, y] = *waitingMove_;
+  waitingMove_.reset();
+  Image& image = *pressedImage_;
+  if (image.OnMouseMove) Dispatch([&] { image.OnMouseMove(x, y); });
+}
+
 void HeadlessHost::CloseBox(Form& form) {
   Dispatch([&] { form.Close(); });
 }
@@ -220,6 +275,11 @@ void HeadlessHost::FormCreated(Form& form) {
 void HeadlessHost::WindowDestroyed(const Form& form) {
   if (mainForm_ == &form) mainForm_ = nullptr;
   if (activated_ == &form) activated_.reset();
+  if (pressedImage_ && pressedForm_ == &form) {
+    pressedImage_ = nullptr;
+    pressedButtons_ = 0;
+    waitingMove_.reset();
+  }
   auto watch = windows_.extract(&form);
 }
 

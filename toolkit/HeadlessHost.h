@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/Host.h"
+#include "toolkit/Screen.h"
 
 namespace tk {
 
@@ -29,13 +30,11 @@ class HeadlessHost : public Host {
   HeadlessHost();
   ~HeadlessHost() override;
 
-  // Screen.
-  void SetScreenSize(int width, int height) {
-    screenWidth_ = width;
-    screenHeight_ = height;
-  }
-  int ScreenWidth() const override { return screenWidth_; }
-  int ScreenHeight() const override { return screenHeight_; }
+  // The real screen; the windows see its work area.
+  void SetScreenSize(int width, int height) { screen_ = {0, 0, width, height}; }
+  ScreenArea WorkArea() const { return tk::WorkArea(screen_); }
+  int ScreenWidth() const override { return WorkArea().width; }
+  int ScreenHeight() const override { return WorkArea().height; }
 
   // What the user does while a modal window of this name is shown. Without an
   // answer, or when the answer leaves no modal result, the window is closed by its
@@ -91,6 +90,19 @@ class HeadlessHost : public Host {
   static constexpr int kListRowHeight = 16;
   // A mouse press on item `index` of the list (-1 below the last item).
   void MouseDown(ListBox& list, int index, MouseButton button = MouseButton::Left);
+  // The mouse on an image, at pixel (x, y) of the control. A move with a button
+  // held that was pressed on the image waits, merged with the moves before it, for
+  // the next pass of the event loop: ProcessEvents, or the next press or release.
+  void MouseDown(Image& image, int x, int y, MouseButton button = MouseButton::Left);
+  void MouseMove(Image& image, int x, int y);
+  void MouseUp(Image& image, int x, int y, MouseButton button = MouseButton::Left);
+  // A double click with the left button: press, release, the second press and its
+  // release, at one place.
+  void DoubleClick(Image& image, int x, int y);
+  // The tool tip the image shows while the pointer rests at (x, y).
+  std::string ToolTip(Image& image, int x, int y);
+  // One pass of the event loop: the move waiting, if there is one, is told.
+  void ProcessEvents();
   // The window's close box.
   void CloseBox(Form& form);
 
@@ -121,8 +133,7 @@ class HeadlessHost : public Host {
   void FocusControl(Control& control) override { focused_ = &control; }
 
  private:
-  int screenWidth_ = 1024;
-  int screenHeight_ = 768;
+  ScreenArea screen_{0, 0, kDesignedScreenWidth, kDesignedScreenHeight};
   std::map<std::string, std::function<void(Form&)>> modalAnswers_;
   std::vector<std::string> modalLog_;
   std::vector<ShownDialog> fileDialogLog_;
@@ -131,6 +142,12 @@ class HeadlessHost : public Host {
   bool quit_ = false;
   Control* focused_ = nullptr;
   NonClientArea frame_;
+  // The image a button was pressed on, until its release, and the place of the
+  // move waiting for the event loop.
+  Image* pressedImage_ = nullptr;
+  const Form* pressedForm_ = nullptr;
+  int pressedButtons_ = 0;
+  std::optional<std::pair<int, int>> waitingMove_;
   // Tells the host when a window goes.
   class WindowWatch;
   void WindowDestroyed(const Form& form);

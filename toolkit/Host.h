@@ -22,6 +22,9 @@ struct NonClientArea {
 class Host {
  public:
   virtual ~Host() = default;
+  // The size of the screen as the windows see it: the work area of the real
+  // screen (WorkArea in toolkit/Screen.h). Every window's place is in the area's
+  // pixels; the host shows it shifted by the area's offset.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
   // A window was created; the host may make its widgets now.
@@ -51,6 +54,20 @@ void SetHost(Host* host);
 // Runs one event handler the way the event dispatch does: a conversion error
 // that ends the handler is shown in a message box and the program goes on.
 void Dispatch(const std::function<void()>& handler);
+
+// Told where the handlers of the event dispatch begin and end, so that whatever a
+// handler changes can be taken as one user action. Handlers nest: the events of a
+// modal window run inside the handler that showed it.
+class DispatchWatcher {
+ public:
+  virtual ~DispatchWatcher() = default;
+  virtual void HandlerStarting() = 0;
+  // Also when the handler ended with an error.
+  virtual void HandlerEnded() = 0;
+};
+// One watcher at a time; nullptr for none.
+void SetDispatchWatcher(DispatchWatcher* watcher);
+DispatchWatcher* CurrentDispatchWatcher();
 
 // The text of the message box for a failed conversion has this title and an error icon.
 inline constexpr const char* kProgramName = "Orvanta";

@@ -1,5 +1,7 @@
 #include "toolkit/Menu.h"
 
+#include <algorithm>
+
 namespace tk {
 
 MenuItem::MenuItem(std::string name, std::string caption, std::string shortCut)
@@ -15,6 +17,11 @@ void MenuItem::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
   if (peer_) peer_->Sync();
+}
+
+bool MenuItem::HasShortCut(const std::string& keys) const {
+  if (keys.empty()) return false;
+  return keys == shortCut_ || std::find(otherShortCuts_.begin(), otherShortCuts_.end(), keys) != otherShortCuts_.end();
 }
 
 MenuItem& MenuItem::Add(std::string name, std::string caption, std::string shortCut) {

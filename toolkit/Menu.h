@@ -26,6 +26,16 @@ class MenuItem {
   bool IsSeparator() const { return caption_ == kSeparator; }
   // A short-cut in the form "Ctrl+N", "Alt+F4"; empty for none.
   const std::string& ShortCut() const { return shortCut_; }
+  // Further keys that choose the item too; the menu shows only the first one.
+  const std::vector<std::string>& OtherShortCuts() const { return otherShortCuts_; }
+  void AddShortCut(std::string keys) { otherShortCuts_.push_back(std::move(keys)); }
+  // Whether the keys are one of the item's short-cuts.
+  bool HasShortCut(const std::string& keys) const;
+  // The item's keys reach no control of its window, also while it is disabled; for
+  // keys a control would otherwise take for its own version of the command (an
+  // edit's Ctrl+Z). Other keys of a disabled item go on to the control.
+  bool KeepsKeysWhenDisabled() const { return keepsKeysWhenDisabled_; }
+  void SetKeepsKeysWhenDisabled(bool v) { keepsKeysWhenDisabled_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
 
@@ -46,7 +56,9 @@ class MenuItem {
   std::string name_;
   std::string caption_;
   std::string shortCut_;
+  std::vector<std::string> otherShortCuts_;
   bool enabled_ = true;
+  bool keepsKeysWhenDisabled_ = false;
   std::vector<std::unique_ptr<MenuItem>> items_;
   MenuItem* parent_ = nullptr;
   MenuItemPeer* peer_ = nullptr;

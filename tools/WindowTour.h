@@ -19,6 +19,7 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/ObjScale.h"
 #include "ui/Point.h"
 
 struct WindowOpening {
@@ -53,5 +54,6 @@ inline std::vector<WindowOpening> WindowTour() {
   tour.push_back({"close confirmation", Form4, [] { Form4->ShowModal(); }});
   tour.push_back({"group placement", Form12, [] { Form12->ShowModal(); }});
   tour.push_back({"ungrouping", Form13, [] { Form13->ShowModal(); }});
+  tour.push_back({"scale of an imported file", Form14, [] { Form14->Ask(1.0, 8, 12); }});
   return tour;
 }

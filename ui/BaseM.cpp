@@ -91,6 +91,11 @@ TForm1::TForm1() : tk::Form("TForm1") {
   ListBox1.OnMouseDown = [this](tk::MouseButton button) { ListBox1MouseDown(button); };
   ListBox2.OnMouseDown = [this](tk::MouseButton button) { ListBox2MouseDown(button); };
   ListBox3.OnMouseDown = [this](tk::MouseButton button) { ListBox3MouseDown(button); };
+  Image1.OnMouseDown = [this](tk::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
+  Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
+  Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
+  Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
+  Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
 
   // The lists show the model itself.
   ListBox1.BindItems(PointList);
@@ -100,9 +105,17 @@ TForm1::TForm1() : tk::Form("TForm1") {
   OpenDialog1.OnCanClose = [this](bool& canClose) { OpenDialog1CanClose(canClose); };
   SaveDialog1.OnCanClose = [this](bool& canClose) { SaveDialog1CanClose(canClose); };
   OpenDialog2.OnCanClose = [this](bool& canClose) { OpenDialog2CanClose(canClose); };
+  SaveDialog2.OnCanClose = [this](bool& canClose) { SaveDialog2CanClose(canClose); };
+  SaveDialog3.OnCanClose = [this](bool& canClose) { SaveDialog3CanClose(canClose); };
+  OpenDialog3.OnCanClose = [this](bool& canClose) { OpenDialog3CanClose(canClose); };
 
   BuildMenu();
   SetMenu(&MainMenu1);
+  tk::SetDispatchWatcher(this);
+}
+
+TForm1::~TForm1() {
+  if (tk::CurrentDispatchWatcher() == this) tk::SetDispatchWatcher(nullptr);
 }
 
 void TForm1::BuildMenu() {
@@ -114,6 +127,11 @@ void TForm1::BuildMenu() {
   N3 = &N1->Add("N3", "Открыть...", "Ctrl+O");
   N4 = &N1->Add("N4", "Сохранить", "Ctrl+S");
   N5 = &N1->Add("N5", "Сохранить как...");
+  N64 = &N1->Add("N64", separator);
+  N65 = &N1->Add("N65", "Экспорт изображения...");
+  N66 = &N1->Add("N66", "Экспорт в OBJ...");
+  N67 = &N1->Add("N67", "Импорт из OBJ...");
+  N68 = &N1->Add("N68", separator);
   N6 = &N1->Add("N6", "Закрыть", "Ctrl+E");
   N13 = &N1->Add("N13", separator);
   N7 = &N1->Add("N7", "Выход", "Alt+F4");
@@ -123,6 +141,22 @@ void TForm1::BuildMenu() {
   command(N5, [this] { N5Click(); });
   command(N6, [this] { N6Click(); });
   command(N7, [this] { N7Click(); });
+  command(N65, [this] { N65Click(); });
+  command(N66, [this] { N66Click(); });
+  command(N67, [this] { N67Click(); });
+
+  N80 = &MainMenu1.Add("N80", "Правка");
+  N81 = &N80->Add("N81", "Отменить", "Ctrl+Z");
+  N82 = &N80->Add("N82", "Повторить", "Ctrl+Y");
+  N82->AddShortCut("Ctrl+Shift+Z");
+  // The procedure edits' own text undo gives way to the model's, also when there is
+  // nothing to take back.
+  N81->SetKeepsKeysWhenDisabled(true);
+  N82->SetKeepsKeysWhenDisabled(true);
+  N81->SetEnabled(false);
+  N82->SetEnabled(false);
+  command(N81, [this] { N81Click(); });
+  command(N82, [this] { N82Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -492,6 +526,40 @@ void TForm1::N12Click() { Form2->ShowModal(); }
 // Operations the other windows use.
 
 void TForm1::RebuildObject() {
+  if (rebuildHeld_) {
+    rebuildAsked_ = true;
+    return;
+  }
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = SelectedPoint;
+  input.selectedLine = SelectedLine;
+  input.previewActive = PreviewActive;
+  input.previewSource = PreviewSource;
+  if (PreviewActive) FillPreviewInput(input.preview);
+  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+}
+
+bool TForm1::DrawPicture(tk::Bitmap& picture) {
+  // No point or segment counts as selected, and no preview is drawn.
+  ObjectImageInput input = ImageInput();
+  input.selectedPoint = -1;
+  input.selectedLine = -1;
+  const tk::Bitmap& image = Image1.Picture();
+  picture.SetSize(image.Width(), image.Height());
+  PrepareObjectImage(picture);
+  // A builder of its own: the image's builder keeps where the image shows the points.
+  ObjectImageBuilder builder;
+  return builder.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
+}
+
+bool TForm1::DrawPictureSvg(std::string& svg) {
+  const tk::Bitmap& image = Image1.Picture();
+  ObjectImageBuilder builder;
+  return builder.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
+                          [this](const std::string& text) { SetStatusText(text); });
+}
+
+ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;
   input.perspective = CheckBox1.Checked();
@@ -502,15 +570,10 @@ void TForm1::RebuildObject() {
   input.axisLines = AxisLinesOn();
   input.showPoints = ShowPoints;
   input.showLines = ShowLines;
-  input.selectedPoint = SelectedPoint;
-  input.selectedLine = SelectedLine;
   input.points = &PointList;
   input.lines = &LineList;
   input.groups = &GroupList;
-  input.previewActive = PreviewActive;
-  input.previewSource = PreviewSource;
-  if (PreviewActive) FillPreviewInput(input.preview);
-  imageBuilder_.RebuildObject(input, Image1.Picture(), [this](const std::string& text) { SetStatusText(text); });
+  return input;
 }
 
 // The fields of the window whose preview is on, as they stand.
@@ -539,7 +602,25 @@ void TForm1::MarkChanged() {
   N4->SetEnabled(true);
 }
 
+void TForm1::RebuildOnce(const std::function<void()>& changes) {
+  if (rebuildHeld_) {
+    changes();
+    return;
+  }
+  rebuildAsked_ = false;
+  {
+    rebuildHeld_ = true;
+    struct Release {
+      bool& held;
+      ~Release() { held = false; }
+    } release{rebuildHeld_};
+    changes();
+  }
+  if (rebuildAsked_) RebuildObject();
+}
+
 void TForm1::ClearImage() {
+  imageBuilder_.ForgetPicture();
   tk::Bitmap& picture = Image1.Picture();
   picture.SetBrushColor(tk::clBlack);
   picture.FillRect(0, 0, picture.Width(), picture.Height());
@@ -562,7 +643,9 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N4->SetEnabled(false);
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
+  UpdateHistoryItems();
 }

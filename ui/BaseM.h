@@ -1,12 +1,17 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
+#include "model/ModelHistory.h"
 #include "model/Procedures.h"
+#include "project/ObjFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/Host.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -23,13 +28,16 @@ inline constexpr const char* kLinesOff = "Включить показ линий
 inline constexpr const char* kNoFileLoaded = "Файл не загружен";
 inline constexpr const char* kCaptionPrefix = "Orvanta - ";
 inline constexpr const char* kNonameFile = "Noname.txt";
+inline constexpr const char* kActionUndone = "Действие отменено";
+inline constexpr const char* kActionRedone = "Действие повторено";
 
 // The main window: the model's lists, the procedure edits, the view settings,
 // the toggles, the object image, the status line and the main menu. It owns the
 // run state of the program.
-class TForm1 : public tk::Form, public ProcedureHost {
+class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatcher {
  public:
   TForm1();
+  ~TForm1() override;
 
   // The model; the three list boxes show its lists themselves.
   WireModel model;
@@ -38,6 +46,8 @@ class TForm1 : public tk::Form, public ProcedureHost {
   ItemList& GroupList = model.GroupList;
   FlagTable& PointUsed = model.PointUsed;
   FlagTable& LineUsed = model.LineUsed;
+  // Every user action that changed the model, for "Отменить" and "Повторить".
+  ModelHistory History{model};
 
   // Run state.
   bool ScreenOk = false;
@@ -85,6 +95,7 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // Menu items, owned by MainMenu1.
   tk::MenuItem *N1 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N5 = nullptr,
                *N6 = nullptr, *N13 = nullptr, *N7 = nullptr;
+  tk::MenuItem *N64 = nullptr, *N65 = nullptr, *N66 = nullptr, *N67 = nullptr, *N68 = nullptr;
   tk::MenuItem *N8 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr, *N17 = nullptr,
                *N18 = nullptr, *N19 = nullptr, *N20 = nullptr, *N21 = nullptr, *N22 = nullptr;
   tk::MenuItem *N48 = nullptr, *N49 = nullptr, *N50 = nullptr, *N51 = nullptr, *N52 = nullptr,
@@ -92,10 +103,15 @@ class TForm1 : public tk::Form, public ProcedureHost {
                *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
   tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
                *N12 = nullptr;
+  // "Правка" with "Отменить" and "Повторить".
+  tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
   tk::FileDialog OpenDialog2{"OpenDialog2", tk::FileDialog::Kind::Open};
+  tk::FileDialog SaveDialog2{"SaveDialog2", tk::FileDialog::Kind::Save};  // the picture
+  tk::FileDialog SaveDialog3{"SaveDialog3", tk::FileDialog::Kind::Save};  // the model as OBJ
+  tk::FileDialog OpenDialog3{"OpenDialog3", tk::FileDialog::Kind::Open};  // a model from OBJ
 
   // Window handlers.
   void FormCreate();
@@ -128,6 +144,15 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void ListBox2MouseDown(tk::MouseButton button);
   void ListBox3MouseDown(tk::MouseButton button);
 
+  // The mouse in the object image (defined with the turning and the picking): a
+  // drag with the left button turns the view, a click picks a point or a segment,
+  // a double click on a point opens it in the point editor.
+  void Image1MouseDown(tk::MouseButton button, int x, int y);
+  void Image1MouseMove(int x, int y);
+  void Image1MouseUp(tk::MouseButton button, int x, int y);
+  void Image1DblClick(int x, int y);
+  std::string Image1ToolTip(int x, int y);
+
   // File menu (defined with the project files).
   void N2Click();  // New
   void N3Click();  // Open...
@@ -141,6 +166,34 @@ class TForm1 : public tk::Form, public ProcedureHost {
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+
+  // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
+  void N65Click();  // Экспорт изображения...
+  void N66Click();  // Экспорт в OBJ...
+  void N67Click();  // Импорт из OBJ...
+  void SaveDialog2CanClose(bool& canClose);
+  void SaveDialog3CanClose(bool& canClose);
+  void OpenDialog3CanClose(bool& canClose);
+  // Writes the picture DrawPicture draws, whole or not at all: an SVG document for a
+  // name ending in ".svg", else a PNG file. False, with a message box, when nothing
+  // was written.
+  bool ExportPicture(const std::string& path);
+  // Writes the model and the sub-projects the picture shows as an OBJ file, and the
+  // .mtl file of its colours beside it (the name's ".obj" replaced by ".mtl"); both
+  // whole or neither. False, with a message box, when nothing was written.
+  bool ExportObj(const std::string& path);
+  // Appends the points and segments of a file read by ReadObjFile, its coordinates
+  // times the scale, as the constructors append theirs: one action, or nothing at
+  // all with a message box when the file cannot be taken.
+  bool ImportObj(const ObjReadResult& file, double scale);
+  // The folder of the project's file, or the project folder for a project never saved.
+  std::string ProjectFolder() const;
+  // The file name of the project's file ("Noname.txt" for a project never saved).
+  std::string ProjectFileName() const;
+
+  // The Edit menu: takes back the last change of the model, or does it again.
+  void N81Click();  // Undo
+  void N82Click();  // Redo
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -166,6 +219,16 @@ class TForm1 : public tk::Form, public ProcedureHost {
 
   // Operations the other windows use.
   void RebuildObject() override;
+  // The picture of the open project as RebuildObject draws it, but without the marking
+  // of a selected point or segment and without a dialog's preview, drawn on `picture`
+  // at the image's size; the image itself stays as it is. False, with the reason in the
+  // status line, when nothing could be drawn.
+  bool DrawPicture(tk::Bitmap& picture);
+  // The same picture as an SVG document of the image's size.
+  bool DrawPictureSvg(std::string& svg);
+  // Runs `changes` with the rebuilds they ask for merged into one, run after them:
+  // one picture for several settings changed at once.
+  void RebuildOnce(const std::function<void()>& changes);
   // ProjectSaved false and "Сохранить" enabled, always together.
   void MarkChanged();
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
@@ -179,6 +242,9 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The enabled states of the File and "Компонент" menus and of Edit1, Edit2 and
   // the lists, for a project open or not.
   void SetProjectControlsEnabled(bool projectOpen);
+  // "Отменить" and "Повторить" enabled while a project is open and there is a step
+  // to take back or to do again.
+  void UpdateHistoryItems();
 
   // ProcedureHost.
   WireModel& Model() override { return model; }
@@ -186,6 +252,23 @@ class TForm1 : public tk::Form, public ProcedureHost {
   std::string LineProcedureText() const override { return Edit2.Text(); }
 
  private:
+  // What a project file holds besides the model and the procedure edits.
+  struct ViewState {
+    std::string distance, angleX, angleY, angleZ, axisLinesCaption, modeCaption;
+    bool perspective = false, compilative = false;
+    bool operator==(const ViewState&) const = default;
+  };
+  ViewState CurrentView() const;
+  // The model and the view as they are now are those of the project's file.
+  void MarkSavedState();
+  // After an undo or a redo: the lists were replaced, the project is changed unless
+  // it is back at its saved state, and the picture follows as for a procedure.
+  void HistoryMoved(const char* message);
+
+  // tk::DispatchWatcher: each handler of the event dispatch ends a user action.
+  void HandlerStarting() override;
+  void HandlerEnded() override;
+
   void BuildMenu();
   void LayOut();
   void SetStartState();
@@ -199,10 +282,37 @@ class TForm1 : public tk::Form, public ProcedureHost {
   // The dialog commands of "Компонент": nothing while no project is open.
   void ShowPointDialog(int mode);
   void ShowLineDialog(int mode);
+  // What every drawing of the picture reads from the window: the view and the model.
+  ObjectImageInput ImageInput() const;
   // What the open dialog shows in the image: its fields, for the preview.
   void FillPreviewInput(PreviewInput& preview) const;
 
+  // A left press in the image, until its release: a click, or a drag that turns
+  // the view once the pointer has left the place of the press.
+  struct ImageDrag {
+    bool pressed = false;
+    bool turning = false;
+    int pressX = 0, pressY = 0;
+    int lastX = 0, lastY = 0;
+    // The pixels moved that have not yet made a whole degree, across and down.
+    std::int64_t carryAcross = 0, carryDown = 0;
+  };
+  // The drag turns the view by the pointer's move since the last one.
+  void TurnView(std::int64_t across, std::int64_t down);
+  // What the picture shows under (x, y): a point, else a segment, else nothing.
+  struct Picked {
+    enum class Kind { Nothing, Point, Segment } kind = Kind::Nothing;
+    int number = -1;
+    std::int32_t first = 0, second = 0;  // a segment's ends
+  };
+  Picked PickInImage(int x, int y) const;
+
   ObjectImageBuilder imageBuilder_;
+  ViewState savedView_;
+  ImageDrag imageDrag_;
+  // While RebuildOnce runs its changes, a rebuild is only noted.
+  bool rebuildHeld_ = false;
+  bool rebuildAsked_ = false;
 };
 
 extern TForm1* Form1;

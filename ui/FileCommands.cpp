@@ -7,22 +7,14 @@
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/CloseM.h"
+#include "ui/FileMessages.h"
 
 namespace {
 
-constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
 constexpr const char* kOpenTitle = "Orvanta - Открыть...";
 constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
 constexpr const char* kCharactersReplaced =
     "Некоторые символы не входят в кодировку Windows-1251 и сохранены в файле как \"?\".";
-
-std::string CannotSaveMessage(const std::string& path, const std::string& reason) {
-  return "Не удалось сохранить файл " + path + ": " + reason;
-}
-
-std::string CannotReadMessage(const std::string& path, const std::string& reason) {
-  return "Не удалось прочитать файл " + path + ": " + reason;
-}
 
 void PrepareDialog(tk::FileDialog& dialog, const char* title) {
   dialog.Title = title;
@@ -52,6 +44,7 @@ void ResetViewSettings(TForm1& form) {
 }  // namespace
 
 void TForm1::N2Click() {
+  ModelHistory::StartOver fresh(History);
   ShowPoints = true;
   ShowLines = true;
   BitBtn4.SetCaption(kPointsOn);
@@ -67,6 +60,7 @@ void TForm1::N2Click() {
   SetProjectControlsEnabled(true);
   SetCaption(std::string(kCaptionPrefix) + kNonameFile);
   ProjectSaved = true;
+  MarkSavedState();
   RebuildObject();
 }
 
@@ -130,6 +124,7 @@ void TForm1::N6Click() {
     Form4->ShowModal();
     return;
   }
+  ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
   ProjectOpen = false;
   Edit1.SetText("");
@@ -168,6 +163,7 @@ void TForm1::SaveProject(const std::string& path) {
   SetCaption(kCaptionPrefix + path);
   ProjectSaved = true;
   N4->SetEnabled(false);
+  MarkSavedState();
   if (written.replacedCharacters) tk::ShowMessage(kCharactersReplaced, tk::MessageIcon::Warning);
 }
 
@@ -190,6 +186,7 @@ void TForm1::LoadProject(const std::string& path) {
   }
   ProjectData& data = read.data;
 
+  ModelHistory::StartOver fresh(History);
   SetCaption(kCaptionPrefix + path);
   ProjectOpen = true;
   ProjectSaved = true;
@@ -225,6 +222,7 @@ void TForm1::LoadProject(const std::string& path) {
   // Disables "Сохранить" again after the handlers above marked changes.
   SetProjectControlsEnabled(true);
   ProjectSaved = true;
+  MarkSavedState();
 
   // In compilative mode the image stays empty until "Создать объект".
   if (IsInterpretative())

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
@@ -146,12 +147,17 @@ void TForm5::FormActivate() {
   LayOut();
   colorPicker_.Reset();
   TForm1& main = *Form1;
+  const int point = std::exchange(OpenOnPoint, -1);
   if (PointDialogMode == kDelete) {
     Edit5.SetText("0");
     ShowListCopy(ListBox2, main.PointList);
     return;
   }
   if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
+  if (PointDialogMode == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
+    ListBox2.SetItemIndex(point);
+    main.RebuildOnce([this] { ListBox2Click(); });
+  }
   main.PreviewActive = true;
   main.PreviewSource = kPointDialogPreview;
   main.RebuildObject();

@@ -25,6 +25,11 @@ class TForm5 : public tk::Form {
   // The fields the image builder draws the preview from.
   void FillPreview(PreviewInput& preview) const;
 
+  // The point that the next opening in edit mode chooses in its list, its number
+  // and values filled in as a click on its line fills them; -1 for none. Every
+  // opening takes it.
+  int OpenOnPoint = -1;
+
   tk::Label Label4{this, "Label4"};
   tk::Label Label7{this, "Label7"};
   tk::Label Label6{this, "Label6"};

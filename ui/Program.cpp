@@ -13,6 +13,7 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/ObjScale.h"
 #include "ui/Point.h"
 
 struct Program::Windows {
@@ -29,6 +30,7 @@ struct Program::Windows {
   std::unique_ptr<TForm11> form11;
   std::unique_ptr<TForm12> form12;
   std::unique_ptr<TForm13> form13;
+  std::unique_ptr<TForm14> form14;
 };
 
 namespace {
@@ -60,11 +62,13 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
   Create(w.form11, Form11);
   Create(w.form12, Form12);
   Create(w.form13, Form13);
+  Create(w.form14, Form14);
 }
 
 // The windows go in the reverse order of their creation; no global is left pointing
 // at one of them.
 Program::~Program() {
+  Form14 = nullptr;
   Form13 = nullptr;
   Form12 = nullptr;
   Form11 = nullptr;

@@ -5,22 +5,36 @@
 # that cannot have an X server at all is reported as skipped (exit code 77).
 #
 #   e2e_start_xserver [WIDTHxHEIGHT]   Xvfb with 24-bit colour; sets DISPLAY
+#   e2e_start_window_manager           openbox on that server, once it manages windows
+#   e2e_client_geometry ID             as e2e_window_geometry, for the client area of a
+#                                      window that a window manager has framed
 #   e2e_start_accessibility            a private session bus with the accessibility
 #                                      bus; returns 1 when that cannot be had
-#   e2e_start_window_manager           openbox on that server; returns 1 without one
-#   e2e_start_program                  the program in a fresh working folder
+#   e2e_start_program [ARGS...]        the program in a fresh working folder, given ARGS
+#   e2e_stop_program                   ends the program started last
 #   e2e_wait_window NAME               prints the id of the visible window of that title
-#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT: the
-#                                      program's window inside any frame, its menu bar
-#                                      (E2E_MENU_HEIGHT high) included
+#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT; the main
+#                                      window's menu bar is E2E_MENU_HEIGHT high
 #   e2e_outer_geometry ID              sets OUTER_X, OUTER_Y, OUTER_WIDTH, OUTER_HEIGHT:
 #                                      the window with the frame the window manager drew
 #   e2e_screenshot FILE                the whole screen as a PNG
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
+#   e2e_wait_pixel SECONDS FILE X Y RGB  takes screenshots into FILE until the pixel at
+#                                      X Y is "R G B"
 #   e2e_python ARGS... <<'EOF'         Python with screen.py at hand, for checks of
 #                                      many pixels
 #   e2e_accessible_text NAME           prints the text of the program's widget NAME; a list
-#                                      prints its items one a line
+#                                      prints its items one a line, a menu of the menu bar
+#                                      (NAME its title) its items with "enabled" or "disabled"
+#   e2e_accessible_selection NAME      prints the selected items of the list NAME
+#   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
+#                                      menu item NAME, read through the accessibility bus
+#   e2e_demonstration_project MAIN     a new project in the main window MAIN: a red point at
+#                                      the origin, a red point at (0,150,0) and a blue
+#                                      segment between them
+#   e2e_open_demonstration MAIN        chooses "Демонстрация" in the main window MAIN and
+#                                      prints the id of the demonstration's window
+#   e2e_start_demonstration DEMO       presses "Начать демонстрацию" in its settings view
 #   e2e_wait SECONDS COMMAND...        retries COMMAND until it succeeds
 #   e2e_wait_program_end SECONDS       waits for the program to end by itself
 #   e2e_fail MESSAGE, e2e_skip MESSAGE
@@ -39,9 +53,9 @@ E2E_PYTHON=/usr/bin/python3
 readonly E2E_MENU_HEIGHT=20
 
 _e2e_xserver_pid=""
-_e2e_wm_pid=""
 _e2e_program_pid=""
 _e2e_dbus_pid=""
+_e2e_window_manager_pid=""
 
 e2e_fail() {
   echo "FAILED: $*" >&2
@@ -63,7 +77,7 @@ _e2e_stop() {
 _e2e_cleanup() {
   local status=$?
   _e2e_stop "$_e2e_program_pid"
-  _e2e_stop "$_e2e_wm_pid"
+  _e2e_stop "$_e2e_window_manager_pid"
   _e2e_stop "$_e2e_xserver_pid"
   _e2e_stop "$_e2e_dbus_pid"
   if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
@@ -105,6 +119,21 @@ e2e_start_xserver() {
   unset WAYLAND_DISPLAY
 }
 
+e2e_start_window_manager() {
+  command -v openbox >/dev/null || e2e_skip "openbox is not installed"
+  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+  _e2e_window_manager_pid=$!
+  # A window shown before the manager is ready may never be managed.
+  e2e_wait 30 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'" ||
+    e2e_fail "openbox did not start"
+}
+
+e2e_client_geometry() {
+  eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\([0-9-]*\)$/WIN_X=\1/p
+    s/^ *Absolute upper-left Y: *\([0-9-]*\)$/WIN_Y=\1/p; s/^ *Width: *\([0-9]*\)$/WIN_WIDTH=\1/p
+    s/^ *Height: *\([0-9]*\)$/WIN_HEIGHT=\1/p')"
+}
+
 e2e_start_accessibility() {
   command -v dbus-daemon >/dev/null || return 1
   "$E2E_PYTHON" -c 'import pyatspi' 2>/dev/null || return 1
@@ -118,23 +147,15 @@ e2e_start_accessibility() {
   export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
-_e2e_window_manager_runs() {
-  local check
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
-  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
-}
-
-e2e_start_window_manager() {
-  command -v openbox >/dev/null || return 1
-  openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-  _e2e_wm_pid=$!
-  e2e_wait 30 _e2e_window_manager_runs
-}
-
 e2e_start_program() {
   mkdir -p "$E2E_WORK/run"
-  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM") >"$E2E_WORK/orvanta.log" 2>&1 &
+  (cd "$E2E_WORK/run" && QT_QPA_PLATFORM=xcb exec "$E2E_PROGRAM" "$@") >"$E2E_WORK/orvanta.log" 2>&1 &
   _e2e_program_pid=$!
+}
+
+e2e_stop_program() {
+  _e2e_stop "$_e2e_program_pid"
+  _e2e_program_pid=""
 }
 
 e2e_program_running() {
@@ -154,16 +175,11 @@ e2e_wait_window() {
 }
 
 e2e_window_geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  WIN_X=$(sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-  WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\?[0-9]*\)$/\1/p' <<<"$info")
-  WIN_WIDTH=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
-  WIN_HEIGHT=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+  eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/WIN_\1=\2/p')"
 }
 
 e2e_outer_geometry() {
-  e2e_window_geometry "$1"
+  e2e_client_geometry "$1"
   local left=0 right=0 top=0 bottom=0 extents
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
   [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
@@ -179,12 +195,70 @@ e2e_pixel() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 rgb:- | od -An -tu1 | xargs
 }
 
+e2e_wait_pixel() {
+  local seconds=$1
+  shift
+  e2e_wait "$seconds" _e2e_pixel_is "$@"
+}
+
+_e2e_pixel_is() {
+  e2e_screenshot "$1"
+  [ "$(e2e_pixel "$1" "$2" "$3")" = "$4" ]
+}
+
 e2e_python() {
   PYTHONPATH="$E2E_DIR${PYTHONPATH:+:$PYTHONPATH}" "$E2E_PYTHON" - "$@"
 }
 
 e2e_accessible_text() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1"
+}
+
+e2e_accessible_selection() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" "$(basename "$E2E_PROGRAM")" "$1" --selected
+}
+
+e2e_menu_item_centre() {
+  "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
+}
+
+e2e_demonstration_project() {
+  local main=$1 top
+  e2e_window_geometry "$main"
+  top=$((WIN_Y + E2E_MENU_HEIGHT))
+  xdotool windowfocus --sync "$main"
+  xdotool key ctrl+n
+  _e2e_retype $((WIN_X + 28)) $((top + 18)) 'NewPoint(0,0,0,clred)'
+  _e2e_retype $((WIN_X + 28)) $((top + 18)) 'NewPoint(0,150,0,clred)'
+  _e2e_retype $((WIN_X + 256)) $((top + 18)) 'NewLine(0,1,clblue)'
+}
+
+# Clicks the edit at X Y, types TEXT over its text and presses Enter.
+_e2e_retype() {
+  xdotool mousemove --sync "$1" "$2" click 1
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$3"
+  xdotool key Return
+}
+
+e2e_open_demonstration() {
+  local main=$1 x y place
+  # Where the accessibility bus says the item is, else where it stands on these fonts.
+  e2e_client_geometry "$main"
+  x=$((WIN_X + 212)) y=$((WIN_Y + 9))
+  if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
+    [ -n "$place" ]; then
+    read -r x y <<<"$place"
+  fi
+  xdotool windowfocus --sync "$main"
+  xdotool mousemove --sync "$x" "$y" click 1
+  e2e_wait_window 'Демонстрационный режим'
+}
+
+e2e_start_demonstration() {
+  # The button stands at the bottom of the right column.
+  e2e_client_geometry "$1"
+  xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 374)) click 1
 }
 
 e2e_wait_program_end() {

@@ -15,73 +15,19 @@ e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X main_y=$WIN_Y
-client_top=$((WIN_Y + E2E_MENU_HEIGHT))
+e2e_demonstration_project "$main"
 
-retype() {
-  xdotool mousemove --sync "$1" "$2" click 1
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$3"
-  xdotool key Return
-}
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+n
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,0,0,clred)'
-retype $((main_x + 28)) $((client_top + 18)) 'NewPoint(0,150,0,clred)'
-retype $((main_x + 256)) $((client_top + 18)) 'NewLine(0,1,clblue)'
-
-# The menu item, where the accessibility bus says it is, else where it stands on
-# this screen's fonts.
-menu_x=$((main_x + 159)) menu_y=$((main_y + 9))
-if [ "$accessibility" = yes ]; then
-  read -r menu_x menu_y < <(e2e_python "$(basename "$E2E_PROGRAM")" <<'PY'
-import sys
-import pyatspi
-
-def find(accessible, name, depth=0):
-    if accessible is None or depth > 8:
-        return None
-    if accessible.name == name and accessible.getRoleName() == "menu item":
-        return accessible
-    for i in range(accessible.childCount):
-        found = find(accessible.getChildAtIndex(i), name, depth + 1)
-        if found is not None:
-            return found
-    return None
-
-desktop = pyatspi.Registry.getDesktop(0)
-for i in range(desktop.childCount):
-    application = desktop.getChildAtIndex(i)
-    if application is not None and application.name == sys.argv[1]:
-        item = find(application, "Демонстрация")
-        if item is not None:
-            box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            print(box.x + box.width // 2, box.y + box.height // 2)
-            break
-PY
-  )
-fi
-open_demonstration() {
-  xdotool windowfocus --sync "$main"
-  xdotool mousemove --sync "$menu_x" "$menu_y" click 1
-  e2e_wait_window 'Демонстрационный режим'
-}
-
-demo=$(open_demonstration)
+demo=$(e2e_open_demonstration "$main")
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "264,169,495,430" ] ||
   e2e_fail "settings view at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT, not 264,169, 495 x 430"
 settings_shot="$E2E_WORK/settings.png"
 e2e_screenshot "$settings_shot"
 
-# "Начать демонстрацию" stands at the bottom of the right column.
-xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 374)) click 1
+e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
-frame_shows() {
-  e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" 512 384)" = "255 0 0" ]
-}
-e2e_wait 30 frame_shows || e2e_fail "no frame with the red point at the screen centre; see $shot"
+e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "0,0,1024,768" ] ||
   e2e_fail "the running demonstration at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT"
@@ -139,7 +85,7 @@ xdotool key Escape
 hidden() { ! xdotool search --onlyvisible --name 'Демонстрационный режим' >/dev/null 2>&1; }
 e2e_wait 10 hidden || e2e_fail "Esc did not end the demonstration"
 
-demo=$(open_demonstration)
+demo=$(e2e_open_demonstration "$main")
 sleep 0.3
 e2e_window_geometry "$demo"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "263,171,497,426" ] ||

@@ -36,18 +36,23 @@ escape() {
 main_has_keyboard() { [ "$(xdotool getwindowfocus)" = "$main" ]; }
 
 expect_outer 'Orvanta' 51,96,922,576
-e2e_window_geometry "$main"
+e2e_client_geometry "$main"
 [ "$WIN_WIDTH" -lt 922 ] || e2e_fail "no frame around the main window: it is $WIN_WIDTH wide inside"
 main_x=$WIN_X menu_y=$((WIN_Y + E2E_MENU_HEIGHT / 2)) client_top=$((WIN_Y + E2E_MENU_HEIGHT))
-# The menu bar's items, by the left edges of their captions.
+# A menu of the menu bar, where the accessibility bus says it is, else where it stands
+# on these fonts; then the keys that choose in it.
+declare -A MENU_X=([Компонент]=131 [Демонстрация]=209 [Справка]=280)
 menu() {
+  local x=$((main_x + MENU_X[$1])) y=$menu_y place
+  if [ "$accessibility" = yes ] && place=$(e2e_menu_item_centre "$1" 2>/dev/null) && [ -n "$place" ]; then
+    read -r x y <<<"$place"
+  fi
   # Not --sync: the pointer may already stand there, and xdotool would wait for a move.
-  xdotool mousemove $((main_x + $1)) "$menu_y" sleep 0.2 click 1
+  xdotool mousemove "$x" "$y" sleep 0.2 click 1
   sleep 0.4
   shift
   [ $# -eq 0 ] || xdotool key --delay 60 "$@"
 }
-readonly COMPONENT=78 DEMONSTRATION=156 HELP=228
 
 # The open dialog, before any project: its list names the file's type in Russian.
 xdotool windowactivate --sync "$main"
@@ -76,23 +81,23 @@ check() {
   escape "$title"
   e2e_wait 10 main_has_keyboard || e2e_fail "the main window did not get the keyboard back after $title"
 }
-check 'Orvanta - Новая точка' 145,271,370,226 menu $COMPONENT Down Right Return
-check 'Orvanta - Редактор точки' 145,166,370,436 menu $COMPONENT Down Down Right Return
-check 'Orvanta - Удалить точку' 265,214,250,340 menu $COMPONENT Down Down Down Right Return
-check 'Orvanta - Новый отрезок прямой' 145,281,370,206 menu $COMPONENT Down Right Down Return
-check 'Orvanta - Редактор отрезка прямой' 145,174,370,420 menu $COMPONENT Down Down Right Down Return
-check 'Orvanta - Удалить отрезок прямой' 265,214,250,340 menu $COMPONENT Down Down Down Right Down Return
-check 'Orvanta - Упрощение проекта' 160,303,704,162 menu $COMPONENT Down Down Down Down Down Return
-check 'Orvanta - Демонстрационный режим ' 264,169,495,430 menu $DEMONSTRATION
-check 'Orvanta - Справка' 212,34,600,700 menu $HELP Down Return
-check 'Orvanta - О программе\.\.\.' 296,317,431,133 menu $HELP Down Down Return
+check 'Orvanta - Новая точка' 145,271,370,226 menu Компонент Down Right Return
+check 'Orvanta - Редактор точки' 145,166,370,436 menu Компонент Down Down Right Return
+check 'Orvanta - Удалить точку' 265,214,250,340 menu Компонент Down Down Down Right Return
+check 'Orvanta - Новый отрезок прямой' 145,281,370,206 menu Компонент Down Right Down Return
+check 'Orvanta - Редактор отрезка прямой' 145,174,370,420 menu Компонент Down Down Right Down Return
+check 'Orvanta - Удалить отрезок прямой' 265,214,250,340 menu Компонент Down Down Down Right Down Return
+check 'Orvanta - Упрощение проекта' 160,303,704,162 menu Компонент Down Down Down Down Down Return
+check 'Orvanta - Демонстрационный режим ' 264,169,495,430 menu Демонстрация
+check 'Orvanta - Справка' 212,34,600,700 menu Справка Down Return
+check 'Orvanta - О программе\.\.\.' 296,317,431,133 menu Справка Down Down Return
 
 # A constructor is as wide as its explanation makes it: beside the picture while it
 # fits, at the screen's left edge when it is wider.
 constructor() {
   local title=$1 height=$2 fits=$3
   shift 3
-  menu $COMPONENT Down Down Down Down Right
+  menu Компонент Down Down Down Down Right
   sleep 0.3
   [ $# -eq 0 ] || xdotool key --delay 60 "$@"
   xdotool key Return
@@ -113,7 +118,7 @@ constructor 'Orvanta - Конструктор - Усечённая правил�
 
 # Typing into a freshly opened dialog replaces the "0" of its first edit; Tab then
 # typing replaces the next. "Создать" at (95, 164) of the dialog's client area.
-menu $COMPONENT Down Right Return
+menu Компонент Down Right Return
 point=$(e2e_wait_window '^Orvanta - Новая точка$')
 xdotool windowactivate --sync "$point" 2>/dev/null || true
 xdotool type --delay 30 55
@@ -121,7 +126,7 @@ xdotool key Tab
 xdotool type --delay 30 7
 xdotool key Tab
 xdotool type --delay 30 9
-e2e_window_geometry "$point"
+e2e_client_geometry "$point"
 xdotool mousemove --sync $((WIN_X + 95 + 30)) $((WIN_Y + 164 + 12)) click 1
 e2e_wait 10 gone 'Orvanta - Новая точка' || e2e_fail "'Создать' did not close the point dialog"
 if [ "$accessibility" = yes ]; then
@@ -157,7 +162,7 @@ escape 'Orvanta - Группировать проект - Настройка'
 # by Esc: nothing goes.
 group
 placement=$(e2e_wait_window '^Orvanta - Группировать проект - Настройка$')
-e2e_window_geometry "$placement"
+e2e_client_geometry "$placement"
 xdotool mousemove --sync $((WIN_X + 80 + 60)) $((WIN_Y + 272 + 12)) click 1
 e2e_wait 10 gone 'Orvanta - Группировать проект - Настройка' || e2e_fail "the project was not grouped"
 xdotool mousemove --sync $((main_x + 327 + 60)) $((client_top + 390 + 12)) click 1

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# On a screen other than 1024 x 768 the program shows only the screen message and,
-# once it is answered, ends by itself.
+# On a screen smaller than 1024 x 768 in either direction the program shows only the
+# screen message and, once it is answered, ends by itself.
 source "$(dirname "$0")/lib.sh"
 
-for size in 800x600 1280x1024; do
+for size in 800x600 1280x720; do
   e2e_start_xserver "$size"
   e2e_start_program
   # The message box comes before the main window is shown.

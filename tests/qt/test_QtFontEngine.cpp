@@ -42,6 +42,7 @@ TEST(QtFontEngine, MeasuresWithTheFontsMetrics) {
   // A fixed pitch: 16 characters of one width.
   EXPECT_EQ(size.width, 16 * metrics.horizontalAdvance(QLatin1Char('0')));
   EXPECT_EQ(size.height, metrics.height());
+  EXPECT_EQ(size.ascent, metrics.ascent());
   EXPECT_EQ(engine.Measure(courier, "").width, 0);
 }
 

@@ -589,6 +589,44 @@ TEST_F(QtShortCutTest, MenuShortCutsWorkWhicheverControlHasTheFocus) {
   EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
 }
 
+// A window whose one menu item, disabled, has the edits' undo key.
+class DisabledUndoForm : public tk::Form {
+ public:
+  explicit DisabledUndoForm(bool keepsKeys) : tk::Form("DisabledUndoForm") {
+    SetBounds(40, 50, 400, 300);
+    Edit1.SetBounds(8, 8, 120, 21);
+    tk::MenuItem& undo = Menu1.Add("N1", "Правка").Add("N2", "Отменить", "Ctrl+Z");
+    undo.OnClick = [this] { ++undone; };
+    undo.SetEnabled(false);
+    undo.SetKeepsKeysWhenDisabled(keepsKeys);
+    SetMenu(&Menu1);
+  }
+
+  tk::Edit Edit1{this, "Edit1"};
+  tk::MainMenu Menu1{"MainMenu1"};
+  int undone = 0;
+};
+
+// A disabled item's key goes on to the control, unless the item keeps its keys.
+TEST_F(QtHostFixture, ADisabledItemsKeyReachesTheControlUnlessTheItemKeepsIt) {
+  for (const bool keepsKeys : {false, true}) {
+    SCOPED_TRACE(keepsKeys ? "keeps its keys" : "lets its keys through");
+    DisabledUndoForm form(keepsKeys);
+    host.FormCreated(form);
+    ShowMain(form);
+    QLineEdit* edit = Widget<QLineEdit>(form, "Edit1");
+    form.Edit1.SetText("abc");
+    Focus(edit);
+    edit->setCursorPosition(3);
+    Key(form, Qt::Key_X);
+    ASSERT_EQ(form.Edit1.Text(), "abcx");
+    Key(form, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.Edit1.Text(), keepsKeys ? "abcx" : "abc");
+    EXPECT_EQ(form.undone, 0);
+    host.Forget(form);
+  }
+}
+
 TEST_F(QtShortCutTest, EditsKeepTheirOtherKeys) {
   QLineEdit* edit = Widget<QLineEdit>(form, "Edit1");
   form.Edit1.SetText("abc");
@@ -660,6 +698,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
     dialog.SetBorderStyle(tk::BorderStyle::None);
     dialog.SetFullScreen(true);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_EQ(window->findChild<QWidget*>("ClientArea")->geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), window) << "still modal";
@@ -741,6 +780,54 @@ TEST_F(QtHostTest, ImageShowsItsBitmapAfterEveryEvent) {
   const QImage stretched = image->grab().toImage();
   EXPECT_EQ(stretched.pixelColor(5, 5), QColor(255, 0, 0));
   EXPECT_EQ(stretched.pixelColor(35, 35), QColor(0, 255, 0));
+}
+
+// Sends a mouse event of the kind straight to the widget, with these buttons held.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST_F(QtHostTest, ImageTellsTheMouseWithMovesMergedUntilTheEventLoopRuns) {
+  std::vector<std::string> log;
+  auto place = [](int x, int y) { return " " + std::to_string(x) + "," + std::to_string(y); };
+  auto name = [](tk::MouseButton b) { return b == tk::MouseButton::Left ? "left" : "right"; };
+  form.Image1.OnMouseDown = [&](tk::MouseButton b, int x, int y) { log.push_back(name(b) + (" down" + place(x, y))); };
+  form.Image1.OnMouseMove = [&](int x, int y) { log.push_back("move" + place(x, y)); };
+  form.Image1.OnMouseUp = [&](tk::MouseButton b, int x, int y) { log.push_back(name(b) + (" up" + place(x, y))); };
+  form.Image1.OnDblClick = [&](int x, int y) { log.push_back("double" + place(x, y)); };
+  QWidget* image = Widget<QWidget>(form, "Image1");
+
+  SendMouse(image, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);  // no button held: no move
+  SendMouse(image, QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+  for (int i = 1; i <= 10; ++i) SendMouse(image, QEvent::MouseMove, {5 + i, 6 + 5 * i}, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"left down 5,6"}));
+  QApplication::processEvents();
+  // Beyond the image, while the button is held.
+  SendMouse(image, QEvent::MouseMove, {-20, 70}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(image, QEvent::MouseButtonRelease, {-20, 70}, Qt::LeftButton, Qt::NoButton);
+  QApplication::processEvents();
+  SendMouse(image, QEvent::MouseButtonPress, {7, 8}, Qt::RightButton, Qt::RightButton);
+  SendMouse(image, QEvent::MouseButtonRelease, {7, 8}, Qt::RightButton, Qt::NoButton);
+  // A double click as the window system gives it: its second press comes as a double click.
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                            QEvent::MouseButtonRelease})
+    SendMouse(image, type, {9, 9}, Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"left down 5,6", "move 15,56", "move -20,70", "left up -20,70",
+                                           "right down 7,8", "right up 7,8", "left down 9,9", "left up 9,9",
+                                           "double 9,9", "left up 9,9"}));
+}
+
+TEST_F(QtHostTest, ImageShowsTheToolTipItsHandlerGives) {
+  form.Image1.OnToolTip = [](int x, int y) { return x < 20 && y < 20 ? std::string("Точка 3: 1, 2, 3") : std::string(); };
+  QWidget* image = Widget<QWidget>(form, "Image1");
+  QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), image->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(image, &rest);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), QString("Точка 3: 1, 2, 3"));
+  QHelpEvent elsewhere(QEvent::ToolTip, QPoint(30, 30), image->mapToGlobal(QPoint(30, 30)));
+  QCoreApplication::sendEvent(image, &elsewhere);
+  QTRY_VERIFY(!QToolTip::isVisible());
 }
 
 TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {

@@ -1,5 +1,6 @@
 // The whole program on the Qt backend: the main window's real widgets pressed and
 // typed into as a user does, the model, captions and image checked behind them.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -175,6 +176,80 @@ TEST_F(QtMainWindowTest, ExitWithUnsavedChangesAsksAndNoKeepsTheProgram) {
   });
   host.Window(Main())->close();
   EXPECT_TRUE(host.QuitRequested());
+}
+
+// Ctrl+Z and Ctrl+Y belong to the Edit menu in the main window, also with the caret
+// in a procedure edit, whose own text undo never runs there.
+TEST_F(QtMainWindowTest, UndoKeysInTheProcedureEditGoToTheMenu) {
+  NewProject();
+  Retype("Edit1", "NewPoint(0,0,0,clred)");
+  Key(Main(), Qt::Key_Return);
+  ASSERT_EQ(Main().PointList.Count(), 1);
+  QLineEdit* edit = Control<QLineEdit>("Edit1");
+  ASSERT_TRUE(edit->hasFocus());
+  const QString typed("NewPoint(0,0,0,clred)");
+  QListView* points = Control<QListView>("ListBox1");
+
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Main().PointList.Count(), 0);
+  EXPECT_EQ(points->model()->rowCount(), 0);
+  EXPECT_EQ(Control<QLabel>("StatusBar1")->text(), QString("Действие отменено"));
+  // With nothing left to take back the key does nothing at all.
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(edit->text(), typed);
+  EXPECT_EQ(Main().Edit1.Text(), typed.toStdString());
+
+  Key(Main(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(points->model()->index(0, 0).data().toString(), QString("0| X=0| Y=0| Z=0| COL=clred"));
+  EXPECT_EQ(Control<QLabel>("StatusBar1")->text(), QString("Действие повторено"));
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier);
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(edit->text(), typed);
+  EXPECT_EQ(ImagePixel(229, 229), kRed);
+
+  auto* undo = host.Window(Main())->findChild<QAction*>("N81");
+  auto* redo = host.Window(Main())->findChild<QAction*>("N82");
+  ASSERT_TRUE(undo && redo);
+  EXPECT_TRUE(undo->isEnabled());
+  EXPECT_FALSE(redo->isEnabled());
+  EXPECT_EQ(redo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+
+  // The selected item taken back with its point, from the list's keyboard: no
+  // selection is left, in the list box or in the view, and none comes back with it.
+  QTest::mouseClick(points->viewport(), Qt::LeftButton, {}, points->visualRect(points->model()->index(0, 0)).center());
+  ASSERT_EQ(Main().ListBox1.ItemIndex(), 0);
+  Key(Main(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(points->model()->rowCount(), 0);
+  EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);
+  Key(Main(), Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(points->model()->rowCount(), 1);
+  EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);
+  EXPECT_FALSE(points->selectionModel()->hasSelection());
+}
+
+// A dialog's edit keeps Ctrl+Z as its own text undo; the model stays as it is.
+TEST_F(QtMainWindowTest, ADialogsEditKeepsItsOwnUndo) {
+  NewProject();
+  Retype("Edit1", "NewPoint(0,0,0,clred)");
+  Key(Main(), Qt::Key_Return);
+  QString afterTyping, afterUndo;
+  OnModal<QWidget>([&](QWidget* dialog) {
+    QLineEdit* x = dialog->findChild<QLineEdit*>("Edit1");
+    Focus(x);
+    x->selectAll();
+    QTest::keyClicks(x, "77");
+    afterTyping = x->text();
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    afterUndo = x->text();
+    dialog->close();
+  });
+  host.Window(Main())->findChild<QAction*>("N15")->trigger();
+  EXPECT_EQ(afterTyping, QString("77"));
+  EXPECT_NE(afterUndo, afterTyping);
+  EXPECT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(Main().History.UndoCount(), 1);
 }
 
 }  // namespace

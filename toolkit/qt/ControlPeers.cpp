@@ -8,8 +8,10 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "toolkit/Bevel.h"
 #include "toolkit/qt/ImageWidget.h"
@@ -258,16 +260,109 @@ class StatusBarPeer : public QtControlPeer {
   QLabel* view_;
 };
 
+// The mouse on an image goes to the control's handlers. Moves with a button held
+// are merged: the latest place waits for the event loop's next pass, so a slow
+// handler never works through a queue of old places.
 class ImagePeer : public QtControlPeer {
  public:
   ImagePeer(Image& image, QWidget* parent, QtHost& host)
-      : QtControlPeer(image, new ImageWidget(image, parent), host) {
+      : QtControlPeer(image, new ImageWidget(image, parent), host), image_(image) {
     host_.AddImage(Widget());
+    Widget()->installEventFilter(this);
   }
   ~ImagePeer() override { host_.RemoveImage(Widget()); }
 
  protected:
   void SyncContent() override { Widget()->update(); }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        Button(*static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::MouseMove:
+        Move(*static_cast<QMouseEvent*>(event));
+        return true;
+      case QEvent::ToolTip:
+        ShowToolTip(*static_cast<QHelpEvent*>(event));
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  static std::optional<MouseButton> ToButton(Qt::MouseButton button) {
+    switch (button) {
+      case Qt::LeftButton: return MouseButton::Left;
+      case Qt::RightButton: return MouseButton::Right;
+      case Qt::MiddleButton: return MouseButton::Middle;
+      default: return std::nullopt;
+    }
+  }
+
+  void Button(const QMouseEvent& event) {
+    const std::optional<MouseButton> button = ToButton(event.button());
+    if (!button) return;
+    // The moves before a press or a release come first.
+    DeliverMove();
+    const QPoint at = event.position().toPoint();
+    switch (event.type()) {
+      case QEvent::MouseButtonPress:
+        if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, at.x(), at.y()); });
+        break;
+      case QEvent::MouseButtonRelease:
+        if (image_.OnMouseUp) host_.Run([&] { image_.OnMouseUp(*button, at.x(), at.y()); });
+        break;
+      default:
+        if (*button != MouseButton::Left) {
+          if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, at.x(), at.y()); });
+        } else if (image_.OnDblClick) {
+          host_.Run([&] { image_.OnDblClick(at.x(), at.y()); });
+        }
+        break;
+    }
+  }
+
+  void Move(const QMouseEvent& event) {
+    if (event.buttons() == Qt::NoButton) return;
+    waitingMove_ = event.position().toPoint();
+    if (moveQueued_) return;
+    moveQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          moveQueued_ = false;
+          DeliverMove();
+        },
+        Qt::QueuedConnection);
+  }
+
+  void DeliverMove() {
+    if (!waitingMove_) return;
+    const QPoint at = *waitingMove_;
+    waitingMove_.reset();
+    if (image_.OnMouseMove) host_.Run([&] { image_.OnMouseMove(at.x(), at.y()); });
+  }
+
+  void ShowToolTip(const QHelpEvent& event) {
+    std::string text;
+    if (image_.OnToolTip) host_.Run([&] { text = image_.OnToolTip(event.pos().x(), event.pos().y()); });
+    if (text.empty()) {
+      QToolTip::hideText();
+      return;
+    }
+    // The tip goes once the pointer leaves the place it rests on.
+    constexpr int kRestRadius = 3;
+    const QRect rest(event.pos() - QPoint(kRestRadius, kRestRadius), QSize(2 * kRestRadius + 1, 2 * kRestRadius + 1));
+    QToolTip::showText(event.globalPos(), ToQString(text), Widget(), rest);
+  }
+
+  Image& image_;
+  std::optional<QPoint> waitingMove_;
+  bool moveQueued_ = false;
 };
 
 class BevelPeer : public QtControlPeer {

@@ -71,6 +71,7 @@ class CheckedFileDialog : public QFileDialog {
     if (!dialog.Title.empty()) setWindowTitle(ToQString(dialog.Title));
     const QStringList filters = NameFilters(dialog.Filter);
     if (!filters.isEmpty()) setNameFilters(filters);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size()) selectNameFilter(filters[dialog.FilterIndex - 1]);
     const QString folder = ToQString(dialog.InitialDir);
     setDirectory(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath());
     if (!dialog.FileName.empty()) selectFile(ToQString(dialog.FileName));
@@ -87,6 +88,7 @@ class CheckedFileDialog : public QFileDialog {
       return;
     }
     dialog_.FileName = ToUtf8(QFileInfo(files.first()).absoluteFilePath());
+    dialog_.FilterIndex = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
     bool canClose = true;
     if (dialog_.OnCanClose) {
       try {

@@ -118,17 +118,27 @@ bool QtFormPeer::Framed() const {
 // caption and menu bar included) are the layer's; the widget gets what the window
 // manager's frame leaves of them, its client area what the menu bar leaves of that.
 void QtFormPeer::ApplyGeometry() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // Places are in the pixels of the work area; the window is shown shifted by its offset.
+  const QRect area = QtHost::WorkArea();
   QRect outer;
+  // Where the menu and the controls stand in the widget; for a window with a border,
+  // the whole widget inside the frame.
+  QRect content;
   if (form_.FullScreen()) {
-    outer = screen;
+    // The whole screen, black around the work area, where the window's content stands.
+    outer = QtHost::Screen();
+    content = area.translated(-outer.topLeft());
   } else {
     const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
-    QPoint at(form_.Left(), form_.Top());
+    QPoint at = area.topLeft() + QPoint(form_.Left(), form_.Top());
     if (form_.Position() == FormPosition::ScreenCenter)
-      at = screen.topLeft() + QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+      at = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     outer = QRect(at, size);
   }
+  // The state first: leaving full screen, Qt and the window manager give the window
+  // back its earlier place, which the place below then overrides.
+  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
+  if (window_->windowState() != states) window_->setWindowState(states);
   if (Framed() && window_->minimumSize() != window_->maximumSize()) {
     // The window manager draws the frame of a window that cannot be resized.
     window_->setFixedSize(outer.size());
@@ -136,9 +146,11 @@ void QtFormPeer::ApplyGeometry() {
   frame_ = Framed() ? FrameExtents(*window_) : QMargins();
   const QSize size(std::max(1, outer.width() - frame_.left() - frame_.right()),
                    std::max(1, outer.height() - frame_.top() - frame_.bottom()));
+  if (!form_.FullScreen()) content = QRect(QPoint(0, 0), size);
   const int menuHeight = menu_ ? MainMenu::kBarHeight : 0;
-  if (menu_) menu_->Bar()->setGeometry(0, 0, size.width(), menuHeight);
-  const QRect clientPlace(0, menuHeight, size.width(), std::max(1, size.height() - menuHeight));
+  if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
+  const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(),
+                          std::max(1, content.height() - menuHeight));
   if (client_->geometry() != clientPlace) {
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
@@ -151,8 +163,6 @@ void QtFormPeer::ApplyGeometry() {
     // window's place: asked for where the widget goes, the window manager puts it there.
     window_->setGeometry(QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), size));
   }
-  const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
-  if (window_->windowState() != states) window_->setWindowState(states);
 }
 
 NonClientArea QtFormPeer::NonClient() const {
@@ -177,6 +187,9 @@ void QtFormPeer::Sync() {
   if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
   QPalette palette = window_->palette();
   palette.setColor(QPalette::Window, ToQColor(form_.BackgroundColor()));
+  client_->setPalette(palette);
+  client_->setAutoFillBackground(true);
+  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   window_->setPalette(palette);
   window_->setAutoFillBackground(true);
   ApplyWindowFlags();

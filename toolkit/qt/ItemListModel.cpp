@@ -43,6 +43,14 @@ void ItemListModel::ItemAppended(int) {
   endInsertRows();
 }
 
+void ItemListModel::ItemsRemoved(int) {
+  const int count = items_->Count();
+  if (count >= rows_) return;
+  beginRemoveRows(QModelIndex(), count, rows_ - 1);
+  rows_ = count;
+  endRemoveRows();
+}
+
 void ItemListModel::ItemsReset() {
   beginResetModel();
   rows_ = items_ ? items_->Count() : 0;

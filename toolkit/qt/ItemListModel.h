@@ -27,6 +27,7 @@ class ItemListModel : public QAbstractListModel, public ItemList::Observer {
   void ItemChanged(int index) override;
   void ItemAppended(int index) override;
   void ItemsReset() override;
+  void ItemsRemoved(int index) override;
 
  private:
   ItemList* items_ = nullptr;

@@ -48,16 +48,20 @@ void MenuBarPeer::Unhook() {
 }
 
 bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ShortcutOverride) return false;
+  if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != window_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
   const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-  for (const QAction* action : shortCutActions_) {
-    if (action->shortcut() != pressed) continue;
-    // Not overridden: the key goes to the menu's short-cut.
-    event->ignore();
-    return true;
+  for (const auto& [action, item] : shortCutActions_) {
+    if (!action->shortcuts().contains(pressed)) continue;
+    // Not overridden: the key goes to the menu's short-cut. A disabled item lets it
+    // through as a key press, which the control gets unless the item keeps its keys.
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->ignore();
+      return true;
+    }
+    return item->KeepsKeysWhenDisabled();
   }
   return false;
 }
@@ -84,8 +88,11 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
     }
     auto* action = new QAction(CaptionText(item.Caption()), container);
     if (!item.ShortCut().empty()) {
-      action->setShortcut(QKeySequence::fromString(ToQString(item.ShortCut()), QKeySequence::PortableText));
-      shortCutActions_.push_back(action);
+      QList<QKeySequence> keys{QKeySequence::fromString(ToQString(item.ShortCut()), QKeySequence::PortableText)};
+      for (const std::string& other : item.OtherShortCuts())
+        keys.append(QKeySequence::fromString(ToQString(other), QKeySequence::PortableText));
+      action->setShortcuts(keys);
+      shortCutActions_.emplace_back(action, &item);
     }
     connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
     container->addAction(action);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Menu.h"
@@ -39,7 +40,8 @@ class MenuBarPeer : public QObject {
   QMenuBar* bar_;
   QWidget* window_;
   std::vector<std::unique_ptr<ItemPeer>> items_;
-  std::vector<QAction*> shortCutActions_;
+  // The actions with short-cuts and the items they stand for.
+  std::vector<std::pair<QAction*, const tk::MenuItem*>> shortCutActions_;
 };
 
 }  // namespace tk::qt

@@ -79,10 +79,10 @@ TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {
     constexpr int kRoom = 1 << 20;
     const QRect box =
         metrics.boundingRect(QRect(0, 0, kRoom, kRoom), Qt::AlignLeft | Qt::AlignTop, ToQString(utf8));
-    return {box.width(), box.height()};
+    return {box.width(), box.height(), metrics.ascent()};
   }
   QFontMetrics metrics(ToQFont(font));
-  return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height()};
+  return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height(), metrics.ascent()};
 }
 
 void QtFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/Screen.h"
 #include "toolkit/qt/FileDialogs.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/QtText.h"
@@ -100,6 +101,7 @@ QtHost::QtHost() {
   // The program ends when the layer says so (Quit), not when a window closes.
   QApplication::setQuitOnLastWindowClosed(false);
   SetFontEngine(&fonts_);
+  SetPngEncoder(&png_);
   SetHost(this);
 }
 
@@ -107,6 +109,7 @@ QtHost::~QtHost() {
   timers_.clear();
   forms_.clear();
   SetHost(nullptr);
+  SetPngEncoder(nullptr);
   SetFontEngine(nullptr);
 }
 
@@ -155,9 +158,17 @@ QtFormPeer& QtHost::PeerOf(Form& form) {
   return *peer;
 }
 
-int QtHost::ScreenWidth() const { return QGuiApplication::primaryScreen()->geometry().width(); }
+QRect QtHost::Screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
-int QtHost::ScreenHeight() const { return QGuiApplication::primaryScreen()->geometry().height(); }
+QRect QtHost::WorkArea() {
+  const QRect screen = Screen();
+  const ScreenArea area = tk::WorkArea({screen.x(), screen.y(), screen.width(), screen.height()});
+  return QRect(area.left, area.top, area.width, area.height);
+}
+
+int QtHost::ScreenWidth() const { return WorkArea().width(); }
+
+int QtHost::ScreenHeight() const { return WorkArea().height(); }
 
 void QtHost::FormCreated(Form& form) { PeerOf(form); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QTranslator>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "toolkit/Host.h"
 #include "toolkit/qt/QtFontEngine.h"
+#include "toolkit/qt/QtPngEncoder.h"
 
 class QTimer;
 class QWidget;
@@ -18,7 +20,8 @@ namespace tk::qt {
 class QtFormPeer;
 
 // The toolkit layer on Qt 6 Widgets. Made after the QApplication; installs itself
-// as the host and its fonts as the font engine while it lives. Every window gets
+// as the host, its fonts as the font engine and Qt's image writer as the PNG
+// encoder while it lives. Every window gets
 // its widgets when it is created; the main window is shown by ShowMainWindow,
 // the others by ShowModal.
 class QtHost : public Host {
@@ -33,6 +36,10 @@ class QtHost : public Host {
   // The top-level widget of a window.
   QWidget* Window(Form& form);
   bool QuitRequested() const { return quitRequested_; }
+  // The real screen and, in the middle of it, the area the windows are laid out
+  // on (tk::WorkArea); a window's place is shifted by the area's offset.
+  static QRect Screen();
+  static QRect WorkArea();
 
   // Runs what a user's action does to the layer through the event dispatch, then
   // repaints the images, which the program draws on without telling anyone.
@@ -68,6 +75,7 @@ class QtHost : public Host {
   QtFormPeer& PeerOf(Form& form);
 
   QtFontEngine fonts_;
+  QtPngEncoder png_;
   // Qt's own texts (file dialogs, message box buttons, the edits' menus).
   QTranslator qtTexts_;
   std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;

@@ -1,0 +1,65 @@
+#include "geometry/Picking.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ItemReader.h"
+#include "toolkit/Bitmap.h"
+
+namespace {
+
+struct Pixel {
+  int x, y;
+};
+
+Pixel Rounded(const TPoint2D& point) { return {tk::RoundToPixel(point.X), tk::RoundToPixel(point.Y)}; }
+
+bool Inside(const DrawnObject& drawn, Pixel p) { return p.x >= 0 && p.y >= 0 && p.x < drawn.width && p.y < drawn.height; }
+
+double Square(double v) { return v * v; }
+
+}  // namespace
+
+int NearestPoint(const DrawnObject& drawn, int x, int y, double radius) {
+  if (!drawn.pointsShown) return -1;
+  int nearest = -1;
+  double nearestDistance = Square(radius);
+  for (std::size_t i = 0; i < drawn.exists.size(); ++i) {
+    if (!drawn.exists[i]) continue;
+    const Pixel p = Rounded(drawn.screen[i]);
+    if (!Inside(drawn, p)) continue;
+    const double distance = Square(p.x - x) + Square(p.y - y);
+    if (distance > nearestDistance) continue;
+    nearest = static_cast<int>(i);
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+SegmentUnderPointer NearestSegment(const DrawnObject& drawn, const ItemList& lines, int x, int y, double radius) {
+  SegmentUnderPointer nearest;
+  if (!drawn.linesShown) return nearest;
+  double nearestDistance = Square(radius);
+  const std::vector<std::string>& items = lines.Items();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].empty()) continue;
+    const std::optional<LineNumbers> line = TryReadLineNumbers(items[i]);
+    if (!line || !drawn.Exists(line->p1) || !drawn.Exists(line->p2)) continue;
+    const Pixel a = Rounded(drawn.screen[static_cast<std::size_t>(line->p1)]);
+    const Pixel b = Rounded(drawn.screen[static_cast<std::size_t>(line->p2)]);
+    // A segment between two ends on one pixel draws nothing.
+    if (a.x == b.x && a.y == b.y) continue;
+    // The place on the segment nearest to the pointer, which must be in the picture.
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t = ((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy);
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    const TPoint2D closest{a.x + t * dx, a.y + t * dy};
+    if (!Inside(drawn, Rounded(closest))) continue;
+    const double distance = Square(closest.X - x) + Square(closest.Y - y);
+    if (distance > nearestDistance) continue;
+    nearest = {static_cast<int>(i), line->p1, line->p2};
+    nearestDistance = distance;
+  }
+  return nearest;
+}

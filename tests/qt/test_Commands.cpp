@@ -1,0 +1,238 @@
+// The commands of the command line, run in-process as `orvanta ARGS` runs them:
+// what they write, what they say on standard error and how they end.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "tests/qt/CommandTestSupport.h"
+#include "project/ProjectFile.h"
+#include "tests/ProjectFileTestSupport.h"
+#include "toolkit/HeadlessHost.h"
+#include "toolkit/qt/QtFontEngine.h"
+#include "ui/BaseM.h"
+#include "ui/Program.h"
+
+namespace {
+
+// A project in perspective, turned, with axis lines, points, segments and a sub-project;
+// point 0 and segment 0 are deleted, so that nothing is marked as selected in the window.
+std::string ViewedProject(const std::string& subProject) {
+  std::string text = ProjectFileBytes(
+      {"", "1| X=100| Y=0| Z=0| COL=clred", "2| X=0| Y=150| Z=60| COL=clyellow", "3| X=-80| Y=-120| Z=90| COL=claqua"},
+      {"", "1| P1=1| P2=2| COL=cllime", "2| P1=2| P2=3| COL=clfuchsia", "3| P1=3| P2=1| COL=clmedgray"},
+      {subProject + "| X=50| Y=-60| Z=-100| A=10| B=20| G=30"});
+  // Angles 25, -40, 15; the axis lines on.
+  text.replace(text.find("0\r\n0\r\n0\r\n"), 9, "25\r\n-40\r\n15\r\n");
+  // "Выключить осевые линии" in Windows-1251.
+  text.replace(text.find("axis"), 4, "\xC2\xFB\xEA\xEB\xFE\xF7\xE8\xF2\xFC\x20\xEE\xF1\xE5\xE2\xFB\xE5\x20\xEB\xE8\xED\xE8\xE8");
+  return text;
+}
+
+// Each colour channel of each pixel averaged over the pixel's 3 x 3 neighbourhood.
+std::vector<int> NeighbourhoodLight(const QImage& image) {
+  std::vector<int> light;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      for (int shift : {16, 8, 0}) {
+        int sum = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (image.valid(x + dx, y + dy)) sum += static_cast<int>((image.pixel(x + dx, y + dy) >> shift) & 0xFF);
+        light.push_back(sum / 9);
+      }
+  return light;
+}
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(dir.File("house.txt"),
+               ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clblue", "1| X=0| Y=40| Z=40| COL=clblue"},
+                                {"0| P1=0| P2=1| COL=clolive"}));
+    WriteBytes(dir.File("p.txt"), ViewedProject(dir.File("house.txt")));
+  }
+
+  // The main window's image of the project, opened through "Открыть..." in the program on
+  // the headless host with Qt's fonts, as the window on the screen has them.
+  tk::Bitmap WindowImage(const std::string& project) {
+    tk::HeadlessHost host;
+    tk::qt::QtFontEngine fonts;
+    tk::SetFontEngine(&fonts);
+    Program program;
+    host.AnswerFileDialog = [&](tk::FileDialog&) { return std::optional<std::string>(project); };
+    host.Choose(*program.MainForm().N3);
+    tk::Bitmap image = program.MainForm().Image1.Picture();
+    tk::SetFontEngine(nullptr);
+    return image;
+  }
+
+  TempDir dir;
+};
+
+TEST_F(CommandsTest, RenderedPngIsTheWindowsImagePixelForPixel) {
+  const Outcome outcome = Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.png")});
+  EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  QImage png(QString::fromStdString(dir.File("p.png")));
+  ASSERT_FALSE(png.isNull());
+  png = png.convertToFormat(QImage::Format_RGB32);
+  const tk::Bitmap window = WindowImage(dir.File("p.txt"));
+  ASSERT_EQ(png.width(), 458);
+  ASSERT_EQ(png.height(), 458);
+  int different = 0, lit = 0;
+  for (int y = 0; y < 458; ++y)
+    for (int x = 0; x < 458; ++x) {
+      const tk::Color expected = window.Pixel(x, y);
+      different += tk::FromPixel(png.pixel(x, y)) != expected;
+      lit += expected != tk::clBlack;
+    }
+  EXPECT_EQ(different, 0);
+  EXPECT_GT(lit, 1000) << "the picture holds the axes, their labels, the segments and the sub-project";
+}
+
+TEST_F(CommandsTest, RenderedSvgShowsThePictureOfThePng) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  ASSERT_EQ(Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.png")}).status, kExitSuccess);
+  const Outcome outcome = Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.svg")});
+  ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  const std::string convert = "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("p.svg") + "'";
+  ASSERT_EQ(std::system(convert.c_str()), 0);
+  QImage png = QImage(QString::fromStdString(dir.File("p.png"))).convertToFormat(QImage::Format_RGB32);
+  QImage svg = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(svg.size(), png.size());
+  // The vector picture smooths its edges, so that a line's light spreads over the pixels
+  // beside it: compared over each pixel's 3 x 3 neighbourhood, the two pictures show the
+  // same light nearly everywhere, and a line or a point out of its place would not.
+  const std::vector<int> a = NeighbourhoodLight(png), b = NeighbourhoodLight(svg);
+  int differing = 0, lit = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    differing += std::abs(a[i] - b[i]) > 48;
+    lit += a[i] > 0;
+  }
+  EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
+  EXPECT_LT(differing, png.width() * png.height() / 200);
+}
+
+TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
+  WriteBytes(dir.File("header.txt"), "program Orvanta\r\n");
+  std::string damaged = ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clred"}, {});
+  damaged.replace(damaged.find("\r\n1\r\n"), 5, "\r\nx\r\n");
+  WriteBytes(dir.File("damaged.txt"), damaged);
+  std::string badAngle = ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clred"}, {});
+  badAngle.replace(badAngle.find("1000\r\n0\r\n"), 9, "1000\r\n1.5\r\n");
+  WriteBytes(dir.File("angle.txt"), badAngle);
+  WriteBytes(dir.File("item.txt"), ProjectFileBytes({"0| X=1a| Y=0| Z=0| COL=clred"}, {}));
+  WriteBytes(dir.File("lost.txt"), ProjectFileBytes({}, {}, {dir.File("gone.txt") + "| X=0| Y=0| Z=0| A=0| B=0| G=0"}));
+  WriteBytes(dir.File("input.png"), ProjectFileBytes({}, {}));
+  WriteBytes(dir.File("bad.obj"), "v 0 0 0\nv 1 0 0\n\nl 1 3\n");
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+  const std::string out = dir.File("out.png");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string said;  // a part of what is said on standard error
+  } cases[] = {
+      {{"render"}, kExitUsage, "give one file to read"},
+      {{"render", dir.File("p.txt")}, kExitUsage, "give the file to write with -o"},
+      {{"render", dir.File("p.txt"), "-o", dir.File("p.bmp")}, kExitUsage, "a .png or a .svg"},
+      {{"render", dir.File("p.txt"), "-o", out, "--force"}, kExitUsage, "unknown option --force"},
+      {{"render", dir.File("none.txt"), "-o", out}, kExitFailure,
+       "orvanta: " + dir.File("none.txt") + ": Ошибка21: указанный файл несуществует\n"},
+      {{"render", dir.File("header.txt"), "-o", out}, kExitFailure, "Ошибка20: загрузка файла невозможна\n"},
+      {{"render", dir.File("damaged.txt"), "-o", out}, kExitFailure, "Ошибка20: загрузка файла невозможна\n"},
+      {{"render", dir.File("angle.txt"), "-o", out}, kExitFailure,
+       "Ошибка22: создание объекта прервано: неверная запись угла поворота по оси X\n"},
+      {{"render", dir.File("item.txt"), "-o", out}, kExitFailure, "'1a' is not a valid integer value.\n"},
+      {{"render", dir.File("p.txt"), "-o", dir.File("no/folder/out.png")}, kExitFailure,
+       "orvanta: Не удалось сохранить файл " + dir.File("no/folder/out.png") + ": "},
+      {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "is read by the project"},
+      {{"render", dir.File("p.txt"), "-o", dir.File("house.png")}, kExitSuccess, ""},
+      {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "a .obj file"},
+      {{"export", dir.File("header.txt"), "-o", dir.File("m.obj")}, kExitFailure, "Ошибка20"},
+      {{"import", dir.File("bad.obj"), "-o", dir.File("bad.txt")}, kExitFailure,
+       "orvanta: " + dir.File("bad.obj") + ": Импорт из OBJ невозможен: строка 4: номер вершины \"3\""},
+      {{"import", dir.File("none.obj"), "-o", dir.File("x.txt")}, kExitFailure, "Ошибка21: указанный файл несуществует"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("x.txt"), "--scale", "-1"}, kExitUsage, "--scale needs a positive number"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("square.obj"), "--force"}, kExitUsage, "OBJ file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+    const Outcome outcome = Orvanta(c.args);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_NE(outcome.err.find(c.said), std::string::npos) << outcome.err;
+    if (c.said.empty()) {
+      EXPECT_EQ(outcome.err, "");
+    }
+  }
+  // A failed command writes nothing, and no command writes its input.
+  EXPECT_FALSE(std::filesystem::exists(out));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("bad.txt")));
+  EXPECT_EQ(ReadBytes(dir.File("input.png")), ProjectFileBytes({}, {}));
+  EXPECT_TRUE(ReadBytes(dir.File("square.obj")).starts_with("v 0 0 0"));
+
+  // A sub-project that cannot be drawn is said; the picture is made without it.
+  const Outcome lost = Orvanta({"render", dir.File("lost.txt"), "-o", out});
+  EXPECT_EQ(lost.status, kExitSuccess);
+  EXPECT_EQ(lost.err, "orvanta: " + dir.File("lost.txt") +
+                          ": Ошибка19: путь к присоединённому файлу указан неверно. Продолжение построения объекта...\n");
+  EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST_F(CommandsTest, ExportWritesTheModelAndItsMaterials) {
+  const Outcome outcome = Orvanta({"export", dir.File("p.txt"), "-o", dir.File("m.obj")});
+  EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  const std::string obj = ReadBytes(dir.File("m.obj"));
+  EXPECT_TRUE(obj.starts_with("# Orvanta\nmtllib m.mtl\no p.txt\nv 100 0 0 1 0 0\nv 0 150 60 1 1 0\n")) << obj;
+  EXPECT_NE(obj.find("\no house.txt\n"), std::string::npos);
+  EXPECT_NE(obj.find("\nusemtl cllime\nl 1 2\nusemtl clfuchsia\nl 2 3\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(dir.File("m.mtl")).find("newmtl clolive\nKd 0.501961 0.501961 0\n"), std::string::npos);
+}
+
+TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl clred\nf 1 2 3 4\n");
+  const std::string project = dir.File("square.txt");
+  Outcome outcome = Orvanta({"import", dir.File("square.obj"), "-o", project});
+  EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  EXPECT_EQ(outcome.err, "");
+  // A new project as "Создать" makes it, with the square at the offered scale.
+  const std::string made = ReadBytes(project);
+  const ProjectReadResult read = ParseProject(made);
+  ASSERT_EQ(read.status, ProjectReadStatus::Ok);
+  EXPECT_EQ(read.data.points, (std::vector<std::string>{"0| X=0| Y=0| Z=0| COL=clred", "1| X=400| Y=0| Z=0| COL=clred",
+                                                        "2| X=400| Y=400| Z=0| COL=clred", "3| X=0| Y=400| Z=0| COL=clred"}));
+  EXPECT_EQ(read.data.lines, (std::vector<std::string>{"0| P1=0| P2=1| COL=clred", "1| P1=1| P2=2| COL=clred",
+                                                       "2| P1=2| P2=3| COL=clred", "3| P1=3| P2=0| COL=clred"}));
+  EXPECT_EQ((std::vector{read.data.distance, read.data.angleX, read.data.angleY, read.data.angleZ}),
+            (std::vector<std::string>{"1000", "0", "0", "0"}));
+  EXPECT_TRUE(read.data.perspective);
+  EXPECT_EQ(read.data.axisLinesCaption, "Выключить осевые линии");
+  EXPECT_FALSE(read.data.compilative);
+
+  outcome = Orvanta({"import", dir.File("square.obj"), "-o", project, "--scale", "2"});
+  EXPECT_EQ(outcome.status, kExitFailure);
+  EXPECT_EQ(outcome.err, "orvanta: " + project + ": файл уже есть; --force заменяет его\n");
+  EXPECT_EQ(ReadBytes(project), made);
+
+  outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project});
+  EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+  EXPECT_NE(ReadBytes(project).find("\r\n2| X=2| Y=2| Z=0| COL=clred\r\n"), std::string::npos);
+}
+
+TEST_F(CommandsTest, HelpListsTheCommands) {
+  const Outcome outcome = Orvanta({"--help"});
+  EXPECT_EQ(outcome.status, kExitSuccess);
+  for (const char* line : {"orvanta render FILE -o OUT.png|OUT.svg", "orvanta export FILE -o OUT.obj",
+                           "orvanta import IN.obj -o FILE [--scale S] [--force]"})
+    EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// The mouse in the object image: a drag turns the view, a click picks what the
+// picture shows under the pointer, a double click opens a point in the editor, and
+// the pointer resting on a point or a segment names it.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "geometry/Picking.h"
+#include "model/IntConv.h"
+#include "model/ItemReader.h"
+#include "ui/BaseM.h"
+#include "ui/Point.h"
+
+namespace {
+
+// A press and a release this near to each other are a click, and a drag turns the
+// view only once the pointer has gone farther from the press.
+constexpr std::int64_t kClickRadius = 3;
+// How near to the pointer a point or a segment must be drawn to be picked.
+constexpr double kPointPickRadius = 6;
+constexpr double kSegmentPickRadius = 4;
+// The view turns by half a degree for each pixel the pointer moves.
+constexpr std::int64_t kPixelsPerDegree = 2;
+constexpr std::int64_t kFullTurn = 360;
+
+bool WithinClick(std::int64_t dx, std::int64_t dy) { return dx * dx + dy * dy <= kClickRadius * kClickRadius; }
+
+// Adds the pixels moved to the carry and takes out the whole degrees it holds;
+// what stays is less than a degree, so a slow drag turns too.
+std::int64_t TakeDegrees(std::int64_t& carry, std::int64_t pixels) {
+  carry += pixels;
+  const std::int64_t degrees = carry / kPixelsPerDegree;
+  carry -= degrees * kPixelsPerDegree;
+  return degrees;
+}
+
+// Turns the angle of the edit by `degrees`, brought into -359 .. 359 by whole
+// turns, as if the new value had been typed. An edit that holds no whole number is
+// left alone: false.
+bool TurnAngleEdit(tk::Edit& edit, std::int64_t degrees) {
+  const std::optional<std::int32_t> angle = TryStrToInt(edit.Text());
+  if (!angle) return false;
+  if (degrees != 0) edit.SetText(std::to_string((*angle + degrees) % kFullTurn));
+  return true;
+}
+
+// The Z angle turns the object about the picture's vertical after the Y angle has
+// turned it about the Y axis. Turned more than a quarter round, the Y axis points
+// to the left, and a larger Y angle lifts the front of the object where it lowers
+// it otherwise: the Y angle then turns the other way, so that the front still
+// follows the pointer.
+std::int64_t DownwardTurn(const tk::Edit& angleZ) {
+  const std::optional<std::int32_t> z = TryStrToInt(angleZ.Text());
+  if (!z) return 1;
+  const std::int64_t turn = (*z % kFullTurn + kFullTurn) % kFullTurn;
+  return turn > 90 && turn < 270 ? -1 : 1;
+}
+
+}  // namespace
+
+void TForm1::Image1MouseDown(tk::MouseButton button, int x, int y) {
+  if (!ProjectOpen || button != tk::MouseButton::Left) return;
+  imageDrag_ = {.pressed = true, .pressX = x, .pressY = y, .lastX = x, .lastY = y};
+}
+
+void TForm1::Image1MouseMove(int x, int y) {
+  ImageDrag& drag = imageDrag_;
+  if (!ProjectOpen || !drag.pressed) return;
+  if (!drag.turning && WithinClick(std::int64_t{x} - drag.pressX, std::int64_t{y} - drag.pressY)) return;
+  drag.turning = true;
+  const std::int64_t across = std::int64_t{x} - drag.lastX;
+  const std::int64_t down = std::int64_t{y} - drag.lastY;
+  drag.lastX = x;
+  drag.lastY = y;
+  // A rebuild that meets a stored number that is no whole number shows its box once
+  // and ends the drag: the moves after it turn nothing until the next press.
+  try {
+    TurnView(across, down);
+  } catch (...) {
+    imageDrag_ = {};
+    throw;
+  }
+}
+
+// Across the picture turns about its vertical (Z), down it about the horizontal (Y):
+// a drag to the right brings the front of the object to the right, a drag downwards
+// brings it down. The edits' change handlers check, mark the change and, in
+// interpretative mode, rebuild: once for both.
+void TForm1::TurnView(std::int64_t across, std::int64_t down) {
+  ImageDrag& drag = imageDrag_;
+  const std::int64_t degreesZ = TakeDegrees(drag.carryAcross, across);
+  const std::int64_t degreesDown = TakeDegrees(drag.carryDown, down);
+  RebuildOnce([&] {
+    if (!TurnAngleEdit(Edit7, degreesZ)) drag.carryAcross = 0;
+    if (!TurnAngleEdit(Edit6, DownwardTurn(Edit7) * degreesDown)) drag.carryDown = 0;
+  });
+}
+
+// A click picks at the place of its press, as a press on the item in its list would.
+void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
+  if (button != tk::MouseButton::Left) return;
+  const ImageDrag drag = imageDrag_;
+  imageDrag_ = {};
+  if (!ProjectOpen || !drag.pressed || drag.turning) return;
+  if (!WithinClick(std::int64_t{x} - drag.pressX, std::int64_t{y} - drag.pressY)) return;
+  const Picked picked = PickInImage(drag.pressX, drag.pressY);
+  switch (picked.kind) {
+    case Picked::Kind::Point:
+      ListBox1.SetItemIndex(picked.number);
+      ListBox1MouseDown(tk::MouseButton::Left);
+      break;
+    case Picked::Kind::Segment:
+      ListBox2.SetItemIndex(picked.number);
+      ListBox2MouseDown(tk::MouseButton::Left);
+      break;
+    case Picked::Kind::Nothing:
+      break;
+  }
+}
+
+void TForm1::Image1DblClick(int x, int y) {
+  imageDrag_ = {};
+  if (!ProjectOpen) return;
+  const Picked picked = PickInImage(x, y);
+  if (picked.kind != Picked::Kind::Point) return;
+  Form5->OpenOnPoint = picked.number;
+  ShowPointDialog(2);
+}
+
+std::string TForm1::Image1ToolTip(int x, int y) {
+  if (!ProjectOpen) return {};
+  const Picked picked = PickInImage(x, y);
+  switch (picked.kind) {
+    case Picked::Kind::Point: {
+      const std::optional<PointNumbers> point = TryReadPointNumbers(PointList.Get(picked.number));
+      if (!point) return {};
+      return "Точка " + std::to_string(picked.number) + ": " + std::to_string(point->x) + ", " +
+             std::to_string(point->y) + ", " + std::to_string(point->z);
+    }
+    case Picked::Kind::Segment:
+      return "Отрезок " + std::to_string(picked.number) + ": " + std::to_string(picked.first) + " - " +
+             std::to_string(picked.second);
+    case Picked::Kind::Nothing:
+      break;
+  }
+  return {};
+}
+
+// Only what the last picture drew of the project itself, and is still in the model:
+// not the sub-projects, nor a point deleted since the picture was drawn.
+TForm1::Picked TForm1::PickInImage(int x, int y) const {
+  const DrawnObject drawn = imageBuilder_.LastPicture();
+  const int point = NearestPoint(drawn, x, y, kPointPickRadius);
+  if (point >= 0 && point < PointList.Count() && PointUsed.Get(point))
+    return {.kind = Picked::Kind::Point, .number = point};
+  const SegmentUnderPointer segment = NearestSegment(drawn, LineList, x, y, kSegmentPickRadius);
+  if (segment.number >= 0 && LineUsed.Get(segment.number))
+    return {.kind = Picked::Kind::Segment, .number = segment.number, .first = segment.first, .second = segment.second};
+  return {};
+}

@@ -1,0 +1,96 @@
+// "Импорт из OBJ...": a Wavefront OBJ file's points and segments appended to the open
+// project at a scale the user confirms, as the constructors append theirs.
+#include <string>
+#include <vector>
+
+#include "constructor/Generation.h"
+#include "model/Colors.h"
+#include "project/ObjFile.h"
+#include "toolkit/Host.h"
+#include "ui/BaseM.h"
+#include "ui/FileMessages.h"
+#include "ui/ObjImport.h"
+#include "ui/ObjScale.h"
+
+namespace {
+
+constexpr const char* kImportTitle = "Orvanta - Импорт из OBJ...";
+constexpr const char* kImportFilter = "Модель Wavefront OBJ (*.obj)|*.obj|Любой файл (*.*)|*.*";
+
+std::string ImportedMessage(std::size_t points, std::size_t segments) {
+  return "Импорт из OBJ произошёл успешно: добавлено точек " + std::to_string(points) + ", отрезков " +
+         std::to_string(segments);
+}
+
+}  // namespace
+
+void AppendObjModel(WireModel& model, const ObjReadResult& file, const std::vector<WholePoint>& points) {
+  const int first = model.PointList.Count();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const WholePoint& point = points[i];
+    const int color = VertexColor(file.model.vertices[i], file.materialColors);
+    AppendPoint(model, {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)},
+                ColorNameAt(color));
+  }
+  for (const ObjModel::Segment& segment : file.model.segments)
+    AppendSegment(model, first + segment.first, first + segment.second,
+                  ColorNameAt(MaterialColor(segment.material, file.materialColors)));
+}
+
+void TForm1::N67Click() {
+  if (!ProjectOpen) return;
+  OpenDialog3.Title = kImportTitle;
+  OpenDialog3.Filter = kImportFilter;
+  OpenDialog3.InitialDir = ProjectFolder();
+  // The work happens in the close check.
+  OpenDialog3.Execute();
+}
+
+void TForm1::OpenDialog3CanClose(bool& canClose) {
+  canClose = true;
+  // The file is read and checked whole, with the room the project has left, before
+  // the scale is asked for.
+  const ObjReadResult file =
+      ReadObjFile(OpenDialog3.FileName, kNumberCount - PointList.Count(), kNumberCount - LineList.Count());
+  switch (file.status) {
+    case ObjReadResult::Status::Ok:
+      break;
+    case ObjReadResult::Status::Missing:
+      SetStatusText(kFileMissing);
+      return;
+    case ObjReadResult::Status::Failed:
+      tk::ShowMessage(CannotReadMessage(OpenDialog3.FileName, file.reason), tk::MessageIcon::Error);
+      return;
+    case ObjReadResult::Status::Refused:
+      tk::ShowMessage(ObjProblemMessage(file.problem), tk::MessageIcon::Error);
+      return;
+  }
+  const int points = static_cast<int>(file.model.vertices.size());
+  const int segments = static_cast<int>(file.model.segments.size());
+  if (!Form14->Ask(SuggestedScale(file.model), points, segments)) return;
+  ImportObj(file, Form14->Scale);
+}
+
+bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
+  std::vector<WholePoint> whole;
+  ObjProblem problem = ScaleVertices(file.model, scale, whole);
+  const int points = static_cast<int>(whole.size());
+  const int segments = static_cast<int>(file.model.segments.size());
+  // The reading left room for the file, but the project may have grown meanwhile.
+  if (problem.error == ObjError::None) {
+    const GenerateResult room = CheckRoom(model, points, segments);
+    if (room == GenerateResult::kTooManyPoints) problem.error = ObjError::TooManyPoints;
+    if (room == GenerateResult::kTooManyLines) problem.error = ObjError::TooManyLines;
+  }
+  if (problem.error != ObjError::None) {
+    tk::ShowMessage(ObjProblemMessage(problem), tk::MessageIcon::Error);
+    return false;
+  }
+
+  AppendObjModel(model, file, whole);
+  // Marked before the drawing, which may end on a bad number of the project.
+  MarkChanged();
+  RebuildObject();
+  SetStatusText(ImportedMessage(whole.size(), file.model.segments.size()));
+  return true;
+}
