@@ -112,7 +112,15 @@ QMargins FrameExtents(QWidget& window) {
   const auto known = KnownFrames().find(KindOf(window));
   if (known != KnownFrames().end()) return known->second;
   xcb_connection_t* connection = X11Connection();
-  if (!connection) return FrameOfShownWindow(window).frame;
+  if (!connection) {
+    // Elsewhere the platform says what it knows of the native window's frame; what
+    // it once said holds for the windows of the kind (a window's flags just changed,
+    // it may not have its new frame yet).
+    window.winId();
+    const QMargins frame = window.windowHandle()->frameMargins();
+    if (!frame.isNull()) KnownFrames()[KindOf(window)] = frame;
+    return frame;
+  }
   QMargins frame;
   if (WindowManagerMeasuresFrames(connection) &&
       !RequestExtents(connection, static_cast<xcb_window_t>(window.winId()), frame))

@@ -9,7 +9,8 @@ namespace tk::qt {
 // its sides, the caption in the top one. On X11 the window manager is asked before
 // the window is mapped (_NET_REQUEST_FRAME_EXTENTS), so that the window appears at
 // its outer size at once; the answer is kept for every window of the same kind.
-// Without a window manager the frame is empty. Elsewhere it is known only once the
+// Without a window manager the frame is empty. Elsewhere it is what the platform
+// says of the native window, which on some platforms knows the frame only once the
 // window is shown.
 QMargins FrameExtents(QWidget& window);
 
