@@ -16,7 +16,7 @@ TForm9* Form9 = nullptr;
 namespace {
 
 constexpr int kDesignWidth = 536;
-constexpr int kDesignHeight = 340;
+constexpr int kDesignHeight = 366;
 constexpr int kSizeEditWidth = 130;
 constexpr int kButtonWidth = 89;
 // The window is as wide as the second explanation line and this margin.

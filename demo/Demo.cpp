@@ -28,7 +28,7 @@ constexpr int kRestoredHeight = 426;
 constexpr int kEditHeight = 21;
 constexpr int kEditWidth = 219;
 constexpr int kLabelWidth = 228;  // the longest label is wider than its edit
-constexpr int kRowHeight = 44;  // a labelled edit and the space below it
+constexpr int kRowHeight = 42;  // a labelled edit and the space below it
 constexpr int kCheckBoxHeight = 17;
 constexpr int kButtonHeight = 25;
 constexpr int kHeadingHeight = 13;
@@ -73,12 +73,12 @@ void TForm7::FormCreate() {
   Bevel1.SetBounds(kLeftColumn, 24, kFrameWidth, 210);
 
   // Left bottom: the steps about the model origin.
-  Label2.SetBounds(kLeftColumn, 244, kFrameWidth, kHeadingHeight);
+  Label2.SetBounds(kLeftColumn, 240, kFrameWidth, kHeadingHeight);
   Label2.SetCaption("Задание вращения вокруг центра координат :");
-  LabeledEdit4.Place(left, 268, kEditWidth, kEditHeight);
-  LabeledEdit5.Place(left, 268 + kRowHeight, kEditWidth, kEditHeight);
-  LabeledEdit6.Place(left, 268 + 2 * kRowHeight, kEditWidth, kEditHeight);
-  Bevel2.SetBounds(kLeftColumn, 260, kFrameWidth, 142);
+  LabeledEdit4.Place(left, 262, kEditWidth, kEditHeight);
+  LabeledEdit5.Place(left, 262 + kRowHeight, kEditWidth, kEditHeight);
+  LabeledEdit6.Place(left, 262 + 2 * kRowHeight, kEditWidth, kEditHeight);
+  Bevel2.SetBounds(kLeftColumn, 256, kFrameWidth, 132);
 
   // Right: the pivot point and the steps about it, then the switches and the button.
   const int right = kRightColumn + kInset;
@@ -94,7 +94,7 @@ void TForm7::FormCreate() {
   CheckBox2.SetBounds(right, top + 12, kEditWidth, kCheckBoxHeight);
   CheckBox3.SetBounds(right, top + 34, kEditWidth, kCheckBoxHeight);
   CheckBox4.SetBounds(right, top + 56, kEditWidth, kCheckBoxHeight);
-  BitBtn1.SetBounds(right, top + 84, kEditWidth, kButtonHeight);
+  BitBtn1.SetBounds(right, top + 78, kEditWidth, kButtonHeight);
   for (tk::LabeledEdit* edit : LabeledEdits()) edit->EditLabel.SetWidth(kLabelWidth);
 
   LabeledEdit13.EditLabel.SetCaption("Название работы :");

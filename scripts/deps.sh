@@ -4,7 +4,7 @@
 ORVANTA_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   libgif-dev
   fonts-liberation
   xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin

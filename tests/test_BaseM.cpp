@@ -174,6 +174,22 @@ TEST_F(MainWindow, IsLaidOutForTheScreen) {
   EXPECT_EQ(Picture().Height(), 458);
 }
 
+// The window's size is its outer one: under a window manager's frame the places and
+// the picture stay, the client area below the menu bar is what the frame leaves.
+TEST_F(MainWindow, FrameAndMenuBarComeOutOfTheOuterSize) {
+  host.SetFrame({.left = 4, .top = 23, .right = 4, .bottom = 4});
+  StartProgram();
+  TForm1& w = Main();
+  EXPECT_EQ(w.Width(), 922);
+  EXPECT_EQ(w.Height(), 576);
+  EXPECT_EQ(w.ClientWidth(), 922 - 8);
+  EXPECT_EQ(w.ClientHeight(), 576 - 27 - tk::MainMenu::kBarHeight);
+  EXPECT_EQ(w.Image1.Left(), 464);
+  EXPECT_EQ(w.Image1.Width(), 458) << "window width - image left";
+  EXPECT_EQ(w.StatusBar1.Top() + w.StatusBar1.Height(), w.ClientHeight());
+  EXPECT_EQ(w.StatusBar1.Width(), w.ClientWidth());
+}
+
 TEST_F(MainWindow, StartPictureSaysNoFileIsLoaded) {
   const tk::Bitmap& p = Picture();
   EXPECT_EQ(p.CanvasFont().name, "courier new");

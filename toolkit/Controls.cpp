@@ -1,6 +1,7 @@
 #include "toolkit/Controls.h"
 
 #include "toolkit/Form.h"
+#include "toolkit/Host.h"
 
 namespace tk {
 
@@ -28,6 +29,8 @@ void Control::SetVisible(bool v) {
   visible_ = v;
   Changed();
 }
+
+void Control::SetFocus() { CurrentHost().FocusControl(*this); }
 
 void Label::SetCaption(const std::string& text) {
   if (text == caption_) return;
@@ -91,6 +94,12 @@ void ListBox::SetItemIndex(int index) {
   if (index == ItemIndex()) return;
   itemIndex_ = index;
   selectedIn_ = items_->Replacements();
+  Changed();
+}
+
+void ListBox::SetHorizontalScrollBar(bool v) {
+  if (v == horizontalScrollBar_) return;
+  horizontalScrollBar_ = v;
   Changed();
 }
 

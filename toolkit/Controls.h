@@ -16,8 +16,12 @@ class ControlPeer {
  public:
   virtual ~ControlPeer() = default;
   virtual void Sync() = 0;
-  // Paints the control at once, inside the running handler, handling no input.
+  // Paints the control at once, inside the running handler, handling no input; the
+  // window system's other events go on meanwhile, so that the window's frame follows
+  // a window that changed its size.
   virtual void Repaint() {}
+  // Gives the control the keyboard.
+  virtual void Focus() {}
 };
 
 enum class MouseButton { Left, Right, Middle };
@@ -56,6 +60,9 @@ class Control {
   void SetEnabled(bool v);
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
+
+  // Gives the control the keyboard, as a Tab to it would: an edit's text is selected.
+  void SetFocus();
 
   void SetPeer(ControlPeer* peer) { peer_ = peer; }
   ControlPeer* Peer() const { return peer_; }
@@ -162,6 +169,11 @@ class ListBox : public Control {
   }
   void SetItemIndex(int index);
 
+  // A horizontal scroll bar shows when an item is wider than the list; items are
+  // never cut short.
+  bool HorizontalScrollBar() const { return horizontalScrollBar_; }
+  void SetHorizontalScrollBar(bool v);
+
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
   // A left press on an item, after OnMouseDown; and each move of the selection
@@ -174,6 +186,7 @@ class ListBox : public Control {
   int itemIndex_ = -1;
   // The list's replacement count when the selection was made.
   unsigned selectedIn_ = 0;
+  bool horizontalScrollBar_ = true;
 };
 
 class ProgressBar : public Control {

@@ -25,6 +25,16 @@ void Form::SetBounds(int left, int top, int width, int height) {
   Changed();
 }
 
+int Form::ClientWidth() const {
+  const NonClientArea frame = CurrentHost().NonClient(*this);
+  return width_ - frame.left - frame.right;
+}
+
+int Form::ClientHeight() const {
+  const NonClientArea frame = CurrentHost().NonClient(*this);
+  return height_ - frame.top - frame.bottom;
+}
+
 void Form::SetBorderStyle(BorderStyle s) {
   if (s == borderStyle_) return;
   borderStyle_ = s;
@@ -100,6 +110,10 @@ void Form::Close() {
   }
   visible_ = false;
   CurrentHost().Quit();
+}
+
+void Form::UnusedKey(int key) {
+  if (key == VK_ESCAPE && modal_ && visible_ && modalResult_ == mrNone) Close();
 }
 
 bool Form::Active() const { return CurrentHost().IsActiveWindow(*this); }

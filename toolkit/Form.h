@@ -40,15 +40,16 @@ class Form {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
 
-  // Outer place and size in screen pixels; the client area is the same size
-  // (the menu bar, when there is one, comes on top of it).
+  // Outer place and size in screen pixels: frame, caption and menu bar included.
   int Left() const { return left_; }
   int Top() const { return top_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
   void SetBounds(int left, int top, int width, int height);
-  int ClientWidth() const { return width_; }
-  int ClientHeight() const { return height_; }
+  // The client area, where the controls stand: what the frame, the caption and the
+  // menu bar leave of the outer size, as the host knows them now.
+  int ClientWidth() const;
+  int ClientHeight() const;
 
   BorderStyle GetBorderStyle() const { return borderStyle_; }
   void SetBorderStyle(BorderStyle s);
@@ -87,6 +88,10 @@ class Form {
   // Asks to close: a modal window ends with mrCancel when it has no result yet;
   // the main window asks OnCloseQuery and then ends the program.
   void Close();
+
+  // A key that the focused control left unused. Esc in a modal window does what
+  // its close box does, unless a handler of the key has closed the window already.
+  void UnusedKey(int key);
 
   // Whether this is the window the user works in.
   bool Active() const;

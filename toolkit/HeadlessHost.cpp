@@ -149,6 +149,11 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
+  // No control uses Esc.
+  if (key == VK_ESCAPE) {
+    Dispatch([&] { form.UnusedKey(key); });
+    return;
+  }
   auto* list = dynamic_cast<ListBox*>(focused_);
   if (!list || !Enabled(*list) || list->Items().Count() == 0) return;
   const int last = list->Items().Count() - 1;
@@ -305,6 +310,13 @@ ModalResult HeadlessHost::RunModal(Form& form) {
 }
 
 void HeadlessHost::EndModal(Form&) {}
+
+NonClientArea HeadlessHost::NonClient(const Form& form) const {
+  NonClientArea area;
+  if (form.GetBorderStyle() != BorderStyle::None && !form.FullScreen()) area = frame_;
+  if (form.Menu()) area.top += MainMenu::kBarHeight;
+  return area;
+}
 
 void HeadlessHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   messages_.push_back({text, title, icon});

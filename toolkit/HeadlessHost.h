@@ -115,6 +115,10 @@ class HeadlessHost : public Host {
   Control* Focused() const { return focused_; }
   void SetFocus(Control* control) { focused_ = control; }
 
+  // The frame that a window manager draws around every window with a border; none
+  // by default, as on a screen without a window manager.
+  void SetFrame(NonClientArea frame) { frame_ = frame; }
+
   // Host.
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
@@ -125,6 +129,8 @@ class HeadlessHost : public Host {
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
   bool IsActiveWindow(const Form& form) const override { return ActiveWindow() == &form; }
+  NonClientArea NonClient(const Form& form) const override;
+  void FocusControl(Control& control) override { focused_ = &control; }
 
  private:
   ScreenArea screen_{0, 0, kDesignedScreenWidth, kDesignedScreenHeight};
@@ -135,6 +141,7 @@ class HeadlessHost : public Host {
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;
+  NonClientArea frame_;
   // The image a button was pressed on, until its release, and the place of the
   // move waiting for the event loop.
   Image* pressedImage_ = nullptr;

@@ -8,6 +8,15 @@
 
 namespace tk {
 
+// The parts of a window around its client area: the frame's sides, with the caption
+// and the menu bar in the top one.
+struct NonClientArea {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 // What a host provides to the windows: the Qt backend in the program, the
 // headless host in the tests.
 class Host {
@@ -33,6 +42,10 @@ class Host {
   virtual void KillTimer(Form& form, int id) = 0;
   // Whether the window is the one the user works in (it has the keyboard).
   virtual bool IsActiveWindow(const Form& form) const = 0;
+  // What the window's frame, caption and menu bar take of its outer size.
+  virtual NonClientArea NonClient(const Form& form) const = 0;
+  // Gives the control the keyboard, as a Tab to it would (an edit's text selected).
+  virtual void FocusControl(Control& control) = 0;
 };
 
 Host& CurrentHost();

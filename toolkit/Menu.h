@@ -67,6 +67,10 @@ class MenuItem {
 // The menu bar of a window: its top-level items.
 class MainMenu : public MenuItem {
  public:
+  // The height of the bar, the same in every host, so that the client area below
+  // it has the same size everywhere.
+  static constexpr int kBarHeight = 20;
+
   explicit MainMenu(std::string name) : MenuItem(std::move(name), {}) {}
 };
 

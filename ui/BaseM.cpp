@@ -32,12 +32,13 @@ constexpr const char* kBadAngleX = "Ошибка21: неверная запис�
 constexpr const char* kBadAngleY = "Ошибка22: неверная запись угла поворота по оси Y";
 constexpr const char* kBadAngleZ = "Ошибка23: неверная запись угла поворота по оси Z";
 
-// The labels' widths in the window font (MS Sans Serif, 8 point). The edits beside
-// them are placed by these widths, so they are fixed here: the window looks the same
-// whatever font a host puts in place of that one.
+// The labels' widths in the window font (MS Sans Serif, 8 point; the program's
+// stand-in measures them in tools/WindowFontWidths.txt). The edits beside them are
+// placed by these widths, so they are fixed here: the window looks the same whatever
+// font a host puts in place of that one.
 constexpr int kLabelHeight = 13;
-constexpr int kPointsLabelWidth = 79;    // "Точки каркаса :"
-constexpr int kLinesLabelWidth = 70;     // "Линии связи :"
+constexpr int kPointsLabelWidth = 78;    // "Точки каркаса :"
+constexpr int kLinesLabelWidth = 69;     // "Линии связи :"
 constexpr int kDistanceLabelWidth = 50;  // "Удаление"
 constexpr int kAxisLabelWidth = 10;      // "X:", "Y:", "Z:"
 
@@ -272,7 +273,7 @@ void TForm1::LayOut() {
   BitBtn7.SetBounds(BitBtn6.Left(), BitBtn6.Top() + 32, kGroupButtonWidth, kButtonHeight);
 
   const int imageLeft = Right(ListBox2) + 8;
-  const int imageSize = ClientWidth() - imageLeft;
+  const int imageSize = Width() - imageLeft;
   Image1.SetBounds(imageLeft, 0, imageSize, imageSize);
   Image1.Picture().SetSize(imageSize, imageSize);
 

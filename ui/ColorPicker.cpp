@@ -10,6 +10,8 @@ ColorPicker::ColorPicker(tk::Form& window, tk::ListBox& list, tk::Edit& colorEdi
 
 void ColorPicker::AddLabels() {
   for (const char* label : ColorLabels) list_.Items().Append(label);
+  // Open, the list holds its labels whole; sliding, it shows no scroll bar.
+  list_.SetHorizontalScrollBar(false);
 }
 
 void ColorPicker::Reset() {
@@ -39,6 +41,9 @@ void ColorPicker::Pick() {
   std::string name;
   ColorNameByIndex(index, name);
   colorEdit_.SetText(name);
+  // The keyboard goes on in the colour edit, not in the next control after the list
+  // that is about to hide.
+  colorEdit_.SetFocus();
   // Left running, the opening timer would tick before the first tick of the
   // shutting one and stop it: the list would stay open.
   window_.KillTimer(kOpenTimer);

@@ -46,8 +46,8 @@ class ColorPicker {
   // own place to `targetWidth`.
   void Open(int targetWidth);
   // A click on the list: the colour edit gets the name of the first selected label
-  // (the empty text when none is selected), which runs its change handler; the list
-  // stops opening and starts sliding shut.
+  // (the empty text when none is selected), which runs its change handler, and the
+  // keyboard; the list stops opening and starts sliding shut.
   void Pick();
   // A tick of a window timer. Numbers other than the two timers' are ignored.
   void Tick(int timerId);

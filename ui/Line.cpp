@@ -14,12 +14,13 @@ namespace {
 
 enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
 
-// The labels' widths in the window font; the edits stand 8 pixels right of them.
-constexpr int kNumberLabelWidth = 76;  // "Номер линии :"
-constexpr int kPointLabelWidth = 45;   // "Точка 1 :"
+// The labels' widths in the window font (tools/WindowFontWidths.txt); the edits
+// stand 8 pixels right of them.
+constexpr int kNumberLabelWidth = 73;  // "Номер линии :"
+constexpr int kPointLabelWidth = 44;   // "Точка 1 :"
 constexpr int kColorLabelWidth = 31;   // "Цвет :"
 // The point and the colour edits end at the same right edge.
-constexpr int kPointEditWidth = 156;
+constexpr int kPointEditWidth = 157;
 constexpr int kColorEditWidth = 170;
 constexpr int kDeleteNumberEditWidth = 141;
 constexpr int kEditNumberEditWidth = 77;

@@ -13,7 +13,9 @@ TForm14::TForm14() : tk::Form("TForm14") {
 
 void TForm14::FormCreate() {
   SetCaption("Orvanta - Импорт из OBJ - Масштаб");
-  SetBounds(292, 319, 440, 130);
+  // Centred on the screen; the height holds the buttons below a window manager's
+  // frame and caption.
+  SetBounds(292, 304, 440, 160);
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
 

@@ -17,12 +17,13 @@ namespace {
 
 enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
 
-// The labels' widths in the window font; the edits stand 8 pixels right of them.
-constexpr int kNumberLabelWidth = 69;      // "Номер точки :"
-constexpr int kCoordinateLabelWidth = 84;  // "X - координата :"
+// The labels' widths in the window font (tools/WindowFontWidths.txt); the edits
+// stand 8 pixels right of them.
+constexpr int kNumberLabelWidth = 71;      // "Номер точки :"
+constexpr int kCoordinateLabelWidth = 81;  // "X - координата :"
 constexpr int kColorLabelWidth = 31;       // "Цвет :"
 // The coordinate and the colour edits end at the same right edge.
-constexpr int kCoordinateEditWidth = 117;
+constexpr int kCoordinateEditWidth = 120;
 constexpr int kColorEditWidth = 170;
 constexpr int kDeleteNumberEditWidth = 141;
 constexpr int kPickerButtonWidth = 25;

@@ -13,7 +13,10 @@
 #   e2e_start_program [ARGS...]        the program in a fresh working folder, given ARGS
 #   e2e_stop_program                   ends the program started last
 #   e2e_wait_window NAME               prints the id of the visible window of that title
-#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT
+#   e2e_window_geometry ID             sets WIN_X, WIN_Y, WIN_WIDTH, WIN_HEIGHT; the main
+#                                      window's menu bar is E2E_MENU_HEIGHT high
+#   e2e_outer_geometry ID              sets OUTER_X, OUTER_Y, OUTER_WIDTH, OUTER_HEIGHT:
+#                                      the window with the frame the window manager drew
 #   e2e_screenshot FILE                the whole screen as a PNG
 #   e2e_pixel FILE X Y                 prints "R G B" of one screen pixel
 #   e2e_wait_pixel SECONDS FILE X Y RGB  takes screenshots into FILE until the pixel at
@@ -44,6 +47,10 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/orvanta-e2e.XXXXXX")
 # The system's Python has the accessibility bindings (python3-pyatspi).
 E2E_PYTHON=/usr/bin/python3
 [ -x "$E2E_PYTHON" ] || E2E_PYTHON=python3
+
+# The height of the program's menu bar: the main window's client area begins this
+# far below the top of its window.
+readonly E2E_MENU_HEIGHT=20
 
 _e2e_xserver_pid=""
 _e2e_program_pid=""
@@ -171,6 +178,15 @@ e2e_window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=\([0-9-]*\)$/WIN_\1=\2/p')"
 }
 
+e2e_outer_geometry() {
+  e2e_client_geometry "$1"
+  local left=0 right=0 top=0 bottom=0 extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^_NET_FRAME_EXTENTS(CARDINAL) = //p')
+  [ -n "$extents" ] && IFS=', ' read -r left right top bottom <<<"$extents"
+  OUTER_X=$((WIN_X - left)) OUTER_Y=$((WIN_Y - top))
+  OUTER_WIDTH=$((WIN_WIDTH + left + right)) OUTER_HEIGHT=$((WIN_HEIGHT + top + bottom))
+}
+
 e2e_screenshot() {
   import -window root "$1"
 }
@@ -209,7 +225,7 @@ e2e_menu_item_centre() {
 e2e_demonstration_project() {
   local main=$1 top
   e2e_window_geometry "$main"
-  top=$((WIN_Y + WIN_HEIGHT - 576))
+  top=$((WIN_Y + E2E_MENU_HEIGHT))
   xdotool windowfocus --sync "$main"
   xdotool key ctrl+n
   _e2e_retype $((WIN_X + 28)) $((top + 18)) 'NewPoint(0,0,0,clred)'
@@ -242,7 +258,7 @@ e2e_open_demonstration() {
 e2e_start_demonstration() {
   # The button stands at the bottom of the right column.
   e2e_client_geometry "$1"
-  xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 392)) click 1
+  xdotool mousemove --sync $((WIN_X + 359)) $((WIN_Y + 374)) click 1
 }
 
 e2e_wait_program_end() {

@@ -7,7 +7,7 @@ e2e_start_xserver 1024x768
 e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+n

@@ -5,7 +5,7 @@
 # the scale in its window and adds the model to the project.
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576 IMAGE_LEFT=464 IMAGE_SIZE=458
+readonly IMAGE_LEFT=464 IMAGE_SIZE=458
 
 e2e_start_xserver 1024x768
 run="$E2E_WORK/run"
@@ -31,7 +31,7 @@ printf 'v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl clred\nf 1 2 3 4\n' >"$run/sq
 e2e_start_program "$project"
 window=$(e2e_wait_window "^Orvanta - $project\$")
 e2e_window_geometry "$window"
-client_top=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 sleep 0.5
 e2e_screenshot "$E2E_WORK/screen.png"
 convert "$E2E_WORK/screen.png" -crop "${IMAGE_SIZE}x${IMAGE_SIZE}+$((WIN_X + IMAGE_LEFT))+$client_top" +repage "$E2E_WORK/image.png"

@@ -6,7 +6,7 @@
 # opened again, shows it changed, until it is ungrouped.
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576 IMAGE_LEFT=464 IMAGE_SIZE=458
+readonly IMAGE_LEFT=464 IMAGE_SIZE=458
 # The group button's centre and the placement dialog's Z edit and group button, in
 # client pixels of their windows.
 readonly GROUP_BUTTON_X=392 GROUP_BUTTON_Y=370 UNGROUP_BUTTON_Y=402
@@ -25,7 +25,7 @@ e2e_start_program
 window=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$window"
 client_x=$WIN_X
-client_y=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+client_y=$((WIN_Y + E2E_MENU_HEIGHT))
 image_x=$((client_x + IMAGE_LEFT))
 image_y=$client_y
 

@@ -10,7 +10,7 @@ e2e_start_accessibility || e2e_skip "no accessibility bus"
 e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 # The image's centre, the model origin at the start view: Image1 at 464, 0, 458 x 458.
 centre_x=$((WIN_X + 464 + 229))
 centre_y=$((client_top + 229))

@@ -108,9 +108,9 @@ xdotool key Escape
 e2e_wait 10 demo_gone || e2e_fail "under openbox, Esc did not end the demonstration"
 demo=$(e2e_open_demonstration "$main")
 sleep 0.5
-e2e_client_geometry "$demo"
+e2e_outer_geometry "$demo"
 e2e_screenshot "$E2E_WORK/settings_again.png"
-off_x=$((WIN_X + WIN_WIDTH / 2 - 960)) off_y=$((WIN_Y + WIN_HEIGHT / 2 - 540))
-[ "${off_x#-}" -le 40 ] && [ "${off_y#-}" -le 40 ] && [ "$WIN_WIDTH,$WIN_HEIGHT" = 497,426 ] ||
-  e2e_fail "under openbox, the settings view came back at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT; see $E2E_WORK/settings_again.png"
+# 497 x 426 with its frame, centred on the area.
+[ "$OUTER_X,$OUTER_Y,$OUTER_WIDTH,$OUTER_HEIGHT" = "$((LEFT + 263)),$((TOP + 171)),497,426" ] ||
+  e2e_fail "under openbox, the settings view came back at $OUTER_X,$OUTER_Y, $OUTER_WIDTH x $OUTER_HEIGHT; see $E2E_WORK/settings_again.png"
 echo "under openbox: full screen, and back in the middle"

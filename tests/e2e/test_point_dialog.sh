@@ -12,7 +12,7 @@ main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
 main_x=$WIN_X
 main_y=$WIN_Y
-client_top=$((WIN_Y + WIN_HEIGHT - 576))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 # The image's centre, the model origin at the start view: Image1 at 464, 0, 458 x 458.
 centre_x=$((main_x + 464 + 229))
 centre_y=$((client_top + 229))

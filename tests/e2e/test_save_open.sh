@@ -4,7 +4,7 @@
 # screen shows the same picture.
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576 IMAGE_LEFT=464 IMAGE_SIZE=458
+readonly IMAGE_LEFT=464 IMAGE_SIZE=458
 
 e2e_start_xserver 1024x768
 # The file dialogs start in the folder Save under the current directory.
@@ -15,7 +15,7 @@ project="$E2E_WORK/run/Save/cube.txt"
 image_area() {
   local window=$1 file=$2
   e2e_window_geometry "$window"
-  local top=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+  local top=$((WIN_Y + E2E_MENU_HEIGHT))
   e2e_screenshot "$file.screen.png"
   convert "$file.screen.png" -crop "${IMAGE_SIZE}x${IMAGE_SIZE}+$((WIN_X + IMAGE_LEFT))+$top" +repage "$file"
 }
@@ -31,7 +31,7 @@ type_procedure() {
 e2e_start_program
 window=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$window"
-client_top=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n
 e2e_wait 30 _e2e_find_window '^Orvanta - Noname\.txt$' >/dev/null || e2e_fail "New did not open a project"

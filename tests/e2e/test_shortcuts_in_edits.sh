@@ -4,7 +4,6 @@
 # edit keeps its other keys (Ctrl+A selects the whole text).
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576
 
 e2e_start_xserver 1024x768
 accessibility=yes
@@ -12,7 +11,7 @@ e2e_start_accessibility || accessibility=no
 e2e_start_program
 main=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$main"
-client_top=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 point_edit=("$((WIN_X + 8 + 20))" "$((client_top + 8 + 10))")
 angle_edit=("$((WIN_X + 740 + 10))" "$((client_top + 461 + 10))")
 

@@ -5,7 +5,6 @@
 # dialog closes and the edits and the status line hold the last deletions.
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576
 
 e2e_start_xserver 1024x768
 accessibility=yes
@@ -13,8 +12,8 @@ e2e_start_accessibility || accessibility=no
 e2e_start_program
 window=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$window"
-client_top=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
-menu_y=$((WIN_Y + (WIN_HEIGHT - CLIENT_HEIGHT) / 2))
+client_top=$((WIN_Y + E2E_MENU_HEIGHT))
+menu_y=$((WIN_Y + E2E_MENU_HEIGHT / 2))
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n
 e2e_wait 30 _e2e_find_window '^Orvanta - Noname\.txt$' >/dev/null || e2e_fail "New did not open a project"

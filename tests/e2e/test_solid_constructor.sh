@@ -6,7 +6,7 @@
 # 12 segments, and the image shows it drawn with the thin pen.
 source "$(dirname "$0")/lib.sh"
 
-readonly CLIENT_HEIGHT=576 IMAGE_LEFT=464 IMAGE_SIZE=458
+readonly IMAGE_LEFT=464 IMAGE_SIZE=458
 
 e2e_start_xserver 1024x768
 accessibility=yes
@@ -15,7 +15,7 @@ e2e_start_program
 window=$(e2e_wait_window '^Orvanta$')
 e2e_window_geometry "$window"
 image_x=$((WIN_X + IMAGE_LEFT))
-image_y=$((WIN_Y + WIN_HEIGHT - CLIENT_HEIGHT))
+image_y=$((WIN_Y + E2E_MENU_HEIGHT))
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n

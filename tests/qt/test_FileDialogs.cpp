@@ -1,7 +1,10 @@
 // The open and save dialogs: Qt's own file dialog driven by typing a name.
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -111,6 +114,35 @@ TEST_F(FileDialogTest, QtsOwnTextsReadInRussian) {
     if (!action->isSeparator()) entries.append(action->text().section('\t', 0, 0));
   EXPECT_EQ(entries.first(), QString("&Отменить действие")) << entries.join('|').toStdString();
   EXPECT_TRUE(entries.contains("Выделить всё")) << entries.join('|').toStdString();
+}
+
+// The list of files gives their sizes, type names and dates in Russian too.
+TEST_F(FileDialogTest, FilesAreDescribedInRussian) {
+  QFile project(Path("house.txt"));
+  ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+  project.write("Program Orvanta\r\n");
+  project.close();
+  tk::FileDialog dialog("OpenDialog1", tk::FileDialog::Kind::Open);
+  dialog.InitialDir = folder.path().toStdString();
+  QStringList columns;
+  OnModal<QFileDialog>([&](QFileDialog* shown) {
+    auto* view = shown->findChild<QAbstractItemView*>("treeView");
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* files = view->model();
+    QModelIndex row;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      const QModelIndexList found =
+          files->match(files->index(0, 0, view->rootIndex()), Qt::DisplayRole, "house.txt", 1, Qt::MatchExactly);
+      if (!found.isEmpty()) row = found.first();
+      return row.isValid();
+    }, 5000));
+    for (int column = 1; column < 4; ++column) columns.append(row.siblingAtColumn(column).data().toString());
+    shown->reject();
+  });
+  dialog.Execute();
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  EXPECT_EQ(columns, QStringList({russian.formattedDataSize(17), "Текстовый документ",
+                                  russian.toString(QFileInfo(Path("house.txt")).lastModified(), QLocale::ShortFormat)}));
 }
 
 TEST_F(FileDialogTest, SaveDialogReplacesWithoutAsking) {

@@ -44,8 +44,8 @@ TEST_F(QtConstructorTest, LabelsShowTheirWholeTexts) {
     OnModal<QWidget>([&](QWidget* dialog) {
       shown = true;
       ExpectWholeLabels(dialog);
-      // The window is as wide as its second line and a margin.
-      EXPECT_EQ(dialog->width(), Form10->Label01.Left() + Form10->Label01.Width() + 16);
+      // The window is as wide as its second line and a margin, its frame included.
+      EXPECT_EQ(dialog->frameGeometry().width(), Form10->Label01.Left() + Form10->Label01.Width() + 16);
       dialog->close();
     });
     host.Run([&] { Main().SolidClick(kind); });
@@ -68,7 +68,7 @@ TEST_F(QtConstructorTest, ColourListSlidesOpenAndShut) {
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->isVisible()) << "a shut list is not shown at a width of its own";
     QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    const int target = dialog->width() - 272 - 24;
+    const int target = dialog->frameGeometry().width() - 272 - 24;
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->width() >= target; }, 5000));
     QTest::qWait(50);  // the user looks for the colour
     const QModelIndex red = list->model()->index(9, 0);

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
 #include <cctype>
@@ -132,26 +133,26 @@ TEST_F(QtHostTest, WidgetsCarryTheControlsNamesPlacesAndTexts) {
   EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(QtHostTest, WindowHasItsPlaceClientSizeAndFixedBorder) {
+// The window's place and size are its outer ones: the frame (the offscreen platform
+// draws one too) and the menu bar take their parts of them, the client area the rest.
+TEST_F(QtHostTest, WindowHasItsOuterPlaceAndSizeAndFixedBorder) {
   QWidget* window = host.Window(form);
   QMenuBar* bar = window->findChild<QMenuBar*>("MainMenu1");
   ASSERT_NE(bar, nullptr);
-  const int menuHeight = bar->height();
-  EXPECT_GT(menuHeight, 0);
-  EXPECT_EQ(window->pos(), QPoint(40, 50));
-  // The client area has the window's size; the menu bar comes on top of it.
+  EXPECT_EQ(bar->height(), tk::MainMenu::kBarHeight);
+  EXPECT_EQ(window->frameGeometry(), QRect(40, 50, 400, 300));
   QWidget* client = window->findChild<QWidget*>("ClientArea");
-  EXPECT_EQ(client->geometry(), QRect(0, menuHeight, 400, 300));
-  EXPECT_EQ(window->size(), QSize(400, 300 + menuHeight));
+  EXPECT_EQ(client->geometry(), QRect(0, bar->height(), window->width(), window->height() - bar->height()));
+  EXPECT_EQ(form.ClientWidth(), client->width());
+  EXPECT_EQ(form.ClientHeight(), client->height());
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
   // The status bar lies along the bottom of the client area.
-  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->geometry(), QRect(0, 281, 400, 19));
+  EXPECT_EQ(Widget<QLabel>(form, "StatusBar1")->geometry(), QRect(0, client->height() - 19, client->width(), 19));
 
   form.SetBounds(10, 20, 500, 350);
-  EXPECT_EQ(window->pos(), QPoint(10, 20));
-  EXPECT_EQ(window->size(), QSize(500, 350 + menuHeight));
+  EXPECT_EQ(window->frameGeometry(), QRect(10, 20, 500, 350));
 }
 
 TEST_F(QtHostTest, ScreenIsThePrimaryScreen) {
@@ -274,6 +275,38 @@ TEST_F(QtListTest, ViewShowsTheItemListItself) {
   other.Append("y");
   EXPECT_EQ(list->model()->rowCount(), 2);
   form.ListBox1.BindItems(form.ListBox1.Items());
+}
+
+// An item wider than the list is not cut short: the list scrolls sideways, and the
+// item shows its whole text in a tool tip; one that fits shows none.
+TEST_F(QtListTest, WideItemsScrollSidewaysAndShowTheirTextInAToolTip) {
+  const std::string wide = "C:\\Save\\Очень длинное имя подпроекта, которое не помещается.txt| X=100| Y=0| Z=-20| A=0| B=0| G=90";
+  form.ListBox1.Items().Assign({"short", wide});
+  QListView* list = List();
+  QApplication::processEvents();
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+  EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
+  auto toolTipAt = [&](int row) {
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(toolTipAt(0), QString());
+  EXPECT_EQ(toolTipAt(1), QString::fromStdString(wide));
+  // Items that come later widen the rows too.
+  form.ListBox1.Items().Assign({"short"});
+  QApplication::processEvents();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  form.ListBox1.Items().Append(wide);
+  QApplication::processEvents();
+  EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+  // A list without the scroll bar (a sliding colour list) shows none.
+  form.ListBox1.SetHorizontalScrollBar(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  QToolTip::hideText();
 }
 
 TEST_F(QtListTest, LeftPressSelectsTheItemBeforeTheHandlersRun) {
@@ -661,6 +694,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
   host.FormCreated(dialog);
   QWidget* window = host.Window(dialog);
   OnModal<QWidget>([&](QWidget*) {
+    const QMargins frame = window->windowHandle()->frameMargins();
     dialog.SetBorderStyle(tk::BorderStyle::None);
     dialog.SetFullScreen(true);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 1024, 768));
@@ -670,7 +704,7 @@ TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
     EXPECT_EQ(QApplication::activeModalWidget(), window) << "still modal";
     dialog.SetFullScreen(false);
     dialog.SetBorderStyle(tk::BorderStyle::Single);
-    EXPECT_EQ(window->size(), QSize(200, 100));
+    EXPECT_EQ(window->size().grownBy(frame), QSize(200, 100)) << "the frame it had before";
     EXPECT_FALSE(window->windowFlags() & Qt::FramelessWindowHint);
     QTest::mouseClick(window->findChild<QPushButton*>("OkButton"), Qt::LeftButton);
   });

@@ -47,9 +47,8 @@ class QtMainWindowTest : public QtHostFixture {
 
 TEST_F(QtMainWindowTest, WindowAndControlsStandWhereTheLayoutPutsThem) {
   QWidget* window = host.Window(Main());
-  const int menuHeight = window->findChild<QMenuBar*>("MainMenu1")->height();
-  EXPECT_EQ(window->pos(), QPoint(51, 96));
-  EXPECT_EQ(window->size(), QSize(922, 576 + menuHeight));
+  // Its outer place and size, frame and menu bar included.
+  EXPECT_EQ(window->frameGeometry(), QRect(51, 96, 922, 576));
   EXPECT_EQ(window->windowTitle(), QString("Orvanta"));
   EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_EQ(Control<QWidget>("Image1")->geometry(), QRect(464, 0, 458, 458));
@@ -57,7 +56,8 @@ TEST_F(QtMainWindowTest, WindowAndControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Control<QListView>("ListBox2")->geometry(), QRect(236, 48, 220, 177));
   EXPECT_EQ(Control<QPushButton>("BitBtn3")->geometry(), QRect(246, 299, 200, 25));
   EXPECT_EQ(Control<QLineEdit>("Edit7")->geometry(), QRect(740, 461, 33, 21));
-  EXPECT_EQ(Control<QLabel>("StatusBar1")->geometry(), QRect(0, 557, 922, 19));
+  const QWidget* client = window->findChild<QWidget*>("ClientArea");
+  EXPECT_EQ(Control<QLabel>("StatusBar1")->geometry(), QRect(0, client->height() - 19, client->width(), 19));
   EXPECT_EQ(Control<QPushButton>("BitBtn2")->text(), QString("Создавать объект компилятивно"));
   EXPECT_TRUE(Control<QCheckBox>("CheckBox1")->isChecked());
   EXPECT_FALSE(Control<QLineEdit>("Edit1")->isEnabled());

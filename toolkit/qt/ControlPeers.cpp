@@ -38,7 +38,12 @@ void QtControlPeer::Sync() {
   widget_->setVisible(control_.Visible());
 }
 
-void QtControlPeer::Repaint() { widget_->repaint(); }
+void QtControlPeer::Repaint() {
+  host_.ProcessWindowEvents();
+  widget_->repaint();
+}
+
+void QtControlPeer::Focus() { widget_->setFocus(Qt::TabFocusReason); }
 
 QRect QtControlPeer::Placement() const {
   // A side the window left at 0 takes the widget's natural size.
@@ -104,7 +109,22 @@ class EditPeer : public QtControlPeer {
     SetAccessibleText(text);
   }
 
+  void Focus() override {
+    QtControlPeer::Focus();
+    view_->selectAll();
+  }
+
   bool eventFilter(QObject*, QEvent* event) override {
+    // The whole text is selected when the keyboard comes to the edit, from the Tab
+    // key or from the program; a click puts the caret where it is clicked, and a
+    // window or a menu handing the keyboard back leaves the caret where it was.
+    if (event->type() == QEvent::FocusIn) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+          reason == Qt::OtherFocusReason)
+        view_->selectAll();
+      return false;
+    }
     if (event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && view_->rect().contains(mouse->position().toPoint()) &&

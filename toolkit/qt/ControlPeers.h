@@ -23,6 +23,8 @@ class QtControlPeer : public QObject, public ControlPeer {
   void Sync() final;
   // A synchronous paint of the widget alone: no events are processed meanwhile.
   void Repaint() final;
+  // Gives the widget the keyboard as a Tab would.
+  void Focus() override;
   // Stops the control from calling this peer (while the control still lives).
   virtual void Unhook() { control_.SetPeer(nullptr); }
 

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <exception>
 
 #include "toolkit/qt/QtText.h"
@@ -28,6 +31,27 @@ QStringList NameFilters(const std::string& filter) {
 
 namespace {
 
+// Qt's file model writes the sizes and dates of the files in the system's locale;
+// the dialog shows them in the program's (Russian), as it shows the type names.
+class LocaleFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files) return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    const QLocale locale;
+    if (index.column() == kSizeColumn && !files->isDir(source)) return locale.formattedDataSize(files->size(source));
+    if (index.column() == kDateColumn) return locale.toString(files->lastModified(source), QLocale::ShortFormat);
+    return QIdentityProxyModel::data(index, role);
+  }
+
+ private:
+  static constexpr int kSizeColumn = 1;
+  static constexpr int kDateColumn = 3;
+};
+
 class CheckedFileDialog : public QFileDialog {
  public:
   CheckedFileDialog(FileDialog& dialog, QWidget* parent) : QFileDialog(parent), dialog_(dialog) {
@@ -36,6 +60,7 @@ class CheckedFileDialog : public QFileDialog {
     // Descriptions are shown as the program wrote them; the patterns Qt reads
     // from the parentheses added to them stay out of sight.
     setOption(QFileDialog::HideNameFilterDetails);
+    setProxyModel(new LocaleFileColumns(this));
     setFileMode(QFileDialog::AnyFile);
     if (dialog.GetKind() == FileDialog::Kind::Save) {
       setAcceptMode(QFileDialog::AcceptSave);

@@ -14,6 +14,7 @@
 #include "toolkit/qt/MenuPeers.h"
 #include "toolkit/qt/QtHost.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/WindowFrame.h"
 
 namespace tk::qt {
 
@@ -22,13 +23,26 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   if (onCloseBox) onCloseBox();
 }
 
-QtFormPeer::QtFormPeer(Form& form, QtHost& host)
-    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())) {
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKey(*event);
+  if (key == 0 || event->modifiers() != Qt::NoModifier || !onUnusedKey) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  onUnusedKey(key);
+}
+
+QtFormPeer::QtFormPeer(Form& form, QtHost& host, bool main)
+    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())),
+      main_(main) {
   const QString name = ToQString(form.Name());
   window_->setObjectName(name);
   window_->setAccessibleName(name);
   window_->setAttribute(Qt::WA_QuitOnClose, false);
-  window_->onCloseBox = [this] { host_.Run([this] { form_.Close(); }); };
+  window_->onCloseBox = [this] {
+    if (!host_.ProcessingWindowEvents()) host_.Run([this] { form_.Close(); });
+  };
+  window_->onUnusedKey = [this](int key) { host_.Run([this, key] { form_.UnusedKey(key); }); };
   window_->installEventFilter(this);
   client_->setObjectName(QStringLiteral("ClientArea"));
   form_.SetPeer(this);
@@ -81,6 +95,8 @@ void QtFormPeer::ApplyWindowFlags() {
   const bool shown = window_->isVisible();
   const bool active = HasKeyboard();
   window_->setWindowFlags(flags);
+  // A new native window is placed afresh.
+  placed_ = QRect();
   if (!shown) return;
   window_->show();
   WatchKeys();
@@ -94,46 +110,75 @@ void QtFormPeer::WatchKeys() {
   if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
 }
 
+bool QtFormPeer::Framed() const {
+  return form_.GetBorderStyle() != BorderStyle::None && !form_.FullScreen();
+}
+
+// Every top-level window is placed here. The window's outer place and size (frame,
+// caption and menu bar included) are the layer's; the widget gets what the window
+// manager's frame leaves of them, its client area what the menu bar leaves of that.
 void QtFormPeer::ApplyGeometry() {
-  const int menuHeight = menu_ ? menu_->Bar()->sizeHint().height() : 0;
   // Places are in the pixels of the work area; the window is shown shifted by its offset.
   const QRect area = QtHost::WorkArea();
-  QRect place;
-  // Where the menu and the controls stand in the window.
+  QRect outer;
+  // Where the menu and the controls stand in the widget; for a window with a border,
+  // the whole widget inside the frame.
   QRect content;
   if (form_.FullScreen()) {
     // The whole screen, black around the work area, where the window's content stands.
-    place = QtHost::Screen();
-    content = area.translated(-place.topLeft());
+    outer = QtHost::Screen();
+    content = area.translated(-outer.topLeft());
   } else {
-    const QSize size(std::max(1, form_.ClientWidth()), std::max(1, form_.ClientHeight()) + menuHeight);
+    const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
     QPoint at = area.topLeft() + QPoint(form_.Left(), form_.Top());
     if (form_.Position() == FormPosition::ScreenCenter)
       at = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
-    place = QRect(at, size);
-    content = QRect(QPoint(0, 0), size);
+    outer = QRect(at, size);
   }
   // The state first: leaving full screen, Qt and the window manager give the window
   // back its earlier place, which the place below then overrides.
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);
+  if (Framed() && window_->minimumSize() != window_->maximumSize()) {
+    // The window manager draws the frame of a window that cannot be resized.
+    window_->setFixedSize(outer.size());
+  }
+  frame_ = Framed() ? FrameExtents(*window_) : QMargins();
+  const QSize size(std::max(1, outer.width() - frame_.left() - frame_.right()),
+                   std::max(1, outer.height() - frame_.top() - frame_.bottom()));
+  if (!form_.FullScreen()) content = QRect(QPoint(0, 0), size);
+  const int menuHeight = menu_ ? MainMenu::kBarHeight : 0;
   if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
-  const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(), content.height() - menuHeight);
+  const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(),
+                          std::max(1, content.height() - menuHeight));
   if (client_->geometry() != clientPlace) {
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
     for (auto& control : controls_) control->Sync();
   }
-  if (place != placed_) {
-    placed_ = place;
-    window_->setFixedSize(place.size());
-    // A window with a border is placed by its outer corner; one without has only
-    // its client area.
-    if (window_->windowFlags() & Qt::FramelessWindowHint)
-      window_->setGeometry(place);
-    else
-      window_->move(place.topLeft());
+  if (outer != placed_ || window_->size() != size) {
+    placed_ = outer;
+    window_->setFixedSize(size);
+    // The widget stands inside the frame, so that the frame's outer corner is at the
+    // window's place: asked for where the widget goes, the window manager puts it there.
+    window_->setGeometry(QRect(outer.topLeft() + QPoint(frame_.left(), frame_.top()), size));
   }
+}
+
+NonClientArea QtFormPeer::NonClient() const {
+  const int menuHeight = menu_ ? MainMenu::kBarHeight : 0;
+  return {frame_.left(), frame_.top() + menuHeight, frame_.right(), frame_.bottom()};
+}
+
+// A window manager that measures no frame in advance says what it drew once the
+// window is shown; the window is then brought to its outer size.
+void QtFormPeer::CheckShownFrame() {
+  if (!Framed()) return;
+  const ShownFrame shown = FrameOfShownWindow(*window_);
+  if (!shown.known || shown.frame == frame_) return;
+  RememberFrame(*window_, shown.frame);
+  placed_ = QRect();
+  ApplyGeometry();
 }
 
 void QtFormPeer::Sync() {
@@ -173,6 +218,19 @@ void QtFormPeer::Present() {
   window_->activateWindow();
 }
 
+// Every opening of a dialog starts with the keyboard where its first opening had
+// it: on the first control, in the window's order, that takes the keyboard, and not
+// on the button pressed last time.
+void QtFormPeer::FocusFirstControl() {
+  for (auto& control : controls_) {
+    const QWidget* widget = control->Widget();
+    if (widget->isVisibleTo(window_.get()) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+      control->Focus();
+      return;
+    }
+  }
+}
+
 void QtFormPeer::ShowAsMain() {
   main_ = true;
   form_.SetVisibleState(true);
@@ -183,6 +241,7 @@ void QtFormPeer::ShowAsMain() {
 void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::ApplicationModal);
   Present();
+  FocusFirstControl();
   QEventLoop loop;
   modalLoop_ = &loop;
   if (form_.GetModalResult() == mrNone && !host_.QuitRequested()) loop.exec(QEventLoop::DialogExec);
@@ -215,9 +274,9 @@ bool QtFormPeer::eventFilter(QObject* watched, QEvent* event) {
   // (a key the control ignores then travels up through its parents).
   if (event->type() == QEvent::KeyPress && watched == window_->windowHandle()) {
     PreviewKey(*static_cast<QKeyEvent*>(event));
-  } else if (event->type() == QEvent::WindowActivate && watched == window_.get() && main_ &&
-             form_.Visible() && form_.OnActivate && !host_.QuitRequested()) {
-    host_.Run(form_.OnActivate);
+  } else if (event->type() == QEvent::WindowActivate && watched == window_.get()) {
+    CheckShownFrame();
+    if (main_ && form_.Visible() && form_.OnActivate && !host_.QuitRequested()) host_.Run(form_.OnActivate);
   }
   // The key goes on to the focused control.
   return false;

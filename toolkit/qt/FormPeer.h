@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/Form.h"
+#include "toolkit/Host.h"
 
 class QEventLoop;
 
@@ -16,20 +17,25 @@ class QtControlPeer;
 class QtHost;
 
 // The top-level widget of a window. Its close box asks the layer instead of
-// closing.
+// closing; a key that no control used goes to the layer too.
 class FormWindow : public QWidget {
  public:
   std::function<void()> onCloseBox;
+  std::function<void(int key)> onUnusedKey;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The Qt side of a window: a top-level widget with the menu bar on top and the
 // client area below it, whose children are the controls' widgets placed by pixel.
 class QtFormPeer : public QObject, public FormPeer {
  public:
-  QtFormPeer(Form& form, QtHost& host);
+  // The main window is a top-level window of its own from the start, the others are
+  // dialogs: a native window whose kind changes before it is first shown would be
+  // placed by another corner.
+  QtFormPeer(Form& form, QtHost& host, bool main);
   ~QtFormPeer() override;
 
   QWidget* Window() const { return window_.get(); }
@@ -44,6 +50,8 @@ class QtFormPeer : public QObject, public FormPeer {
   // it stays empty after a shown window changed its flags (going borderless),
   // though the new native window has the keyboard.
   bool HasKeyboard() const;
+  // What the frame, the caption and the menu bar take of the window's outer size.
+  NonClientArea NonClient() const;
 
   // FormPeer.
   void Sync() override;
@@ -57,8 +65,11 @@ class QtFormPeer : public QObject, public FormPeer {
   void CreateMissingPeers();
   void BuildMenu();
   void ApplyWindowFlags();
+  bool Framed() const;
   void ApplyGeometry();
+  void CheckShownFrame();
   void Present();
+  void FocusFirstControl();
   // Key preview watches the native window, which has each key before any widget.
   void WatchKeys();
   void PreviewKey(const QKeyEvent& event);
@@ -77,6 +88,8 @@ class QtFormPeer : public QObject, public FormPeer {
   // The geometry last taken from the layer, so that a window the user moved
   // stays where it is until the program places it again.
   QRect placed_;
+  // The window manager's frame around the widget.
+  QMargins frame_;
 };
 
 }  // namespace tk::qt

@@ -1,10 +1,35 @@
 #include "toolkit/qt/ListBoxPeer.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 #include "toolkit/qt/QtHost.h"
+#include "toolkit/qt/QtText.h"
 
 namespace tk::qt {
+
+namespace {
+
+// Measuring a text takes microseconds: all the items of a list of 20001 points would
+// take a tenth of a second at every replacement of the list. The widest item is one
+// of the longest, so only the longest ones are measured.
+constexpr std::size_t kMeasuredItems = 64;
+
+}  // namespace
+
+int ListItemDelegate::ItemWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return QStyledItemDelegate::sizeHint(option, index).width();
+}
+
+QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  const int padding = size.width() - option.fontMetrics.horizontalAdvance(index.data().toString());
+  size.setWidth(std::max(size.width(), widestText + padding));
+  return size;
+}
 
 void ListBoxView::focusInEvent(QFocusEvent* event) {
   QListView::focusInEvent(event);
@@ -12,6 +37,22 @@ void ListBoxView::focusInEvent(QFocusEvent* event) {
   // has none.
   if (keepNoCurrent && currentIndex().isValid() && !selectionModel()->hasSelection())
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool ListBoxView::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString text = index.data().toString();
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  const QRect row = visualRect(index);
+  const int itemRight = row.left() + static_cast<ListItemDelegate*>(itemDelegate())->ItemWidth(option, index);
+  if (index.isValid() && !text.isEmpty() && (row.left() < 0 || itemRight > viewport()->width()))
+    QToolTip::showText(help->globalPos(), text, viewport(), row);
+  else
+    QToolTip::hideText();
+  return true;
 }
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
@@ -23,18 +64,27 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
 
 ListBoxPeer::ListBoxPeer(ListBox& list, QWidget* parent, QtHost& host)
     : QtControlPeer(list, new ListBoxView(parent), host), list_(list),
-      view_(static_cast<ListBoxView*>(Widget())) {
+      view_(static_cast<ListBoxView*>(Widget())), delegate_(new ListItemDelegate(view_)) {
   view_->setUniformItemSizes(true);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view_->setTextElideMode(Qt::ElideNone);
+  view_->setItemDelegate(delegate_);
   view_->setModel(&model_);
   model_.SetItems(&list_.Items());
+  MeasureAllItems();
   connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           [this] { SelectionChanged(); });
   // A reset forgets the view's selection; the list box's (none once its list was
   // emptied or replaced) is shown again.
-  connect(&model_, &QAbstractItemModel::modelReset, this, [this] { ShowSelection(); });
+  connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+    MeasureAllItems();
+    ShowSelection();
+  });
+  connect(&model_, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int first, int last) { MeasureItems(first, last); });
+  connect(&model_, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last) { MeasureItems(first.row(), last.row()); });
   view_->viewport()->installEventFilter(this);
   view_->onKeyPress = [this](QKeyEvent* event) { KeyPress(event); };
 }
@@ -47,7 +97,38 @@ void ListBoxPeer::Unhook() {
 
 void ListBoxPeer::SyncContent() {
   if (model_.Items() != &list_.Items()) model_.SetItems(&list_.Items());
+  view_->setHorizontalScrollBarPolicy(list_.HorizontalScrollBar() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   ShowSelection();
+}
+
+void ListBoxPeer::MeasureAllItems() {
+  const std::vector<std::string>& items = list_.Items().Items();
+  std::vector<const std::string*> longest;
+  longest.reserve(items.size());
+  for (const std::string& item : items) longest.push_back(&item);
+  const std::size_t measured = std::min(kMeasuredItems, longest.size());
+  std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(measured), longest.end(),
+                    [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+  const QFontMetrics metrics = view_->fontMetrics();
+  int widest = 0;
+  for (std::size_t i = 0; i < measured; ++i) widest = std::max(widest, metrics.horizontalAdvance(ToQString(*longest[i])));
+  SetWidestText(widest);
+}
+
+void ListBoxPeer::MeasureItems(int first, int last) {
+  const ItemList& items = list_.Items();
+  const QFontMetrics metrics = view_->fontMetrics();
+  int widest = delegate_->widestText;
+  for (int i = std::max(first, 0); i <= last && i < items.Count(); ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(items.Get(i))));
+  SetWidestText(widest);
+}
+
+void ListBoxPeer::SetWidestText(int width) {
+  if (width == delegate_->widestText) return;
+  delegate_->widestText = width;
+  // The rows take the new width.
+  view_->doItemsLayout();
 }
 
 QRect ListBoxPeer::Placement() const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QListView>
+#include <QStyledItemDelegate>
 #include <functional>
 
 #include "toolkit/qt/ControlPeers.h"
@@ -7,8 +8,21 @@
 
 namespace tk::qt {
 
+// The rows of a list box: as wide as its widest item, so that the view scrolls
+// sideways over whole items instead of cutting them short.
+class ListItemDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  // The width of the widest item text.
+  int widestText = 0;
+  // The width the item itself takes, its text and the margins around it.
+  int ItemWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
 // A list view that, like a list box, has no current item until one is selected:
-// the keyboard then starts from the first item.
+// the keyboard then starts from the first item. An item that does not fit shows its
+// whole text in a tool tip.
 class ListBoxView : public QListView {
  public:
   using QListView::QListView;
@@ -20,6 +34,7 @@ class ListBoxView : public QListView {
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 };
 
 // A list box over its ItemList through a model adapter: the view paints only the
@@ -43,10 +58,16 @@ class ListBoxPeer : public QtControlPeer {
   void SelectionChanged();
   void MousePress(const QMouseEvent& event);
   void KeyPress(QKeyEvent* event);
+  // The widest item text: measured afresh when the list is replaced, widened by the
+  // items that come or change (it does not narrow until then).
+  void MeasureAllItems();
+  void MeasureItems(int first, int last);
+  void SetWidestText(int width);
 
   ListBox& list_;
   ListBoxView* view_;
   ItemListModel model_;
+  ListItemDelegate* delegate_;
   // Set while the peer itself moves the view's selection.
   bool syncing_ = false;
 };

@@ -11,10 +11,16 @@ namespace tk::qt {
 
 namespace {
 
+// The window font: the family, size and hinting whose text widths come closest to
+// the design's "MS Sans Serif" of 8 points (tools/WindowFontWidths.txt).
+constexpr const char* kWindowFamily = "Liberation Sans";
+constexpr int kWindowPixelSize = 11;
+constexpr QFont::HintingPreference kWindowHinting = QFont::PreferFullHinting;
+
 QString FamilyFor(const std::string& name) {
   const QString wanted = ToQString(name).trimmed().toLower();
   if (wanted == QLatin1String("courier new")) return QStringLiteral("Liberation Mono");
-  if (wanted == QLatin1String("ms sans serif") || wanted.isEmpty()) return QStringLiteral("Liberation Sans");
+  if (wanted == QLatin1String("ms sans serif") || wanted.isEmpty()) return QString::fromLatin1(kWindowFamily);
   return ToQString(name);
 }
 
@@ -42,9 +48,19 @@ QFont QtFontEngine::ToQFont(const Font& font) {
   return qfont;
 }
 
+QtFontEngine::QtFontEngine() : QtFontEngine(WindowFont()) {}
+
+QtFontEngine::QtFontEngine(const QFont& windowFont) : windowFont_(windowFont) {}
+
 QFont QtFontEngine::WindowFont() {
-  QFont qfont(FamilyFor("MS Sans Serif"));
-  qfont.setPixelSize(PixelSize(8));
+  QFont qfont = WindowFontOf(QString::fromLatin1(kWindowFamily), kWindowPixelSize);
+  qfont.setHintingPreference(kWindowHinting);
+  return qfont;
+}
+
+QFont QtFontEngine::WindowFontOf(const QString& family, int pixelSize) {
+  QFont qfont(family);
+  qfont.setPixelSize(pixelSize);
   return qfont;
 }
 
@@ -59,7 +75,7 @@ TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {
   if (IsWindowFont(font)) {
     // Measured as a label lays its text out, so that a label sized by it shows its
     // whole text.
-    const QFontMetrics metrics(WindowFont());
+    const QFontMetrics metrics(windowFont_);
     constexpr int kRoom = 1 << 20;
     const QRect box =
         metrics.boundingRect(QRect(0, 0, kRoom, kRoom), Qt::AlignLeft | Qt::AlignTop, ToQString(utf8));

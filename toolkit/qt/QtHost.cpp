@@ -1,7 +1,9 @@
 #include "toolkit/qt/QtHost.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -10,6 +12,8 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Screen.h"
@@ -49,6 +53,37 @@ class ReturnFocus {
   QPointer<QWidget> previous_;
 };
 
+// Keeps the user's input from the widgets while it is installed on the application.
+class InputHeldBack : public QObject {
+ public:
+  void QueueAgain() {
+    for (auto& [receiver, event] : events_)
+      if (receiver) QCoreApplication::postEvent(receiver, event.release());
+    events_.clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+        events_.emplace_back(watched, event->clone());
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
+};
+
 }  // namespace
 
 QtHost::QtHost() {
@@ -58,7 +93,9 @@ QtHost::QtHost() {
     QApplication::setPalette(style->standardPalette());
   }
   QApplication::setFont(QtFontEngine::WindowFont());
-  // Everything the program shows is Russian, Qt's own dialogs and menus too.
+  // Everything the program shows is Russian, Qt's own dialogs and menus too, with
+  // their dates, sizes and file type names.
+  QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
   if (qtTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexts_);
   // The program ends when the layer says so (Quit), not when a window closes.
@@ -91,6 +128,19 @@ void QtHost::RefreshImages() {
   for (QWidget* image : images_) image->update();
 }
 
+void QtHost::ProcessWindowEvents() {
+  if (processingWindowEvents_) return;
+  processingWindowEvents_ = true;
+  // The window system's input waits by itself; input that reaches the queue in
+  // another way is held back and queued again after the others.
+  InputHeldBack heldBack;
+  qApp->installEventFilter(&heldBack);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  qApp->removeEventFilter(&heldBack);
+  heldBack.QueueAgain();
+  processingWindowEvents_ = false;
+}
+
 void QtHost::Forget(const Form& form) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == &form ? timers_.erase(it) : std::next(it);
@@ -99,8 +149,12 @@ void QtHost::Forget(const Form& form) {
 }
 
 QtFormPeer& QtHost::PeerOf(Form& form) {
+  auto it = forms_.find(&form);
+  if (it != forms_.end()) return *it->second;
+  // The first window created is the program's main window.
+  const bool main = forms_.empty();
   auto& peer = forms_[&form];
-  if (!peer) peer = std::make_unique<QtFormPeer>(form, *this);
+  peer = std::make_unique<QtFormPeer>(form, *this, main);
   return *peer;
 }
 
@@ -180,6 +234,15 @@ void QtHost::KillTimer(Form& form, int id) {
   // The timer object stays: a handler may stop the very timer whose tick it runs.
   auto it = timers_.find({&form, id});
   if (it != timers_.end()) it->second->stop();
+}
+
+NonClientArea QtHost::NonClient(const Form& form) const {
+  auto it = forms_.find(&form);
+  return it != forms_.end() ? it->second->NonClient() : NonClientArea{};
+}
+
+void QtHost::FocusControl(Control& control) {
+  if (ControlPeer* peer = control.Peer()) peer->Focus();
 }
 
 bool QtHost::IsActiveWindow(const Form& form) const {

@@ -45,6 +45,10 @@ class QtHost : public Host {
   // repaints the images, which the program draws on without telling anyone.
   void Run(const std::function<void()>& action);
   void RefreshImages();
+  // Inside a long handler: the window manager's and the paint events, not the user's
+  // input, which waits for the end of the handler (a close box as well).
+  void ProcessWindowEvents();
+  bool ProcessingWindowEvents() const { return processingWindowEvents_; }
 
   // Used by the peers.
   void AddImage(QWidget* image) { images_.insert(image); }
@@ -64,6 +68,8 @@ class QtHost : public Host {
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
   bool IsActiveWindow(const Form& form) const override;
+  NonClientArea NonClient(const Form& form) const override;
+  void FocusControl(Control& control) override;
 
  private:
   QtFormPeer& PeerOf(Form& form);
@@ -76,6 +82,7 @@ class QtHost : public Host {
   std::map<std::pair<const Form*, int>, std::unique_ptr<QTimer>> timers_;
   std::set<QWidget*> images_;
   bool quitRequested_ = false;
+  bool processingWindowEvents_ = false;
 };
 
 }  // namespace tk::qt
