@@ -8,24 +8,14 @@
 
 #include "constructor/Constructor_2D.h"
 #include "constructor/Constructor_3D.h"
-#include "tests/qt/QtTestSupport.h"
+#include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
 #include "ui/Program.h"
 
 namespace {
 
-class QtConstructorTest : public QtHostFixture {
+class QtConstructorTest : public QtProgramFixture {
  protected:
-  void SetUp() override {
-    program = std::make_unique<Program>();
-    ShowMain(Main());
-    Key(Main(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(Main().ProjectOpen);
-  }
-  void TearDown() override { program.reset(); }
-
-  TForm1& Main() { return program->MainForm(); }
-
   // Every label shown in the dialog is at least as wide as Qt draws its text.
   static void ExpectWholeLabels(QWidget* dialog) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -33,8 +23,6 @@ class QtConstructorTest : public QtHostFixture {
       EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
     }
   }
-
-  std::unique_ptr<Program> program;
 };
 
 TEST_F(QtConstructorTest, LabelsShowTheirWholeTexts) {

@@ -8,25 +8,15 @@
 #include <functional>
 #include <memory>
 
-#include "tests/qt/QtTestSupport.h"
+#include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
 #include "ui/Point.h"
 #include "ui/Program.h"
 
 namespace {
 
-class QtDialogHabits : public QtHostFixture {
+class QtDialogHabits : public QtProgramFixture {
  protected:
-  void SetUp() override {
-    program = std::make_unique<Program>();
-    ShowMain(Main());
-    Key(Main(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(Main().ProjectOpen);
-  }
-  void TearDown() override { program.reset(); }
-
-  TForm1& Main() { return program->MainForm(); }
-
   // Opens the point dialog in create mode; `user` acts once it is shown and has the
   // keyboard, and leaves it open or closes it.
   void WithPointDialog(const std::function<void(QWidget*)>& user) {
@@ -38,8 +28,6 @@ class QtDialogHabits : public QtHostFixture {
     host.Run([&] { Main().N15Click(); });
   }
   static QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
-
-  std::unique_ptr<Program> program;
 };
 
 TEST_F(QtDialogHabits, TypingIntoAFreshDialogReplacesItsTextAndTabSelectsTheNext) {

@@ -5,25 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "tests/qt/QtTestSupport.h"
+#include "tests/qt/QtProgramFixture.h"
 #include "toolkit/LabelRoom.h"
 #include "tools/WindowTour.h"
 #include "ui/Program.h"
 
 namespace {
 
-class QtWindowLayouts : public QtHostFixture {
+class QtWindowLayouts : public QtProgramFixture {
  protected:
-  void SetUp() override {
-    program = std::make_unique<Program>();
-    ShowMain(Main());
-    Key(Main(), Qt::Key_N, Qt::ControlModifier);
-    ASSERT_TRUE(Main().ProjectOpen);
-  }
-  void TearDown() override { program.reset(); }
-
-  TForm1& Main() { return program->MainForm(); }
-
   static void ExpectRoomForEveryLabel(tk::Form& form, QWidget* window) {
     for (const tk::CrampedLabel& label : tk::CrampedLabels(form))
       ADD_FAILURE() << label.label << " \"" << label.text << "\" ends at " << label.textRight << ", past "
@@ -34,8 +24,6 @@ class QtWindowLayouts : public QtHostFixture {
       EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
     }
   }
-
-  std::unique_ptr<Program> program;
 };
 
 TEST_F(QtWindowLayouts, EveryLabelHasRoomForItsText) {
