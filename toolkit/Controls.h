@@ -26,6 +26,14 @@ class ControlPeer {
 
 enum class MouseButton { Left, Right, Middle };
 
+// The modifier keys held at a mouse press.
+struct ShiftState {
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  bool operator==(const ShiftState&) const = default;
+};
+
 // Key codes the windows react to.
 enum Key : int {
   VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_ESCAPE = 27,
@@ -248,7 +256,7 @@ class Image : public Control {
   // while a button pressed on the image is held, also outside the image. Moves
   // that come while a handler runs are merged: the next pass of the event loop
   // tells one move, to the latest place.
-  std::function<void(MouseButton, int x, int y)> OnMouseDown;
+  std::function<void(MouseButton, ShiftState, int x, int y)> OnMouseDown;
   std::function<void(int x, int y)> OnMouseMove;
   std::function<void(MouseButton, int x, int y)> OnMouseUp;
   // The second press of a double click with the left button, told instead of its
@@ -256,6 +264,9 @@ class Image : public Control {
   std::function<void(int x, int y)> OnDblClick;
   // The tool tip for the pointer resting at (x, y); an empty text shows none.
   std::function<std::string(int x, int y)> OnToolTip;
+  // The wheel turned over the image with the pointer at (x, y), by whole notches:
+  // positive away from the user, negative towards.
+  std::function<void(int steps, int x, int y)> OnMouseWheel;
 
  private:
   Bitmap picture_;

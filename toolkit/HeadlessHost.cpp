@@ -198,14 +198,14 @@ int ButtonBit(MouseButton button) { return 1 << static_cast<int>(button); }
 
 }  // namespace
 
-void HeadlessHost::MouseDown(Image& image, int x, int y, MouseButton button) {
+void HeadlessHost::MouseDown(Image& image, int x, int y, MouseButton button, ShiftState shift) {
   if (!Enabled(image)) return;
   ProcessEvents();
   if (pressedImage_ != &image) pressedButtons_ = 0;
   pressedImage_ = &image;
   pressedForm_ = image.Owner();
   pressedButtons_ |= ButtonBit(button);
-  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(button, x, y); });
+  if (image.OnMouseDown) Dispatch([&] { image.OnMouseDown(button, shift, x, y); });
 }
 
 void HeadlessHost::MouseMove(Image& image, int x, int y) {
@@ -230,6 +230,12 @@ void HeadlessHost::DoubleClick(Image& image, int x, int y) {
   pressedButtons_ = ButtonBit(MouseButton::Left);
   if (image.OnDblClick) Dispatch([&] { image.OnDblClick(x, y); });
   MouseUp(image, x, y);
+}
+
+void HeadlessHost::MouseWheel(Image& image, int x, int y, int steps) {
+  if (!Enabled(image) || steps == 0) return;
+  ProcessEvents();
+  if (image.OnMouseWheel) Dispatch([&] { image.OnMouseWheel(steps, x, y); });
 }
 
 std::string HeadlessHost::ToolTip(Image& image, int x, int y) {

@@ -93,12 +93,15 @@ class HeadlessHost : public Host {
   // The mouse on an image, at pixel (x, y) of the control. A move with a button
   // held that was pressed on the image waits, merged with the moves before it, for
   // the next pass of the event loop: ProcessEvents, or the next press or release.
-  void MouseDown(Image& image, int x, int y, MouseButton button = MouseButton::Left);
+  void MouseDown(Image& image, int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = {});
   void MouseMove(Image& image, int x, int y);
   void MouseUp(Image& image, int x, int y, MouseButton button = MouseButton::Left);
   // A double click with the left button: press, release, the second press and its
   // release, at one place.
   void DoubleClick(Image& image, int x, int y);
+  // The wheel turned by `steps` notches over the image at (x, y), away from the user
+  // for positive steps.
+  void MouseWheel(Image& image, int x, int y, int steps);
   // The tool tip the image shows while the pointer rests at (x, y).
   std::string ToolTip(Image& image, int x, int y);
   // One pass of the event loop: the move waiting, if there is one, is told.

@@ -92,7 +92,9 @@ TForm1::TForm1() : tk::Form("TForm1") {
   ListBox1.OnMouseDown = [this](tk::MouseButton button) { ListBox1MouseDown(button); };
   ListBox2.OnMouseDown = [this](tk::MouseButton button) { ListBox2MouseDown(button); };
   ListBox3.OnMouseDown = [this](tk::MouseButton button) { ListBox3MouseDown(button); };
-  Image1.OnMouseDown = [this](tk::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
+  Image1.OnMouseDown = [this](tk::MouseButton button, tk::ShiftState shift, int x, int y) {
+    Image1MouseDown(button, shift, x, y);
+  };
   Image1.OnMouseMove = [this](int x, int y) { Image1MouseMove(x, y); };
   Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
   Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };

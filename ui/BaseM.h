@@ -147,7 +147,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // The mouse in the object image (defined with the turning and the picking): a
   // drag with the left button turns the view, a click picks a point or a segment,
   // a double click on a point opens it in the point editor.
-  void Image1MouseDown(tk::MouseButton button, int x, int y);
+  void Image1MouseDown(tk::MouseButton button, tk::ShiftState shift, int x, int y);
   void Image1MouseMove(int x, int y);
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);

@@ -58,7 +58,7 @@ std::int64_t DownwardTurn(const tk::Edit& angleZ) {
 
 }  // namespace
 
-void TForm1::Image1MouseDown(tk::MouseButton button, int x, int y) {
+void TForm1::Image1MouseDown(tk::MouseButton button, tk::ShiftState, int x, int y) {
   if (!ProjectOpen || button != tk::MouseButton::Left) return;
   imageDrag_ = {.pressed = true, .pressX = x, .pressY = y, .lastX = x, .lastY = y};
 }

@@ -792,7 +792,9 @@ TEST_F(QtHostTest, ImageTellsTheMouseWithMovesMergedUntilTheEventLoopRuns) {
   std::vector<std::string> log;
   auto place = [](int x, int y) { return " " + std::to_string(x) + "," + std::to_string(y); };
   auto name = [](tk::MouseButton b) { return b == tk::MouseButton::Left ? "left" : "right"; };
-  form.Image1.OnMouseDown = [&](tk::MouseButton b, int x, int y) { log.push_back(name(b) + (" down" + place(x, y))); };
+  form.Image1.OnMouseDown = [&](tk::MouseButton b, tk::ShiftState, int x, int y) {
+    log.push_back(name(b) + (" down" + place(x, y)));
+  };
   form.Image1.OnMouseMove = [&](int x, int y) { log.push_back("move" + place(x, y)); };
   form.Image1.OnMouseUp = [&](tk::MouseButton b, int x, int y) { log.push_back(name(b) + (" up" + place(x, y))); };
   form.Image1.OnDblClick = [&](int x, int y) { log.push_back("double" + place(x, y)); };
@@ -816,6 +818,36 @@ TEST_F(QtHostTest, ImageTellsTheMouseWithMovesMergedUntilTheEventLoopRuns) {
   EXPECT_EQ(log, (std::vector<std::string>{"left down 5,6", "move 15,56", "move -20,70", "left up -20,70",
                                            "right down 7,8", "right up 7,8", "left down 9,9", "left up 9,9",
                                            "double 9,9", "left up 9,9"}));
+}
+
+TEST_F(QtHostTest, ImageTellsTheModifiersOfAPressAndTheWheelByWholeNotches) {
+  std::vector<std::string> log;
+  form.Image1.OnMouseDown = [&](tk::MouseButton, tk::ShiftState shift, int, int) {
+    log.push_back(std::string(shift.ctrl ? "ctrl" : "") + (shift.shift ? "shift" : "") + (shift.alt ? "alt" : "") +
+                  " down");
+  };
+  form.Image1.OnMouseWheel = [&](int steps, int x, int y) {
+    log.push_back("wheel " + std::to_string(steps) + " " + std::to_string(x) + "," + std::to_string(y));
+  };
+  QWidget* image = Widget<QWidget>(form, "Image1");
+  for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                          Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier)}) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(4, 4), QPointF(image->mapToGlobal(QPoint(4, 4))),
+                      Qt::LeftButton, Qt::LeftButton, modifiers);
+    QCoreApplication::sendEvent(image, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(4, 4), QPointF(image->mapToGlobal(QPoint(4, 4))),
+                        Qt::LeftButton, Qt::NoButton, modifiers);
+    QCoreApplication::sendEvent(image, &release);
+  }
+  // Fine steps of a touch pad add up to a notch; a turn towards the user is negative.
+  auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(10, 12), QPointF(image->mapToGlobal(QPoint(10, 12))), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(image, &event);
+  };
+  for (int delta : {60, 30, 30, 240, -120}) wheel(delta);
+  EXPECT_EQ(log, (std::vector<std::string>{"ctrl down", "shiftalt down", "wheel 1 10,12", "wheel 2 10,12",
+                                           "wheel -1 10,12"}));
 }
 
 TEST_F(QtHostTest, ImageShowsTheToolTipItsHandlerGives) {

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -288,12 +289,21 @@ class ImagePeer : public QtControlPeer {
       case QEvent::ToolTip:
         ShowToolTip(*static_cast<QHelpEvent*>(event));
         return true;
+      case QEvent::Wheel:
+        Wheel(*static_cast<QWheelEvent*>(event));
+        return true;
       default:
         return false;
     }
   }
 
  private:
+  static ShiftState ToShift(Qt::KeyboardModifiers modifiers) {
+    return {.shift = modifiers.testFlag(Qt::ShiftModifier),
+            .ctrl = modifiers.testFlag(Qt::ControlModifier),
+            .alt = modifiers.testFlag(Qt::AltModifier)};
+  }
+
   static std::optional<MouseButton> ToButton(Qt::MouseButton button) {
     switch (button) {
       case Qt::LeftButton: return MouseButton::Left;
@@ -309,16 +319,17 @@ class ImagePeer : public QtControlPeer {
     // The moves before a press or a release come first.
     DeliverMove();
     const QPoint at = event.position().toPoint();
+    const ShiftState shift = ToShift(event.modifiers());
     switch (event.type()) {
       case QEvent::MouseButtonPress:
-        if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, at.x(), at.y()); });
+        if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, shift, at.x(), at.y()); });
         break;
       case QEvent::MouseButtonRelease:
         if (image_.OnMouseUp) host_.Run([&] { image_.OnMouseUp(*button, at.x(), at.y()); });
         break;
       default:
         if (*button != MouseButton::Left) {
-          if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, at.x(), at.y()); });
+          if (image_.OnMouseDown) host_.Run([&] { image_.OnMouseDown(*button, shift, at.x(), at.y()); });
         } else if (image_.OnDblClick) {
           host_.Run([&] { image_.OnDblClick(at.x(), at.y()); });
         }
@@ -347,6 +358,18 @@ class ImagePeer : public QtControlPeer {
     if (image_.OnMouseMove) host_.Run([&] { image_.OnMouseMove(at.x(), at.y()); });
   }
 
+  // A wheel with fine steps tells a notch once its turns add up to one.
+  void Wheel(const QWheelEvent& event) {
+    constexpr int kNotch = 120;
+    wheelTurn_ += event.angleDelta().y();
+    const int steps = wheelTurn_ / kNotch;
+    if (steps == 0) return;
+    wheelTurn_ -= steps * kNotch;
+    DeliverMove();
+    const QPoint at = event.position().toPoint();
+    if (image_.OnMouseWheel) host_.Run([&] { image_.OnMouseWheel(steps, at.x(), at.y()); });
+  }
+
   void ShowToolTip(const QHelpEvent& event) {
     std::string text;
     if (image_.OnToolTip) host_.Run([&] { text = image_.OnToolTip(event.pos().x(), event.pos().y()); });
@@ -363,6 +386,7 @@ class ImagePeer : public QtControlPeer {
   Image& image_;
   std::optional<QPoint> waitingMove_;
   bool moveQueued_ = false;
+  int wheelTurn_ = 0;
 };
 
 class BevelPeer : public QtControlPeer {
