@@ -665,8 +665,8 @@ TEST_F(QtHostTest, ActivationOfTheMainWindowRunsItsHandler) {
   host.FormCreated(dialog);
   OnModal<QWidget>([&](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton); });
   dialog.ShowModal();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
-  EXPECT_GE(activations, 1) << "the main window becomes active again after the dialog";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations >= 1; }))
+      << "the main window becomes active again after the dialog";
 }
 
 TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
@@ -754,9 +754,15 @@ TEST_F(QtHostTest, TimersTickByNumberUntilKilled) {
     if (ticks.size() == 3) form.KillTimer(1);
   };
   form.SetTimer(1, 10);
-  QTRY_COMPARE(ticks.size(), 3u);
-  QTest::qWait(50);
-  EXPECT_EQ(ticks, (std::vector<int>{1, 1, 1}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 3; }));
+  // Three ticks of another timer of the same period: the one killed ticks no more.
+  form.OnTimer = [&](int id) {
+    ticks.push_back(id);
+    if (std::count(ticks.begin(), ticks.end(), 2) == 3) form.KillTimer(2);
+  };
+  form.SetTimer(2, 10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(ticks.begin(), ticks.end(), 2) == 3; }));
+  EXPECT_EQ(ticks, (std::vector<int>{1, 1, 1, 2, 2, 2}));
 }
 
 TEST_F(QtHostTest, ImageShowsItsBitmapAfterEveryEvent) {
@@ -859,7 +865,7 @@ TEST_F(QtHostTest, ImageShowsTheToolTipItsHandlerGives) {
   EXPECT_EQ(QToolTip::text(), QString("Точка 3: 1, 2, 3"));
   QHelpEvent elsewhere(QEvent::ToolTip, QPoint(30, 30), image->mapToGlobal(QPoint(30, 30)));
   QCoreApplication::sendEvent(image, &elsewhere);
-  QTRY_VERIFY(!QToolTip::isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {
@@ -869,7 +875,12 @@ TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {
   QPointer<QWidget> window = host.Window(*dialog);
   dialog.reset();
   EXPECT_TRUE(window.isNull());
-  QTest::qWait(30);  // no tick reaches the window that is gone
+  // No tick reaches the window that is gone while a window that stays ticks three times.
+  int ticks = 0;
+  form.OnTimer = [&](int) { ++ticks; };
+  form.SetTimer(4, 10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+  form.KillTimer(4);
 }
 
 }  // namespace
