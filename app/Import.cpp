@@ -20,7 +20,7 @@ constexpr const char* kFileExists = "файл уже есть; --force заме�
 }  // namespace
 
 int RunImport(const std::vector<std::string>& args) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {.scale = true, .force = true});
+  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {.scale = true, .force = true, .more = {}});
   if (!parsed) return kExitUsage;
   const CommandArgs& arg = *parsed;
   double scale = 0;

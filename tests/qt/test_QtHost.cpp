@@ -796,7 +796,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 
 TEST_F(QtHostTest, ImageTellsTheMouseWithMovesMergedUntilTheEventLoopRuns) {
   std::vector<std::string> log;
-  auto place = [](int x, int y) { return " " + std::to_string(x) + "," + std::to_string(y); };
+  auto place = [](int x, int y) { return ' ' + std::to_string(x) + ',' + std::to_string(y); };
   auto name = [](tk::MouseButton b) { return b == tk::MouseButton::Left ? "left" : "right"; };
   form.Image1.OnMouseDown = [&](tk::MouseButton b, tk::ShiftState, int x, int y) {
     log.push_back(name(b) + (" down" + place(x, y)));
