@@ -146,8 +146,11 @@ _e2e_try_xserver() {
   local size=$1 attempt=$2
   local numberFile="$E2E_WORK/display-$size-$attempt"
   : >"$numberFile"
-  # The server picks a free display number and writes it once it listens.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$numberFile" >"$E2E_WORK/xvfb-$size-$attempt.log" 2>&1 &
+  # The server picks a free display number and writes it once it listens. It keeps
+  # going when its last client leaves: a server that starts afresh then shuts out a
+  # client that comes meanwhile.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberFile" \
+    >"$E2E_WORK/xvfb-$size-$attempt.log" 2>&1 &
   _e2e_xserver_pid=$!
   e2e_wait 30 _e2e_display_number_written "$numberFile" || return 1
   local display
