@@ -19,7 +19,7 @@
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "project/GroupEntry.h"
 #include "project/ObjFile.h"
 #include "project/ProjectFile.h"

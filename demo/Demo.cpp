@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "model/IntConv.h"
 #include "project/ProjectFile.h"
 #include "toolkit/Host.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "demo/DemoSettings.h"
-#include "geometry/M3D.h"
-#include "model/ItemList.h"
+#include "base/Points.h"
+#include "base/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "model/Colors.h"
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
+#include "base/Rounding.h"
 #include "model/IntConv.h"
 
 namespace {

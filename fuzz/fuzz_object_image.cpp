@@ -15,7 +15,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "geometry/ObjectImage.h"
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "model/IntConv.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <unordered_set>
 
 #include "model/Colors.h"
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 #include "model/Model.h"
 #include "project/WholeFile.h"
 

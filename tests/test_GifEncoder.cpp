@@ -11,7 +11,7 @@
 #include "demo/DemoFrame.h"
 #include "demo/GifEncoder.h"
 #include "geometry/M3D.h"
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "project/GroupEntry.h"
 #include "tests/GifReading.h"
 #include "tests/ProjectFileTestSupport.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "geometry/M3D.h"
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 
 namespace {
 

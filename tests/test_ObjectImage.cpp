@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "geometry/ObjectImage.h"
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "toolkit/HeadlessHost.h"
 
 namespace {

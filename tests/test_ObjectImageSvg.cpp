@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "geometry/ObjectImage.h"
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
 
