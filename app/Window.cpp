@@ -5,7 +5,7 @@
 #include "toolkit/Host.h"
 #include "toolkit/qt/QtHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 int RunWindow(int& argc, char* argv[], const std::string& file) {
   QApplication app(argc, argv);

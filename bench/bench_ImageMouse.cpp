@@ -9,7 +9,7 @@
 #include "bench/LargestModel.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
 #include "ui/ObjImport.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

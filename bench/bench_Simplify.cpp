@@ -10,7 +10,7 @@
 #include "simplify/Recreate.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

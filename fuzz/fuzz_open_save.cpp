@@ -15,7 +15,7 @@
 #include "project/ProjectFile.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

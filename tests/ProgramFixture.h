@@ -9,7 +9,7 @@
 
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 class ProgramFixture : public ::testing::Test {
  protected:

@@ -26,7 +26,7 @@
 #include "toolkit/LabelRoom.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "tools/WindowTour.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

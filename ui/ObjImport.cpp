@@ -67,8 +67,8 @@ void TForm1::OpenDialog3CanClose(bool& canClose) {
   }
   const int points = static_cast<int>(file.model.vertices.size());
   const int segments = static_cast<int>(file.model.segments.size());
-  if (!Form14->Ask(SuggestedScale(file.model), points, segments)) return;
-  ImportObj(file, Form14->Scale);
+  if (!children_.objScale->Ask(SuggestedScale(file.model), points, segments)) return;
+  ImportObj(file, children_.objScale->Scale);
 }
 
 bool TForm1::ImportObj(const ObjReadResult& file, double scale) {

@@ -5,7 +5,7 @@
 
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 class QtProgramFixture : public QtHostFixture {
  protected:

@@ -19,7 +19,7 @@
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "simplify/Recreate.h"
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 

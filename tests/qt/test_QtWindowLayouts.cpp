@@ -8,7 +8,7 @@
 #include "tests/qt/QtProgramFixture.h"
 #include "toolkit/LabelRoom.h"
 #include "tools/WindowTour.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 
 namespace {
 
