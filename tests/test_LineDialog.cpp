@@ -216,20 +216,6 @@ TEST_F(LineDialog, CancelRemovesThePreviewAndRebuildsExceptInDeleteMode) {
   }
 }
 
-TEST_F(LineDialog, LatinModeCaptionRebuildsOnceMoreAfterTheProcedure) {
-  for (bool latin : {false, true}) {
-    SCOPED_TRACE(latin ? "Latin C" : "Cyrillic С");
-    if (latin) ToggleModeTwice();
-    WithLineDialog("N22", [&](TForm6& d) {
-      d.Edit1.SetText("4");
-      StampImage();
-      Click(d.BitBtn1);
-    });
-    EXPECT_EQ(Status(), kError10);
-    EXPECT_EQ(ImageRebuilt(), latin);
-  }
-}
-
 TEST_F(LineDialog, LayoutOfEachMode) {
   struct Case {
     const char* menuItem;

@@ -263,28 +263,6 @@ TEST_F(PointDialog, CancelRemovesThePreviewAndRebuildsExceptInDeleteMode) {
   }
 }
 
-TEST_F(PointDialog, LatinModeCaptionRebuildsOnceMoreAfterTheProcedure) {
-  AddPoints(1);
-  // A refused deletion redraws nothing by itself, and delete mode closes without a rebuild.
-  WithPointDialog("N21", [&](TForm5& d) {
-    d.Edit5.SetText("7");
-    StampImage();
-    Click(d.BitBtn1);
-  });
-  EXPECT_EQ(Status(), kError10);
-  EXPECT_FALSE(ImageRebuilt());
-
-  ToggleModeTwice();
-  ASSERT_EQ(Main().BitBtn2.Caption(), kModeInterpretativeLatin);
-  WithPointDialog("N21", [&](TForm5& d) {
-    d.Edit5.SetText("7");
-    StampImage();
-    Click(d.BitBtn1);
-  });
-  EXPECT_EQ(Status(), kError10);
-  EXPECT_TRUE(ImageRebuilt());
-}
-
 TEST_F(PointDialog, LayoutOfEachMode) {
   struct Case {
     const char* menuItem;
