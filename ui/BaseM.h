@@ -224,7 +224,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // typed), and copies the file's own group entries moved by them.
   void GroupProject(const std::string& fileName, const std::array<std::string, 6>& values);
   // Detaches group entry `index`.
-  void UngroupProject(int index);
+  void UngroupProject(int index) override;
 
   // The other menu commands.
   void N15Click();

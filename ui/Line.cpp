@@ -163,13 +163,13 @@ void TForm6::BitBtn1Click() {
   const std::string& color = Edit4.Text();
   std::string procedure;
   switch (mode_) {
-    case EditDialogMode::Create:
+    case kCreate:
       procedure = ComposeProcedure("newline", {first, second, color});
       break;
-    case EditDialogMode::Delete:
+    case kDelete:
       procedure = ComposeProcedure("deleteline", {number});
       break;
-    case EditDialogMode::Edit:
+    case kEdit:
       // No line procedure makes a line under a given number: a number that is not
       // in use goes to the interpreter as typed, which says what is wrong with it.
       procedure = ComposeProcedure("editline", {number, first, second, color});

@@ -187,13 +187,13 @@ void TForm5::BitBtn1Click() {
   const std::string& number = Edit5.Text();
   std::string procedure;
   switch (mode_) {
-    case EditDialogMode::Create:
+    case kCreate:
       procedure = ComposeProcedure("newpoint", {x, y, z, color});
       break;
-    case EditDialogMode::Delete:
+    case kDelete:
       procedure = ComposeProcedure("deletepoint", {number});
       break;
-    case EditDialogMode::Edit: {
+    case kEdit: {
       // A free number gets the point under that number; a text that is no number
       // in use goes to the interpreter as typed, which says what is wrong with it.
       const std::optional<std::int32_t> n = TryStrToInt(number);
