@@ -5,12 +5,12 @@
 #include <iostream>
 
 #include "app/CommandArgs.h"
+#include "app/Program.h"
 #include "project/GroupEntry.h"
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "toolkit/qt/QtPngEncoder.h"
 #include "ui/BaseM.h"
-#include "app/Program.h"
 
 namespace {
 

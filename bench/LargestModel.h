@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ItemList.h"
 #include "base/Points.h"
 #include "model/Colors.h"
-#include "base/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

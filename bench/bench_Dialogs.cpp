@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "toolkit/HeadlessHost.h"
 #include "constructor/Constructor_3D.h"
 #include "ui/BaseM.h"
 #include "ui/Line.h"
 #include "ui/Point.h"
-#include "app/Program.h"
 
 namespace {
 

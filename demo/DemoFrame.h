@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "demo/DemoSettings.h"
-#include "base/Points.h"
 #include "base/ItemList.h"
+#include "base/Points.h"
+#include "demo/DemoSettings.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

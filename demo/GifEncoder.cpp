@@ -8,8 +8,8 @@
 #include <limits>
 #include <utility>
 
-#include "model/Colors.h"
 #include "base/Rounding.h"
+#include "model/Colors.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "fuzz/FuzzSupport.h"
 #include "base/ConvertError.h"
 #include "base/Rounding.h"
+#include "fuzz/FuzzSupport.h"
 #include "model/IntConv.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "base/Points.h"
 #include "base/ItemList.h"
+#include "base/Points.h"
 
 // Where the last complete picture drew the base object, as the image builder keeps
 // it: the projected place of each point read, by number, the points that exist, and

@@ -10,8 +10,8 @@
 #include <span>
 #include <unordered_set>
 
-#include "model/Colors.h"
 #include "base/Rounding.h"
+#include "model/Colors.h"
 #include "model/Model.h"
 #include "project/WholeFile.h"
 

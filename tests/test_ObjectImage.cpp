@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/ObjectImage.h"
 #include "base/ConvertError.h"
+#include "geometry/ObjectImage.h"
 #include "toolkit/HeadlessHost.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "geometry/ObjectImage.h"
 #include "base/ItemList.h"
+#include "geometry/ObjectImage.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 

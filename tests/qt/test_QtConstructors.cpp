@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <memory>
 
+#include "app/Program.h"
 #include "constructor/Constructor_2D.h"
 #include "constructor/Constructor_3D.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
-#include "app/Program.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/Program.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
 #include "ui/Point.h"
-#include "app/Program.h"
 
 namespace {
 
