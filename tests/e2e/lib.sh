@@ -127,35 +127,23 @@ e2e_wait() {
 }
 
 e2e_start_xserver() {
-  local size=${1:-1024x768} attempt
+  local size=${1:-1024x768}
   command -v Xvfb >/dev/null || e2e_skip "Xvfb is not installed"
   command -v xdpyinfo >/dev/null || e2e_skip "xdpyinfo is not installed"
   _e2e_stop "$_e2e_xserver_pid"
-  # A server that never lets a client in is ended and another one started.
-  for attempt in 1 2 3; do
-    _e2e_try_xserver "$size" "$attempt" && return 0
-    _e2e_stop "$_e2e_xserver_pid"
-    _e2e_xserver_pid=""
-  done
-  cat "$E2E_WORK"/xvfb-"$size"-*.log >&2
-  e2e_skip "Xvfb could not start"
-}
-
-# Starts Xvfb; succeeds once a client has been let in.
-_e2e_try_xserver() {
-  local size=$1 attempt=$2
-  local numberFile="$E2E_WORK/display-$size-$attempt"
+  local numberFile="$E2E_WORK/display-$size"
   : >"$numberFile"
   # The server picks a free display number and writes it once it listens. It keeps
   # going when its last client leaves: a server that starts afresh then shuts out a
   # client that comes meanwhile.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberFile" \
-    >"$E2E_WORK/xvfb-$size-$attempt.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$numberFile" >"$E2E_WORK/xvfb-$size.log" 2>&1 &
   _e2e_xserver_pid=$!
-  e2e_wait 30 _e2e_display_number_written "$numberFile" || return 1
-  local display
-  display=":$(head -n 1 "$numberFile")"
-  e2e_wait 30 _e2e_xserver_answers "$display" "$size" || return 1
+  local display=""
+  e2e_wait 30 _e2e_display_number_written "$numberFile" && display=":$(head -n 1 "$numberFile")"
+  if [ -z "$display" ] || ! e2e_wait 30 _e2e_xserver_answers "$display" "$size"; then
+    cat "$E2E_WORK/xvfb-$size.log" >&2
+    e2e_skip "Xvfb could not start"
+  fi
   export DISPLAY=$display
   unset WAYLAND_DISPLAY
 }
