@@ -78,5 +78,6 @@ void OnModal(std::function<void(W*)> action) {
   timer->start();
 }
 
-// Qt's strings in test failures, as text.
+// Qt's strings and places in test failures, as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& place, std::ostream* out) { *out << place.x() << ',' << place.y(); }

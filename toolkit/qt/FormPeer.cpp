@@ -216,6 +216,9 @@ void QtFormPeer::FormDestroyed() {
 void QtFormPeer::Present() {
   CreateMissingPeers();
   BuildMenu();
+  // Only a shown window is moved by the user: one that moved while hidden was moved
+  // by the window manager (a late answer to leaving full screen) and is placed again.
+  if (!hiddenAt_.isNull() && window_->geometry() != hiddenAt_) placed_ = QRect();
   Sync();
   host_.RefreshImages();
   ForgetShownFrame(*window_);
@@ -261,7 +264,10 @@ void QtFormPeer::EndModal() {
   if (modalLoop_) modalLoop_->quit();
 }
 
-void QtFormPeer::Hide() { window_->hide(); }
+void QtFormPeer::Hide() {
+  window_->hide();
+  hiddenAt_ = window_->geometry();
+}
 
 bool QtFormPeer::HasKeyboard() const {
   const QWindow* handle = window_->windowHandle();

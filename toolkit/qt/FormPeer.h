@@ -87,8 +87,10 @@ class QtFormPeer : public QObject, public FormPeer {
   bool formAlive_ = true;
   bool closing_ = false;
   // The geometry last taken from the layer, so that a window the user moved
-  // stays where it is until the program places it again.
+  // stays where it is until the program places it again; where the window was
+  // when it was last hidden.
   QRect placed_;
+  QRect hiddenAt_;
   // The window manager's frame around the widget, and what tells when it says another.
   QMargins frame_;
   std::unique_ptr<FrameWatch> frameWatch_;
