@@ -93,11 +93,7 @@ bool ObjectImageBuilder::PlaceShapeVertices(const PreviewInput& preview, const S
   runs.ForEach([&](int i) { RotateX(vertex(i), view_.angleX); });
   runs.ForEach([&](int i) { RotateY(vertex(i), view_.angleY); });
   runs.ForEach([&](int i) { RotateZ(vertex(i), view_.angleZ); });
-  runs.ForEach([&](int i) {
-    screen[static_cast<std::size_t>(i)] = view_.perspective
-                                              ? ProjectPerspective(view_.width, view_.height, view_.distance, vertex(i))
-                                              : ProjectParallel(view_.width, view_.height, vertex(i));
-  });
+  runs.ForEach([&](int i) { screen[static_cast<std::size_t>(i)] = ProjectTurned(vertex(i)); });
   return true;
 }
 
