@@ -30,6 +30,24 @@ inline constexpr const char* kCaptionPrefix = "Orvanta - ";
 inline constexpr const char* kNonameFile = "Noname.txt";
 inline constexpr const char* kActionUndone = "Действие отменено";
 inline constexpr const char* kActionRedone = "Действие повторено";
+// The status line after a change of the picture's scale: the text, then the scale in
+// whole percent and "%".
+inline constexpr const char* kScaleStatus = "Масштаб: ";
+
+// The standard views: the texts they write into the angle edits X, Y and Z.
+struct StandardView {
+  const char* angleX;
+  const char* angleY;
+  const char* angleZ;
+};
+// Each looks at the model from the positive end of an axis, or of all three: the
+// front from +X (the start view), the top from +Z with the front below, the side from
+// +Y with the front on the left, the isometric view from (1, 1, 1) with Z upright,
+// each axis drawn at 0.82 of its length and 120 degrees from the others.
+inline constexpr StandardView kFrontView{"0", "0", "0"};
+inline constexpr StandardView kTopView{"0", "90", "0"};
+inline constexpr StandardView kSideView{"0", "0", "-90"};
+inline constexpr StandardView kIsometricView{"-27", "24", "-51"};
 
 // The main window: the model's lists, the procedure edits, the view settings,
 // the toggles, the object image, the status line and the main menu. It owns the
@@ -63,6 +81,9 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   int SelectedPoint = 0;
   int SelectedLine = 0;
   std::string ActiveEdit;
+  // How the image looks at the model: scale, pan, depth cueing and stereo. Not saved;
+  // New, Open and Close return it to its start.
+  ImageView PictureView;
 
   // Controls.
   tk::Edit Edit1{this, "Edit1"};
@@ -105,6 +126,10 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
                *N12 = nullptr;
   // "Правка" with "Отменить" and "Повторить".
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  // "Вид": the scale, the standard views and the cues, with the separators N101 and N102.
+  tk::MenuItem *N90 = nullptr, *N91 = nullptr, *N92 = nullptr, *N93 = nullptr, *N94 = nullptr,
+               *N101 = nullptr, *N95 = nullptr, *N96 = nullptr, *N97 = nullptr, *N98 = nullptr,
+               *N102 = nullptr, *N99 = nullptr, *N100 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -152,6 +177,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);
   std::string Image1ToolTip(int x, int y);
+  // The wheel zooms about the place under the pointer.
+  void Image1MouseWheel(int steps, int x, int y);
 
   // File menu (defined with the project files).
   void N2Click();  // New
@@ -194,6 +221,24 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
+
+  // The View menu (ui/ViewMenu.cpp).
+  void N91Click();   // Приблизить
+  void N92Click();   // Отдалить
+  void N93Click();   // Исходный масштаб
+  void N94Click();   // Показать всё
+  void N95Click();   // Спереди
+  void N96Click();   // Сверху
+  void N97Click();   // Сбоку
+  void N98Click();   // Изометрия
+  void N99Click();   // Глубина яркостью
+  void N100Click();  // Стерео (красный/голубой)
+  // PictureView scaled and panned so that the picture shows all the model draws with
+  // its sub-projects; false, with the reason in the status line, when the view
+  // settings do not allow a picture.
+  bool FitPictureView();
+  // PictureView at its start, the cues' items unchecked.
+  void ResetPictureView();
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -307,6 +352,17 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   };
   // The drag turns the view by the pointer's move since the last one.
   void TurnView(std::int64_t across, std::int64_t down);
+  // A press that moves the picture, until the release of its button.
+  struct ImagePan {
+    bool pressed = false;
+    tk::MouseButton button = tk::MouseButton::Left;
+    int lastX = 0, lastY = 0;
+  };
+  void PanPicture(int x, int y);
+  // PictureView changed: the status line tells the scale when it asks to, and the
+  // picture follows in interpretative mode.
+  void PictureViewChanged(bool tellScale);
+  void ShowStandardView(const StandardView& view);
   // What the picture shows under (x, y): a point, else a segment, else nothing.
   struct Picked {
     enum class Kind { Nothing, Point, Segment } kind = Kind::Nothing;
@@ -318,6 +374,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;
+  ImagePan imagePan_;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.
   int rebuildHold_ = 0;
   bool rebuildWanted_ = false;

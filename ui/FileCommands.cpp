@@ -50,6 +50,7 @@ void TForm1::N2Click() {
   BitBtn4.SetCaption(kPointsOn);
   BitBtn5.SetCaption(kLinesOn);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = true;
   ClearImage();
   Edit1.SetText("");
@@ -126,6 +127,7 @@ void TForm1::N6Click() {
   }
   ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = false;
   Edit1.SetText("");
   Edit2.SetText("");
@@ -189,6 +191,7 @@ void TForm1::LoadProject(const std::string& path) {
 
   ModelHistory::StartOver fresh(History);
   SetCaption(kCaptionPrefix + path);
+  ResetPictureView();
   ProjectOpen = true;
   ProjectSaved = true;
   // Enabled at once, so that a drawing that fails below leaves an open project usable.
