@@ -245,7 +245,7 @@ e2e_open_demonstration() {
   local main=$1 x y place
   # Where the accessibility bus says the item is, else where it stands on these fonts.
   e2e_client_geometry "$main"
-  x=$((WIN_X + 212)) y=$((WIN_Y + 9))
+  x=$((WIN_X + 242)) y=$((WIN_Y + 9))
   if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
     [ -n "$place" ]; then
     read -r x y <<<"$place"
