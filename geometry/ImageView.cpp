@@ -27,12 +27,6 @@ std::int32_t WholePan(double pixels) {
 
 }  // namespace
 
-TPoint2D ImageView::Place(TPoint2D projected, int width, int height) const {
-  if (PlacesAsProjected()) return projected;
-  const double centreX = width / 2.0, centreY = height / 2.0;
-  return {centreX + scale * (projected.X - centreX) + panX, centreY + scale * (projected.Y - centreY) + panY};
-}
-
 TPoint2D ImageView::Unplace(TPoint2D placed, int width, int height) const {
   if (PlacesAsProjected()) return placed;
   const double centreX = width / 2.0, centreY = height / 2.0;
@@ -112,19 +106,8 @@ double DepthCue::Brightness(double depth) const {
 tk::Color DepthCue::Dim(tk::Color color, double depth) const {
   const double brightness = Brightness(depth);
   if (brightness == 1) return color;
-  auto channel = [&](int shift) {
-    return static_cast<tk::Color>(RoundHalfEven(((color >> shift) & 0xFFu) * brightness)) << shift;
-  };
+  // In 65536ths, each channel's product rounded to the nearest.
+  const std::uint32_t share = static_cast<std::uint32_t>(brightness * 65536 + 0.5);
+  auto channel = [&](int shift) { return ((((color >> shift) & 0xFFu) * share + 32768) >> 16) << shift; };
   return channel(0) | channel(8) | channel(16);
-}
-
-std::uint32_t Brightness(tk::Color color) {
-  // Weights of 1000ths, the sum rounded to the nearest, halves to even.
-  const std::uint32_t weighted = 299 * (color & 0xFFu) + 587 * ((color >> 8) & 0xFFu) + 114 * ((color >> 16) & 0xFFu);
-  const std::uint32_t whole = weighted / 1000, rest = weighted % 1000;
-  return whole + (rest > 500 || (rest == 500 && (whole & 1)));
-}
-
-tk::Color StereoColor(std::uint32_t leftBrightness, std::uint32_t rightBrightness) {
-  return leftBrightness | rightBrightness << 8 | rightBrightness << 16;
 }

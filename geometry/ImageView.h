@@ -38,7 +38,11 @@ struct ImageView {
   bool PlacesAsProjected() const { return scale == 1 && panX == 0 && panY == 0; }
   // Where a projected point stands in an image of that size, and which projected
   // point stands at a place of it.
-  TPoint2D Place(TPoint2D projected, int width, int height) const;
+  TPoint2D Place(TPoint2D projected, int width, int height) const {
+    if (PlacesAsProjected()) return projected;
+    const double centreX = width / 2.0, centreY = height / 2.0;
+    return {centreX + scale * (projected.X - centreX) + panX, centreY + scale * (projected.Y - centreY) + panY};
+  }
   TPoint2D Unplace(TPoint2D placed, int width, int height) const;
 
   // The view `steps` steps of scale larger (smaller for negative steps), within the
@@ -91,6 +95,7 @@ class DepthCue {
   }
   // The brightness at a depth, 1 at the nearest; 1 throughout while all depths drawn are one.
   double Brightness(double depth) const;
+  // Each channel times the brightness, rounded to the nearest 1/256.
   tk::Color Dim(tk::Color color, double depth) const;
 
  private:
@@ -98,7 +103,37 @@ class DepthCue {
   double farthest_ = 1e308;
 };
 
-// The brightness of a colour, 0 .. 255, as the eye weighs red, green and blue.
-std::uint32_t Brightness(tk::Color color);
+// The brightness of a colour, 0 .. 255, as the eye weighs red, green and blue
+// (0.299, 0.587, 0.114, in 65536ths), rounded to the nearest.
+inline std::uint32_t Brightness(tk::Color color) {
+  const std::uint32_t weighted =
+      19595 * (color & 0xFFu) + 38470 * ((color >> 8) & 0xFFu) + 7471 * ((color >> 16) & 0xFFu);
+  return (weighted + 32768) >> 16;
+}
 // A stereo pixel: the left eye's brightness in red, the right eye's in green and blue.
-tk::Color StereoColor(std::uint32_t leftBrightness, std::uint32_t rightBrightness);
+inline tk::Color StereoColor(std::uint32_t leftBrightness, std::uint32_t rightBrightness) {
+  return leftBrightness | rightBrightness << 8 | rightBrightness << 16;
+}
+
+// The colours a picture is drawn in: dimmed by a depth cue, and in a stereo picture
+// turned into their brightness in one eye's channels.
+class ColorLook {
+ public:
+  enum class Channels : std::uint8_t { All, Red, GreenAndBlue };
+  ColorLook() = default;
+  ColorLook(const DepthCue* cue, Channels channels) : cue_(cue), channels_(channels) {}
+
+  // Something the cue leaves alone: the axes, a dialog's preview.
+  tk::Color Of(tk::Color color) const {
+    if (channels_ == Channels::All) return color;
+    const std::uint32_t brightness = Brightness(color);
+    return channels_ == Channels::Red ? StereoColor(brightness, 0) : StereoColor(0, brightness);
+  }
+  // A point or a segment of the model at its depth.
+  tk::Color Of(tk::Color color, double depth) const { return Of(cue_ ? cue_->Dim(color, depth) : color); }
+
+ private:
+  const DepthCue* cue_ = nullptr;
+  Channels channels_ = Channels::All;
+};
+

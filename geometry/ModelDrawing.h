@@ -53,11 +53,11 @@ struct ModelDrawing {
   // Every segment item between two drawable points, in its colour; the item at
   // `selectedLine` in a wide pen. A number that is no whole number raises
   // ConvertError at its item, read from `texts`, the segments before it drawn. With
-  // a cue, each colour is dimmed by the depth of the segment's middle, ModelPoints
-  // being turned.
+  // a look, each colour is taken through it at the depth of the segment's middle,
+  // ModelPoints being turned.
   void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image,
-                    const DepthCue* cue = nullptr) const;
+                    const ColorLook* look = nullptr) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
-  // ring of its colour. With a cue, dimmed by the depth of the turned point.
-  void DrawPoints(int selectedPoint, tk::Bitmap& image, const DepthCue* cue = nullptr) const;
+  // ring of its colour. With a look, at the depth of the turned point.
+  void DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look = nullptr) const;
 };

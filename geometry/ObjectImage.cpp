@@ -54,26 +54,33 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   const KeptLines* lineNumbers = input.showLines ? &work.LineNumbers(lines, input.keptLines) : nullptr;
   if (view_.image.depthCue) FindDepths(input, work, lineNumbers);
   if (!view_.image.stereo) {
-    eye_ = view_.image.eye;
+    DrawFor(view_.image.eye, false);
     DrawScene(input, lineNumbers, lines, image, setStatus);
-    eye_ = ImageView::Eye::Middle;
+    DrawFor(ImageView::Eye::Middle, false);
     return true;
   }
-  eye_ = ImageView::Eye::Left;
+  DrawFor(ImageView::Eye::Left, true);
   DrawScene(input, lineNumbers, lines, image, setStatus);
   rightEye_.SetSize(view_.width, view_.height);
   rightEye_.SetBrushColor(image.BrushColor());
   rightEye_.SetPenWidth(1);
   rightEye_.CanvasFont() = image.CanvasFont();
   rightEye_.FillRect(0, 0, view_.width, view_.height);
-  eye_ = ImageView::Eye::Right;
+  DrawFor(ImageView::Eye::Right, true);
   // The left eye's picture has said what was to be said.
   DrawScene(input, lineNumbers, lines, rightEye_, nullptr);
   CombineEyes(image);
   // Picked where the two pictures meet: as the middle eye sees them.
-  eye_ = ImageView::Eye::Middle;
+  DrawFor(ImageView::Eye::Middle, false);
   ProjectPoints();
   return true;
+}
+
+void ObjectImageBuilder::DrawFor(ImageView::Eye eye, bool stereo) {
+  eye_ = eye;
+  using Channels = ColorLook::Channels;
+  const Channels channels = !stereo ? Channels::All : eye == ImageView::Eye::Left ? Channels::Red : Channels::GreenAndBlue;
+  look_ = ColorLook(view_.image.depthCue ? &cue_ : nullptr, channels);
 }
 
 void ObjectImageBuilder::DrawScene(const ObjectImageInput& input, const KeptLines* lineNumbers, const ItemList& lines,
@@ -82,8 +89,8 @@ void ObjectImageBuilder::DrawScene(const ObjectImageInput& input, const KeptLine
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   work.PlacePixels(image);
-  if (lineNumbers) work.DrawSegments(*lineNumbers, lines, input.selectedLine, image, Cue());
-  if (input.showPoints) work.DrawPoints(input.selectedPoint, image, Cue());
+  if (lineNumbers) work.DrawSegments(*lineNumbers, lines, input.selectedLine, image, Look());
+  if (input.showPoints) work.DrawPoints(input.selectedPoint, image, Look());
   drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
@@ -93,8 +100,8 @@ void ObjectImageBuilder::CombineEyes(tk::Bitmap& image) const {
   std::uint32_t* pixels = image.Bits();
   const std::uint32_t* right = rightEye_.Bits();
   const std::size_t count = static_cast<std::size_t>(view_.width) * static_cast<std::size_t>(view_.height);
-  for (std::size_t i = 0; i < count; ++i)
-    pixels[i] = tk::ToPixel(StereoColor(Brightness(tk::FromPixel(pixels[i])), Brightness(tk::FromPixel(right[i]))));
+  // Each eye's picture holds nothing in the other's channels.
+  for (std::size_t i = 0; i < count; ++i) pixels[i] |= right[i];
 }
 
 ObjectImageBuilder::Outcome ObjectImageBuilder::CheckObject(const ObjectImageInput& input, const tk::Bitmap& image,
@@ -172,8 +179,8 @@ void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
   std::array<TPoint2D, 6> ends;
   for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
 
-  image.SetPenColor(tk::clWhite);
-  image.CanvasFont().color = tk::clWhite;
+  image.SetPenColor(Shown(tk::clWhite));
+  image.CanvasFont().color = Shown(tk::clWhite);
   for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
     const TPoint2D& from = ends[2 * axis];
     const TPoint2D& to = ends[2 * axis + 1];
@@ -206,8 +213,22 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
 }
 
 void ObjectImageBuilder::ProjectTurned(std::span<const TPoint3D> points, std::span<TPoint2D> screen) const {
-  if (eye_ != ImageView::Eye::Middle || !view_.image.PlacesAsProjected()) {
+  const ImageView& shown = view_.image;
+  if (eye_ != ImageView::Eye::Middle && !view_.perspective) {
     for (std::size_t i = 0; i < points.size(); ++i) screen[i] = ProjectTurned(points[i]);
+    return;
+  }
+  if (eye_ != ImageView::Eye::Middle || !shown.PlacesAsProjected()) {
+    // The single point's steps, in one pass.
+    const double eyeOffset = EyeOffset(eye_);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      TPoint3D point = points[i];
+      point.Y -= eyeOffset;
+      TPoint2D projected = view_.perspective ? ProjectPerspective(view_.width, view_.height, view_.distance, point)
+                                             : ProjectParallel(view_.width, view_.height, point);
+      projected.X += eyeOffset;
+      screen[i] = shown.Place(projected, view_.width, view_.height);
+    }
     return;
   }
   if (view_.perspective) {
@@ -244,18 +265,19 @@ void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitm
   DrawGroupedProjects(
       *input.groups, work.subProjects, {work.subProjectPoints, work.subProjectScreen, work.subProjectPixels},
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
-      input.showPoints, input.showLines, image, setStatus, Cue());
+      input.showPoints, input.showLines, image, setStatus, Look());
 }
 
 namespace {
 
-// What of the model a picture draws: every point shown, and both ends of every
-// segment shown whose ends are points that exist.
+// What of the model a picture draws: every point shown, or else both ends of every
+// segment shown, whose ends are points that exist.
 template <typename Use>
 void EachDrawnPlace(const ModelDrawing& drawing, bool showPoints, const KeptLines* lineNumbers, Use use) {
   if (showPoints) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(drawing.pointCount); ++i)
       if (drawing.PointExists[i]) use(i);
+    return;
   }
   if (!lineNumbers) return;
   for (const KeptLine& line : lineNumbers->Entries()) {
@@ -303,7 +325,7 @@ bool ObjectImageBuilder::FindDrawnBox(const ObjectImageInput& input, int width, 
   if (!input.projectOpen) return false;
   if (!ReadView(input, width, height, setStatus)) return false;
   view_.image = {};
-  eye_ = ImageView::Eye::Middle;
+  DrawFor(ImageView::Eye::Middle, false);
   // Arrays of their own: the image's working arrays hold where the picture stands.
   const auto drawing = std::make_unique<ModelDrawing>();
   const ItemList& points = input.points ? *input.points : kNoItems;

@@ -140,9 +140,13 @@ class ObjectImageBuilder {
   // The depths of what the picture draws of the model and its sub-projects, for the
   // depth cue.
   void FindDepths(const ObjectImageInput& input, const ModelDrawing& drawing, const KeptLines* lineNumbers);
-  const DepthCue* Cue() const { return view_.image.depthCue ? &cue_ : nullptr; }
-  // The right eye's picture drawn, the two pictures in `image` become one: the left
-  // eye's brightness in red, the right eye's in green and blue.
+  // The eye the picture is drawn for next, and the colours it is drawn in.
+  void DrawFor(ImageView::Eye eye, bool stereo);
+  // Through the cue and the stereo channels, when the view asks for either.
+  const ColorLook* Look() const { return view_.image.depthCue || view_.image.stereo ? &look_ : nullptr; }
+  tk::Color Shown(tk::Color color) const { return view_.image.stereo ? look_.Of(color) : color; }
+  // The right eye's picture drawn in green and blue, the left eye's in red in `image`
+  // become one.
   void CombineEyes(tk::Bitmap& image) const;
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
   // The preview of each source, in geometry/Preview.cpp.
@@ -165,9 +169,10 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
-  // The eye the scene under way is drawn for.
+  // The eye the scene under way is drawn for, and its colours.
   ImageView::Eye eye_ = ImageView::Eye::Middle;
   DepthCue cue_;
+  ColorLook look_;
   // The right eye's picture of a stereo rebuild.
   tk::Bitmap rightEye_;
   std::uint64_t drawings_ = 0;

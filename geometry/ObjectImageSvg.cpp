@@ -179,21 +179,13 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   if (input.points) drawing->ReadPoints(drawing->PointNumbers(*input.points, input.keptPoints), *input.points);
   const std::size_t count = static_cast<std::size_t>(drawing->pointCount);
   RotateXYZ(std::span(drawing->ModelPoints).first(count), view_.angleX, view_.angleY, view_.angleZ);
-  const DepthCue* cue = nullptr;
   if (view_.image.depthCue) {
     const KeptLines* lineNumbers =
         input.showLines && input.lines ? &drawing->LineNumbers(*input.lines, input.keptLines) : nullptr;
     FindDepths(input, *drawing, lineNumbers);
-    cue = &cue_;
   }
   const bool stereo = view_.image.stereo;
-  // In stereo each eye's picture is drawn in its channels, by the brightness of its colours.
-  auto color = [&](std::uint32_t named) {
-    if (!stereo) return named;
-    const std::uint32_t brightness = Brightness(named);
-    return eye_ == ImageView::Eye::Left ? StereoColor(brightness, 0) : StereoColor(0, brightness);
-  };
-  auto cued = [&](std::uint32_t named, double depth) { return color(cue ? cue->Dim(named, depth) : named); };
+  auto cued = [&](std::uint32_t named, double depth) { return Look() ? Look()->Of(named, depth) : named; };
 
   SvgWriter writer(svg, width, height);
   std::vector<TPoint3D> subProjectPoints;
@@ -204,9 +196,9 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
       for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
       writer.BeginShapes();
       for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis)
-        writer.Line(ends[2 * axis], ends[2 * axis + 1], color(tk::clWhite));
+        writer.Line(ends[2 * axis], ends[2 * axis + 1], Shown(tk::clWhite));
       writer.EndGroup();
-      const tk::Font labelFont{"courier new", 12, color(tk::clWhite)};
+      const tk::Font labelFont{"courier new", 12, Shown(tk::clWhite)};
       for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
         const TPoint2D& positiveEnd = ends[2 * axis + 1];
         writer.Text(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), labelFont, kAxisLabels[axis]);
@@ -262,19 +254,19 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   };
 
   if (!stereo) {
-    eye_ = view_.image.eye;
+    DrawFor(view_.image.eye, false);
     scene();
   } else {
-    eye_ = ImageView::Eye::Left;
+    DrawFor(ImageView::Eye::Left, true);
     scene();
     // The right eye's picture over the left one, each pixel the brighter of the two in
     // each channel: the left eye's red stays, the right eye's green and blue join it.
     writer.BeginLighterGroup();
-    eye_ = ImageView::Eye::Right;
+    DrawFor(ImageView::Eye::Right, true);
     scene();
     writer.EndGroup();
   }
-  eye_ = ImageView::Eye::Middle;
+  DrawFor(ImageView::Eye::Middle, false);
   writer.End();
   return true;
 }

@@ -30,7 +30,7 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
                           const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                          const DepthCue* cue) {
+                          const ColorLook* look) {
   if (!Fits(subProject, work)) return;
   const std::size_t count = subProject.points.size();
   const std::span<TPoint2D> screen = work.screen.first(count);
@@ -44,13 +44,13 @@ void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& wo
     for (std::size_t i = 0; i < count; ++i)
       if (subProject.points[i].exists && pixels[i].x != kOffImage)
         image.SetPixel(pixels[i].x, pixels[i].y,
-                       cue ? cue->Dim(subProject.points[i].color, placed[i].X) : subProject.points[i].color);
+                       look ? look->Of(subProject.points[i].color, placed[i].X) : subProject.points[i].color);
   }
   if (showLines) {
     for (const SubProject::Segment& segment : subProject.segments) {
       const std::size_t from = static_cast<std::size_t>(segment.first);
       const std::size_t to = static_cast<std::size_t>(segment.second);
-      image.SetPenColor(cue ? cue->Dim(segment.color, (placed[from].X + placed[to].X) / 2) : segment.color);
+      image.SetPenColor(look ? look->Of(segment.color, (placed[from].X + placed[to].X) / 2) : segment.color);
       DrawSegment(image, screen[from], pixels[from], screen[to], pixels[to]);
     }
   }
@@ -93,7 +93,7 @@ void EachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus, const DepthCue* cue) {
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look) {
   buffers.placed.resize(static_cast<std::size_t>(groups.Count()));
   EachGroupedProject(groups, buffers, setStatus, [&](std::size_t e, const KeptSubProjects::Reading& reading) {
     const SubProject& subProject = *reading.subProject;
@@ -106,7 +106,7 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, con
       placed.values = Values(buffers.entry);
     }
     std::copy(placed.points.begin(), placed.points.end(), work.placed.begin());
-    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image, cue);
+    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image, look);
   });
 }
 
