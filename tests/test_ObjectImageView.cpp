@@ -3,12 +3,14 @@
 // following the scale, the pan, the cue and the stereo.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "geometry/ObjectImage.h"
+#include "model/Model.h"
 #include "project/GroupEntry.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
@@ -151,6 +153,68 @@ TEST_F(ObjectImageViewTest, DepthCueReachesOverTheSubProjects) {
   EXPECT_EQ(image.Pixel(kCentre + 30, kCentre), 0xACACACu);  // the middle: 172
   EXPECT_EQ(image.Pixel(kCentre, kCentre - 80), tk::clWhite);
   EXPECT_EQ(image.Pixel(kCentre, kCentre + 80), 0x595959u);
+}
+
+// Everything the picture draws moves with the scale and the pan: the marks of the
+// selection, the previews, the sub-projects, the axes and their labels.
+TEST_F(ObjectImageViewTest, EverythingDrawnFollowsTheScaleAndThePan) {
+  points.Assign({"0| X=0| Y=-30| Z=10| COL=clred", "1| X=0| Y=40| Z=-20| COL=cllime"});
+  lines.Assign({"0| P1=0| P2=1| COL=clblue"});
+  groups.Clear();
+  WriteBytes(dir.File("one.txt"), ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clyellow"}, {}));
+  groups.Append(GroupEntryText(TFLType{dir.File("one.txt"), 0, 50, 50, 0, 0, 0}));
+  input.perspective = false;
+  input.angleX = input.angleY = input.angleZ = "0";
+  input.selectedPoint = 0;
+  input.selectedLine = 0;
+  FlagTable used;
+  used.Set(0, true);
+  used.Set(1, true);
+  input.preview.pointUsed = &used;
+  ImageView view;
+  view.scale = 2;
+  view.panX = -37;
+  view.panY = 25;
+  // The place of a pixel drawn at (x, y) at the start view.
+  auto at = [&](int x, int y) {
+    const TPoint2D placed = view.Place({static_cast<double>(x), static_cast<double>(y)}, kSize, kSize);
+    return std::pair(tk::RoundToPixel(placed.X), tk::RoundToPixel(placed.Y));
+  };
+  struct Case {
+    const char* name;
+    int previewSource;  // -1 for none
+    std::array<std::string_view, 5> edits;
+    std::pair<int, int> place;   // where the thing is drawn at the start view
+    std::pair<int, int> offset;  // a pixel of it this far from its place, at any scale
+    tk::Color color;
+  };
+  const Case cases[] = {
+      {"the point", -1, {}, {199, 219}, {0, 0}, 0x0000FF},
+      {"the ring of the selected point", -1, {}, {199, 219}, {-5, 0}, 0x0000FF},
+      {"the thick selected segment", -1, {}, {234, 234}, {0, 2}, 0xFF0000},
+      {"the sub-project's point", -1, {}, {279, 179}, {0, 0}, 0x00FFFF},
+      {"the point dialog's ring", kPointDialogPreview, {"", "0", "-40", "-40", "clfuchsia"}, {189, 269}, {-5, 0},
+       0xFF00FF},
+      {"the line dialog's thick segment", kLineDialogPreview, {"", "", "0", "1", "clwhite"}, {234, 234}, {0, -2},
+       tk::clWhite},
+      {"the Z axis", -1, {}, {229, 150}, {0, 0}, tk::clWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    input.previewActive = c.previewSource >= 0;
+    input.previewSource = c.previewSource;
+    for (std::size_t i = 0; i < c.edits.size(); ++i) input.preview.edits[i] = c.edits[i];
+    const auto [dx, dy] = c.offset;
+    ASSERT_EQ(Draw({}).Pixel(c.place.first + dx, c.place.second + dy), c.color);
+    const auto [x, y] = at(c.place.first, c.place.second);
+    EXPECT_EQ(Draw(view).Pixel(x + dx, y + dy), c.color) << x << ", " << y;
+  }
+  // The label at the X axis's end, which points at the viewer, keeps its size.
+  const tk::TextSize cell = tk::FixedFontEngine::Cell(tk::Font{"courier new", 12, tk::clWhite});
+  const auto [labelX, labelY] = at(kCentre, kCentre);
+  const tk::Bitmap zoomed = Draw(view);
+  EXPECT_EQ(zoomed.Pixel(labelX + 1, labelY + 1), tk::clWhite);
+  EXPECT_EQ(zoomed.Pixel(labelX + cell.width, labelY + 1), tk::clBlack);
 }
 
 // The numbers of the SVG's <line> elements, in order.
