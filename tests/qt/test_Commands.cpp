@@ -77,6 +77,33 @@ class CommandsTest : public ::testing::Test {
     return image;
   }
 
+  // The project rendered with the options as PNG and as SVG, the SVG drawn by rsvg-convert.
+  void ExpectSvgShowsThePng(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"render", dir.File("p.txt"), "-o", dir.File("p.png")};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(Orvanta(args).status, kExitSuccess);
+    args[3] = dir.File("p.svg");
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const std::string convert =
+        "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("p.svg") + "'";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    QImage png = QImage(QString::fromStdString(dir.File("p.png"))).convertToFormat(QImage::Format_RGB32);
+    QImage svg = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(svg.size(), png.size());
+    // The vector picture smooths its edges, so that a line's light spreads over the pixels
+    // beside it: compared over each pixel's 3 x 3 neighbourhood, the two pictures show the
+    // same light nearly everywhere, and a line or a point out of its place would not.
+    const std::vector<int> a = NeighbourhoodLight(png), b = NeighbourhoodLight(svg);
+    int differing = 0, lit = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      differing += std::abs(a[i] - b[i]) > 48;
+      lit += a[i] > 0;
+    }
+    EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
+    EXPECT_LT(differing, png.width() * png.height() / 200);
+  }
+
   TempDir dir;
 };
 
@@ -103,25 +130,7 @@ TEST_F(CommandsTest, RenderedPngIsTheWindowsImagePixelForPixel) {
 
 TEST_F(CommandsTest, RenderedSvgShowsThePictureOfThePng) {
   if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
-  ASSERT_EQ(Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.png")}).status, kExitSuccess);
-  const Outcome outcome = Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.svg")});
-  ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-  const std::string convert = "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("p.svg") + "'";
-  ASSERT_EQ(std::system(convert.c_str()), 0);
-  QImage png = QImage(QString::fromStdString(dir.File("p.png"))).convertToFormat(QImage::Format_RGB32);
-  QImage svg = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(svg.size(), png.size());
-  // The vector picture smooths its edges, so that a line's light spreads over the pixels
-  // beside it: compared over each pixel's 3 x 3 neighbourhood, the two pictures show the
-  // same light nearly everywhere, and a line or a point out of its place would not.
-  const std::vector<int> a = NeighbourhoodLight(png), b = NeighbourhoodLight(svg);
-  int differing = 0, lit = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    differing += std::abs(a[i] - b[i]) > 48;
-    lit += a[i] > 0;
-  }
-  EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
-  EXPECT_LT(differing, png.width() * png.height() / 200);
+  ExpectSvgShowsThePng({});
 }
 
 // The view options of render give the window's picture after the same choices in its
@@ -163,26 +172,7 @@ TEST_F(CommandsTest, RenderedSvgFollowsTheViewOptions) {
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{"--scale", "2"}, {"--stereo", "--depth-cue", "--scale", "1.5"}}) {
     SCOPED_TRACE(options.front());
-    std::vector<std::string> png = {"render", dir.File("p.txt"), "-o", dir.File("v.png")};
-    std::vector<std::string> svg = {"render", dir.File("p.txt"), "-o", dir.File("v.svg")};
-    png.insert(png.end(), options.begin(), options.end());
-    svg.insert(svg.end(), options.begin(), options.end());
-    ASSERT_EQ(Orvanta(png).status, kExitSuccess);
-    ASSERT_EQ(Orvanta(svg).status, kExitSuccess);
-    const std::string convert =
-        "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("v.svg") + "'";
-    ASSERT_EQ(std::system(convert.c_str()), 0);
-    const QImage a = QImage(QString::fromStdString(dir.File("v.png"))).convertToFormat(QImage::Format_RGB32);
-    const QImage b = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
-    // Compared as the plain picture is compared with its SVG.
-    const std::vector<int> lightA = NeighbourhoodLight(a), lightB = NeighbourhoodLight(b);
-    int differing = 0, lit = 0;
-    for (std::size_t i = 0; i < lightA.size(); ++i) {
-      differing += std::abs(lightA[i] - lightB[i]) > 48;
-      lit += lightA[i] > 0;
-    }
-    EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
-    EXPECT_LT(differing, a.width() * a.height() / 200);
+    ExpectSvgShowsThePng(options);
   }
 }
 
