@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 
 namespace {
 

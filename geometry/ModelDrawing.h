@@ -6,11 +6,11 @@
 #include <array>
 #include <cstdint>
 
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/ImageView.h"
-#include "geometry/M3D.h"
 #include "geometry/PixelPoint.h"
 #include "geometry/SubProject.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/ImageView.h"
-#include "geometry/M3D.h"
 #include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

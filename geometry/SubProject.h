@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/ImageView.h"
-#include "geometry/M3D.h"
 #include "geometry/PixelPoint.h"
-#include "model/ItemList.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
