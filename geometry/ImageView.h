@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 #include "toolkit/Bitmap.h"
 
 struct ImageView {

@@ -157,23 +157,22 @@ TPoint2D ObjectImageBuilder::ProjectOne(TPoint3D point) const {
   return ProjectTurned(point);
 }
 
-// An eye beside the middle one: with perspective it stands to the side, so that the
-// picture moves against it by more the nearer a point is, and nothing in the plane
-// X = 0 moves; without perspective it sees the picture turned about the vertical.
-TPoint2D ObjectImageBuilder::ProjectTurned(TPoint3D point) const {
-  double eyeOffset = 0;
-  if (eye_ != ImageView::Eye::Middle) {
-    if (view_.perspective) {
-      eyeOffset = EyeOffset(eye_);
-      point.Y -= eyeOffset;
-    } else {
-      RotateZ(point, DegreesToRadians(eye_ == ImageView::Eye::Left ? kEyeTurnDegrees : -kEyeTurnDegrees));
-    }
-  }
+// Only this file calls it, in the loops over every point.
+inline TPoint2D ObjectImageBuilder::ProjectFromEye(TPoint3D point, double eyeOffset) const {
+  point.Y -= eyeOffset;
   TPoint2D projected = view_.perspective ? ProjectPerspective(view_.width, view_.height, view_.distance, point)
                                          : ProjectParallel(view_.width, view_.height, point);
   projected.X += eyeOffset;
   return view_.image.Place(projected, view_.width, view_.height);
+}
+
+// An eye beside the middle one: with perspective it stands to the side, so that the
+// picture moves against it by more the nearer a point is, and nothing in the plane
+// X = 0 moves; without perspective it sees the picture turned about the vertical.
+TPoint2D ObjectImageBuilder::ProjectTurned(TPoint3D point) const {
+  if (eye_ == ImageView::Eye::Middle || view_.perspective) return ProjectFromEye(point, EyeOffset(eye_));
+  RotateZ(point, DegreesToRadians(eye_ == ImageView::Eye::Left ? kEyeTurnDegrees : -kEyeTurnDegrees));
+  return ProjectFromEye(point, 0);
 }
 
 void ObjectImageBuilder::DrawAxes(tk::Bitmap& image) {
@@ -214,22 +213,13 @@ void ObjectImageBuilder::ProjectAll(std::span<TPoint3D> points, std::span<TPoint
 }
 
 void ObjectImageBuilder::ProjectTurned(std::span<const TPoint3D> points, std::span<TPoint2D> screen) const {
-  const ImageView& shown = view_.image;
   if (eye_ != ImageView::Eye::Middle && !view_.perspective) {
     for (std::size_t i = 0; i < points.size(); ++i) screen[i] = ProjectTurned(points[i]);
     return;
   }
-  if (eye_ != ImageView::Eye::Middle || !shown.PlacesAsProjected()) {
-    // The single point's steps, in one pass.
+  if (eye_ != ImageView::Eye::Middle || !view_.image.PlacesAsProjected()) {
     const double eyeOffset = EyeOffset(eye_);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      TPoint3D point = points[i];
-      point.Y -= eyeOffset;
-      TPoint2D projected = view_.perspective ? ProjectPerspective(view_.width, view_.height, view_.distance, point)
-                                             : ProjectParallel(view_.width, view_.height, point);
-      projected.X += eyeOffset;
-      screen[i] = shown.Place(projected, view_.width, view_.height);
-    }
+    for (std::size_t i = 0; i < points.size(); ++i) screen[i] = ProjectFromEye(points[i], eyeOffset);
     return;
   }
   if (view_.perspective) {

@@ -137,6 +137,8 @@ class ObjectImageBuilder {
   // Points turned already, projected for the eye and placed on the image.
   void ProjectTurned(std::span<const TPoint3D> points, std::span<TPoint2D> screen) const;
   TPoint2D ProjectTurned(TPoint3D point) const;
+  // A turned point seen from an eye `eyeOffset` along Y from the middle one.
+  TPoint2D ProjectFromEye(TPoint3D point, double eyeOffset) const;
   // The depths of what the picture draws of the model and its sub-projects, for the
   // depth cue.
   void FindDepths(const ObjectImageInput& input, const ModelDrawing& drawing, const KeptLines* lineNumbers);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/M3D.h"
 #include "geometry/ModelDrawing.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
