@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -215,6 +216,36 @@ TEST_F(ObjectImageViewTest, EverythingDrawnFollowsTheScaleAndThePan) {
   const tk::Bitmap zoomed = Draw(view);
   EXPECT_EQ(zoomed.Pixel(labelX + 1, labelY + 1), tk::clWhite);
   EXPECT_EQ(zoomed.Pixel(labelX + cell.width, labelY + 1), tk::clBlack);
+}
+
+// The farthest coordinates at the largest scale and pan, through every way of drawing
+// and fitting: nothing overflows, and what lies far away is cut off.
+TEST_F(ObjectImageViewTest, FarCoordinatesAtTheLargestScaleAndPan) {
+  points.Assign({"0| X=2147483647| Y=-2147483648| Z=2147483647| COL=clred",
+                 "1| X=-2147483648| Y=2147483647| Z=-2147483648| COL=cllime", "2| X=0| Y=0| Z=0| COL=clblue"});
+  lines.Assign({"0| P1=0| P2=1| COL=clwhite", "1| P1=1| P2=2| COL=clwhite", "2| P1=2| P2=0| COL=clwhite"});
+  for (bool perspective : {true, false})
+    for (int pan : {ImageView::kMaxPan, -ImageView::kMaxPan, 0}) {
+      input.perspective = perspective;
+      ImageView view;
+      view.scale = ImageView::kMaxScale;
+      view.panX = pan;
+      view.panY = -pan;
+      view.depthCue = true;
+      view.stereo = true;
+      Draw(view);
+      ObjectImageBuilder builder;
+      std::string svg;
+      input.view = view;
+      EXPECT_TRUE(builder.WriteSvg(input, kSize, kSize, svg, {}));
+      std::optional<ImageView::Box> box;
+      ASSERT_TRUE(builder.FindDrawnBox(input, kSize, kSize, box, {}));
+      ASSERT_TRUE(box);
+      const ImageView fitted = view.Fitted(box, kSize, kSize);
+      EXPECT_GE(fitted.scale, ImageView::kMinScale);
+      EXPECT_LE(std::abs(fitted.panX), ImageView::kMaxPan);
+      EXPECT_EQ(fitted.Zoomed(-100, {0, 0}, kSize, kSize).scale, ImageView::kMinScale);
+    }
 }
 
 // The numbers of the SVG's <line> elements, in order.
