@@ -109,13 +109,6 @@ mpz_class RaisedTo(const mpz_class& base, unsigned long exponent) {
   return result;
 }
 
-// a·√b: "a" for b = 1, "√b" for a = 1.
-std::string RootProductText(const mpz_class& outside, const mpz_class& inside) {
-  if (inside == 1) return outside.get_str();
-  const std::string root = "√" + inside.get_str();
-  return outside == 1 ? root : outside.get_str() + root;
-}
-
 // A divisor written after "/": in brackets when it is a product.
 std::string DivisorText(const mpz_class& outside, const mpz_class& inside) {
   const std::string text = RootProductText(outside, inside);
@@ -128,6 +121,12 @@ std::string QuotientText(const std::string& dividend, const mpz_class& outside, 
 }
 
 }  // namespace
+
+std::string RootProductText(const mpz_class& outside, const mpz_class& inside) {
+  if (inside == 1) return outside.get_str();
+  const std::string root = "√" + inside.get_str();
+  return outside == 1 ? root : outside.get_str() + root;
+}
 
 Root SimplifyRoot(const mpz_class& n, std::chrono::nanoseconds budget) {
   if (n <= 1 || IsPerfectSquare(n)) return {.outside = SquareRootFloor(n), .inside = 1};

@@ -41,6 +41,9 @@ std::string CosineText(const mpz_class& dot, const mpz_class& squares1, const mp
 // else "≈ 54,736°". The text begins with the "=" or the "≈".
 std::string AngleText(const mpz_class& dot, const mpz_class& squares1, const mpz_class& squares2);
 
+// outside·√inside: "5√2", "√3", "7".
+std::string RootProductText(const mpz_class& outside, const mpz_class& inside);
+
 // Thousandths as a decimal with a comma: 7071 gives "7,071", -500 gives "-0,500".
 std::string ThousandthsText(const mpz_class& thousandths);
 
