@@ -42,6 +42,8 @@ class HeadlessHost : public Host {
   void AnswerModal(const std::string& formName, std::function<void(Form&)> answer);
   // The names of the modal windows shown so far, in order.
   const std::vector<std::string>& ModalLog() const { return modalLog_; }
+  // A window shown by Show is the active one until it hides or another one is
+  // activated.
 
   // What the user chooses in a file dialog: a full path, or nothing to cancel.
   std::function<std::optional<std::string>(FileDialog&)> AnswerFileDialog;
@@ -126,6 +128,10 @@ class HeadlessHost : public Host {
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
   void EndModal(Form& form) override;
+  void ShowModeless(Form& form) override { activated_ = &form; }
+  void HideModeless(Form& form) override {
+    if (activated_ == &form) activated_.reset();
+  }
   void Quit() override { quit_ = true; }
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;

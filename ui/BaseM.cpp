@@ -216,6 +216,7 @@ void TForm1::BuildMenu() {
   N12 = &N9->Add("N12", "О программе...");
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
+  BuildServiceMenu();
 }
 
 // ---------------------------------------------------------------------------
@@ -574,6 +575,7 @@ ObjectImageInput TForm1::RebuildInput() const {
   input.previewActive = PreviewActive;
   input.previewSource = PreviewSource;
   if (PreviewActive) FillPreviewInput(input.preview);
+  if (companion_) input.marks = companion_->PointMarks();
   return input;
 }
 
@@ -661,7 +663,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
-  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

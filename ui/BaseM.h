@@ -12,6 +12,7 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
+#include "ui/ImageCompanion.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -105,6 +106,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
                *N12 = nullptr;
   // "Правка" with "Отменить" and "Повторить".
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  // "Сервис" with "Измерения..." and "Сведения о модели...".
+  tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -195,6 +198,13 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void N81Click();  // Undo
   void N82Click();  // Redo
 
+  // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
+  // information.
+  void N111Click();  // Измерения...
+  void N112Click();  // Сведения о модели...
+  // The window open beside this one, or nullptr.
+  void SetCompanion(ImageCompanion* companion) { companion_ = companion; }
+
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
   // Attaches the file with the six placement texts X, Y, Z, A, B, G (whole numbers as
@@ -278,6 +288,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void HandlerEnded() override;
 
   void BuildMenu();
+  void BuildServiceMenu();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
@@ -316,6 +327,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   Picked PickInImage(int x, int y) const;
 
   ObjectImageBuilder imageBuilder_;
+  ImageCompanion* companion_ = nullptr;
   ViewState savedView_;
   ImageDrag imageDrag_;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.

@@ -13,6 +13,8 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/Measure.h"
+#include "ui/ModelInfo.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
 
@@ -31,6 +33,8 @@ struct Program::Windows {
   std::unique_ptr<TForm12> form12;
   std::unique_ptr<TForm13> form13;
   std::unique_ptr<TForm14> form14;
+  std::unique_ptr<TForm15> form15;
+  std::unique_ptr<TForm16> form16;
 };
 
 namespace {
@@ -63,11 +67,15 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
   Create(w.form12, Form12);
   Create(w.form13, Form13);
   Create(w.form14, Form14);
+  Create(w.form15, Form15);
+  Create(w.form16, Form16);
 }
 
 // The windows go in the reverse order of their creation; no global is left pointing
 // at one of them.
 Program::~Program() {
+  Form16 = nullptr;
+  Form15 = nullptr;
   Form14 = nullptr;
   Form13 = nullptr;
   Form12 = nullptr;

@@ -4,8 +4,9 @@
 class TForm1;
 
 // The program's windows, created once in their order with their creation handlers
-// run: the thirteen of the program's design, then the scale of an OBJ import. The
-// globals Form1 .. Form14 point at them while the program lives.
+// run: the thirteen of the program's design, then the scale of an OBJ import, the
+// measurements and the model information. The globals Form1 .. Form16 point at them
+// while the program lives.
 class Program {
  public:
   Program();

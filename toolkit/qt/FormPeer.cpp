@@ -250,6 +250,12 @@ void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::NonModal);
 }
 
+void QtFormPeer::ShowModeless() {
+  const bool shown = window_->isVisible();
+  Present();
+  if (!shown) FocusFirstControl();
+}
+
 void QtFormPeer::EndModal() {
   if (modalLoop_) modalLoop_->quit();
 }
