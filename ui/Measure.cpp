@@ -11,7 +11,7 @@ TForm15* Form15 = nullptr;
 namespace {
 
 // A row of four numbers above the results; the window stands below the main
-// window's lists, clear of its picture.
+// window's lists, clear of its picture and its status line.
 constexpr int kLabelWidth = 44;
 constexpr int kEditWidth = 50;
 constexpr int kColumn = kLabelWidth + 2 + kEditWidth + 10;
@@ -35,7 +35,7 @@ TForm15::~TForm15() {
 void TForm15::FormCreate() {
   main_ = Form1;
   SetCaption("Orvanta - Измерения");
-  SetBounds(51, 352, 440, 320);
+  SetBounds(51, 355, 440, 290);
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
 
@@ -46,7 +46,7 @@ void TForm15::FormCreate() {
     labels[i]->SetCaption(std::string("Точка ") + kPointLetters[i]);
     Edits()[i]->SetBounds(left + kLabelWidth + 2, 8, kEditWidth, 21);
   }
-  Memo1.SetBounds(8, 37, 414, 240);
+  Memo1.SetBounds(8, 37, 414, 210);
   Memo1.SetReadOnly(true);
   Memo1.SetVerticalScrollBar(true);
 }

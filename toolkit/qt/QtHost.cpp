@@ -187,7 +187,11 @@ void QtHost::EndModal(Form& form) {
 }
 
 void QtHost::ShowModeless(Form& form) {
-  if (!quitRequested_) PeerOf(form).ShowModeless();
+  if (quitRequested_) return;
+  QWidget* owner = nullptr;
+  for (auto& [shown, peer] : forms_)
+    if (peer->IsMain()) owner = peer->Window();
+  PeerOf(form).ShowModeless(owner);
 }
 
 void QtHost::HideModeless(Form& form) {
