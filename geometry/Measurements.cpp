@@ -151,5 +151,7 @@ std::vector<std::string> MeasurementLines(const WireModel& model, const std::arr
 }
 
 std::string DistanceText(const PointNumbers& a, const PointNumbers& b) {
-  return RootOfFractionText(Squares(From(a, b)), 1);
+  return RootOfFractionText(SquaredDistance(a, b), 1);
 }
+
+mpz_class SquaredDistance(const PointNumbers& a, const PointNumbers& b) { return Squares(From(a, b)); }

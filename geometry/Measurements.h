@@ -2,6 +2,8 @@
 // What is measured between up to four points of the model, A, B, C and D, given as
 // the texts of their numbers: the lines the measurement window shows and `orvanta
 // measure` prints, every value exact (geometry/ExactValues). No window code.
+#include <gmpxx.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -32,5 +34,6 @@ std::optional<PointNumbers> NamedPoint(const WireModel& model, const std::string
 // Points that coincide or lie on one line say so where a value would be undefined.
 std::vector<std::string> MeasurementLines(const WireModel& model, const std::array<std::string, kMeasuredPoints>& points);
 
-// The distance between two points: "5√2 ≈ 7,071", "5".
+// The distance between two points: "5√2 ≈ 7,071", "5"; and its square.
 std::string DistanceText(const PointNumbers& a, const PointNumbers& b);
+mpz_class SquaredDistance(const PointNumbers& a, const PointNumbers& b);

@@ -137,9 +137,7 @@ std::vector<std::string> ModelSummaryLines(const WireModel& model) {
     const PointNumbers& b = **second;
     if (a.x == b.x && a.y == b.y && a.z == b.z) coinciding.push_back(j);
     parts.Join(static_cast<std::size_t>(line->p1), static_cast<std::size_t>(line->p2));
-    const mpz_class dx = mpz_class(long{b.x}) - long{a.x}, dy = mpz_class(long{b.y}) - long{a.y},
-                    dz = mpz_class(long{b.z}) - long{a.z};
-    lengths.Add(dx * dx + dy * dy + dz * dz);
+    lengths.Add(SquaredDistance(a, b));
   }
 
   std::vector<int> unused;
