@@ -42,8 +42,6 @@ class HeadlessHost : public Host {
   void AnswerModal(const std::string& formName, std::function<void(Form&)> answer);
   // The names of the modal windows shown so far, in order.
   const std::vector<std::string>& ModalLog() const { return modalLog_; }
-  // A window shown by Show is the active one until it hides or another one is
-  // activated.
 
   // What the user chooses in a file dialog: a full path, or nothing to cancel.
   std::function<std::optional<std::string>(FileDialog&)> AnswerFileDialog;
@@ -112,8 +110,9 @@ class HeadlessHost : public Host {
   void CloseBox(Form& form);
 
   // The active window is the innermost modal window shown, else the first window
-  // created (the main window). The test may activate another one, or nullptr for
-  // a window of another program, until the next modal window opens or closes.
+  // created (the main window). A window shown by Show becomes the active one, and the
+  // test may activate another one, or nullptr for a window of another program, until
+  // the next modal window opens or closes (or the window shown by Show hides).
   void ActivateWindow(const Form* form) { activated_ = form; }
   const Form* ActiveWindow() const;
 
