@@ -58,5 +58,5 @@ void TForm1::HandlerStarting() {
 void TForm1::HandlerEnded() {
   History.EndAction();
   UpdateHistoryItems();
-  if (companion_) companion_->ActionEnded();
+  if (children_.measurements) children_.measurements->ActionEnded(ProjectOpen);
 }

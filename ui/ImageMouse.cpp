@@ -10,7 +10,6 @@
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "ui/BaseM.h"
-#include "ui/Point.h"
 
 namespace {
 
@@ -111,7 +110,7 @@ void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
       RebuildOnce([&] {
         ListBox1.SetItemIndex(picked.number);
         ListBox1MouseDown(tk::MouseButton::Left);
-        if (companion_) companion_->PointPicked(picked.number);
+        if (children_.measurements) children_.measurements->PointPicked(picked.number);
       });
       break;
     case Picked::Kind::Segment:
@@ -128,8 +127,7 @@ void TForm1::Image1DblClick(int x, int y) {
   if (!ProjectOpen) return;
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;
-  Form5->OpenOnPoint = picked.number;
-  ShowPointDialog(2);
+  ShowPointEditorOn(picked.number);
 }
 
 std::string TForm1::Image1ToolTip(int x, int y) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "model/IntConv.h"
-#include "ui/BaseM.h"
 
 TForm15* Form15 = nullptr;
 
@@ -18,7 +17,7 @@ constexpr int kColumn = kLabelWidth + 2 + kEditWidth + 10;
 
 }  // namespace
 
-TForm15::TForm15() : tk::Form("TForm15") {
+TForm15::TForm15(MainWindowPort& main) : tk::Form("TForm15"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnHide = [this] { FormHide(); };
@@ -28,12 +27,7 @@ TForm15::TForm15() : tk::Form("TForm15") {
   Edit4.OnChange = [this] { Edit4Change(); };
 }
 
-TForm15::~TForm15() {
-  if (IsModeless()) Accompany(false);
-}
-
 void TForm15::FormCreate() {
-  main_ = Form1;
   SetCaption("Orvanta - Измерения");
   SetBounds(51, 355, 440, 290);
   SetBorderStyle(tk::BorderStyle::Single);
@@ -52,7 +46,6 @@ void TForm15::FormCreate() {
 }
 
 void TForm15::FormShow() {
-  Accompany(true);
   measuredFrom_.clear();
   ShowResults();
   marked_ = PointMarks();
@@ -60,10 +53,9 @@ void TForm15::FormShow() {
 }
 
 // Also when the project closes, after everything else of that action: then the
-// picture shows no project, and nothing is drawn.
+// picture shows no project, and the rebuild draws nothing.
 void TForm15::FormHide() {
-  Accompany(false);
-  if (!marked_.empty() && ProjectOpen()) RebuildPicture();
+  if (!marked_.empty()) RebuildPicture();
   marked_.clear();
 }
 
@@ -81,9 +73,12 @@ void TForm15::PointChanged() {
   RebuildPicture();
 }
 
+void TForm15::Open() { Show(); }
+
 // Told after every handler, where nothing may fail: the results only, no picture.
-void TForm15::ActionEnded() {
-  if (!ProjectOpen()) {
+void TForm15::ActionEnded(bool projectOpen) {
+  if (!IsModeless()) return;
+  if (!projectOpen) {
     Hide();
     return;
   }
@@ -92,6 +87,7 @@ void TForm15::ActionEnded() {
 }
 
 void TForm15::PointPicked(int number) {
+  if (!IsModeless()) return;
   const std::string text = std::to_string(number);
   for (tk::Edit* edit : Edits()) {
     if (!edit->Text().empty()) continue;
@@ -103,6 +99,7 @@ void TForm15::PointPicked(int number) {
 
 std::vector<PointMark> TForm15::PointMarks() const {
   std::vector<PointMark> marks;
+  if (!IsModeless()) return marks;
   const std::array<std::string, kMeasuredPoints> texts = PointTexts();
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const std::optional<std::int32_t> number = TryStrToInt(texts[i]);
@@ -135,8 +132,3 @@ void TForm15::ShowResults() {
   std::vector<std::string> lines = MeasurementLines(model, texts);
   if (lines != Memo1.Lines()) Memo1.SetLines(std::move(lines));
 }
-
-const WireModel& TForm15::Model() const { return main_->model; }
-bool TForm15::ProjectOpen() const { return main_->ProjectOpen; }
-void TForm15::RebuildPicture() { main_->RebuildObject(); }
-void TForm15::Accompany(bool open) { main_->SetCompanion(open ? this : nullptr); }

@@ -5,9 +5,8 @@
 
 #include "geometry/Measurements.h"
 #include "toolkit/Form.h"
-#include "ui/ImageCompanion.h"
-
-class TForm1;
+#include "ui/common/ImageCompanion.h"
+#include "ui/common/MainWindowPort.h"
 
 // The measurements between up to four points, a tool window that stays open beside
 // the main window: the numbers of the points A to D, and what is measured between
@@ -17,8 +16,7 @@ class TForm1;
 // project.
 class TForm15 : public tk::Form, public ImageCompanion {
  public:
-  TForm15();
-  ~TForm15() override;
+  explicit TForm15(MainWindowPort& main);
   void FormCreate();
   void FormShow();
   void FormHide();
@@ -38,7 +36,8 @@ class TForm15 : public tk::Form, public ImageCompanion {
   tk::Memo Memo1{this, "Memo1"};     // the results
 
   // ImageCompanion: what the main window tells and asks.
-  void ActionEnded() override;
+  void Open() override;
+  void ActionEnded(bool projectOpen) override;
   // Into the first empty number; when all four hold one, into A, the others emptied,
   // so that a fifth click begins the next measurement.
   void PointPicked(int number) override;
@@ -52,13 +51,10 @@ class TForm15 : public tk::Form, public ImageCompanion {
   // The results, measured again when the numbers or the items they name changed.
   void ShowResults();
 
-  // What the window uses of the main window: its model and whether a project is
-  // open, the picture's rebuild, and being told as its companion.
-  TForm1* main_ = nullptr;
-  const WireModel& Model() const;
-  bool ProjectOpen() const;
-  void RebuildPicture();
-  void Accompany(bool open);
+  // What the window uses of the main window: its model and the picture's rebuild.
+  MainWindowPort& main_;
+  const WireModel& Model() const { return main_.Model(); }
+  void RebuildPicture() { main_.RebuildObject(); }
 
   // What the results were measured from: the numbers and the items they named.
   std::vector<std::string> measuredFrom_;

@@ -1,17 +1,15 @@
 #include "ui/ModelInfo.h"
 
 #include "geometry/ModelSummary.h"
-#include "ui/BaseM.h"
 
 TForm16* Form16 = nullptr;
 
-TForm16::TForm16() : tk::Form("TForm16") {
+TForm16::TForm16(MainWindowPort& main) : tk::Form("TForm16"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
 }
 
 void TForm16::FormCreate() {
-  main_ = Form1;
   SetCaption("Orvanta - Сведения о модели");
   SetBounds(0, 0, 440, 290);
   SetBorderStyle(tk::BorderStyle::Single);
@@ -26,4 +24,4 @@ void TForm16::FormCreate() {
   Button1.SetModalResult(tk::mrOk);
 }
 
-void TForm16::FormShow() { Memo1.SetLines(ModelSummaryLines(main_->model)); }
+void TForm16::FormShow() { Memo1.SetLines(ModelSummaryLines(main_.Model())); }

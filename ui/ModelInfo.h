@@ -1,13 +1,12 @@
 #pragma once
 #include "toolkit/Form.h"
-
-class TForm1;
+#include "ui/common/MainWindowPort.h"
 
 // What the model holds, in a few lines (geometry/ModelSummary): counts, box and
 // centre, the segments' lengths, its parts and its odd items. Modal; Esc closes it.
 class TForm16 : public tk::Form {
  public:
-  TForm16();
+  explicit TForm16(MainWindowPort& main);
   void FormCreate();
   void FormShow();
 
@@ -16,7 +15,7 @@ class TForm16 : public tk::Form {
 
  private:
   // The main window, whose model it tells of.
-  TForm1* main_ = nullptr;
+  MainWindowPort& main_;
 };
 
 extern TForm16* Form16;

@@ -1,8 +1,6 @@
 // The main window's menu "Сервис": the measurements beside the main window, and what
 // the model holds.
 #include "ui/BaseM.h"
-#include "ui/Measure.h"
-#include "ui/ModelInfo.h"
 
 // It stands after the menus of editing and viewing, before "Компонент".
 void TForm1::BuildServiceMenu() {
@@ -14,9 +12,9 @@ void TForm1::BuildServiceMenu() {
 }
 
 void TForm1::N111Click() {
-  if (ProjectOpen) Form15->Show();
+  if (ProjectOpen) children_.measurements->Open();
 }
 
 void TForm1::N112Click() {
-  if (ProjectOpen) Form16->ShowModal();
+  if (ProjectOpen) children_.modelInformation->ShowModal();
 }

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/Program.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "toolkit/LabelRoom.h"
 #include "tools/WindowTour.h"
 #include "ui/Measure.h"
-#include "ui/Program.h"
 
 namespace {
 
