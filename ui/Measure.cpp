@@ -52,8 +52,6 @@ void TForm15::FormShow() {
   if (!marked_.empty()) RebuildPicture();
 }
 
-// Also when the project closes, after everything else of that action: then the
-// picture shows no project, and the rebuild draws nothing.
 void TForm15::FormHide() {
   if (!marked_.empty()) RebuildPicture();
   marked_.clear();
@@ -78,7 +76,9 @@ void TForm15::Open() { Show(); }
 // Told after every handler, where nothing may fail: the results only, no picture.
 void TForm15::ActionEnded(bool projectOpen) {
   if (!IsModeless()) return;
+  // Closed with the project, whose picture is gone with its marks.
   if (!projectOpen) {
+    marked_.clear();
     Hide();
     return;
   }
