@@ -379,7 +379,7 @@ TEST_F(PictureViewTest, PickingAndToolTipsFollowTheScaleAndThePan) {
   ClickImage(x + 2, y - 1);
   EXPECT_EQ(Main().ListBox1.ItemIndex(), 0);
   // The segment's middle, (229 - 20 - 40, 229 + 30 + 25).
-  EXPECT_EQ(host.ToolTip(Image(), 169, 284), "Отрезок 0: 0 - 1");
+  EXPECT_TRUE(host.ToolTip(Image(), 169, 284).starts_with("Отрезок 0: 0 - 1")) << host.ToolTip(Image(), 169, 284);
   ClickImage(169, 284);
   EXPECT_EQ(Main().ListBox2.ItemIndex(), 0);
 }

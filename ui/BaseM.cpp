@@ -239,6 +239,7 @@ void TForm1::BuildMenu() {
   N12 = &N9->Add("N12", "О программе...");
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
+  BuildServiceMenu();
 }
 
 // ---------------------------------------------------------------------------
@@ -598,6 +599,7 @@ ObjectImageInput TForm1::RebuildInput() const {
     input.preview.pointUsed = &PointUsed;
     preview_->FillPreview(input.preview);
   }
+  if (children_.measurements) input.marks = children_.measurements->PointMarks();
   return input;
 }
 
@@ -680,7 +682,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
-  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N90, N91, N92, N93, N94, N95, N96, N97, N98, N99, N100}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);

@@ -14,6 +14,7 @@
 #include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 #include "ui/common/MainWindowPort.h"
+#include "ui/common/ImageCompanion.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -71,6 +72,8 @@ struct MainWindowChildren {
   tk::Form* groupPlacement = nullptr;     // TForm12
   tk::Form* ungrouping = nullptr;         // TForm13
   TForm14* objScale = nullptr;
+  ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
+  tk::Form* modelInformation = nullptr;    // TForm16
 };
 
 // The main window: the model's lists, the procedure edits, the view settings,
@@ -151,6 +154,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   tk::MenuItem *N90 = nullptr, *N91 = nullptr, *N92 = nullptr, *N93 = nullptr, *N94 = nullptr,
                *N101 = nullptr, *N95 = nullptr, *N96 = nullptr, *N97 = nullptr, *N98 = nullptr,
                *N102 = nullptr, *N99 = nullptr, *N100 = nullptr;
+  // "Сервис" with "Измерения..." and "Сведения о модели...".
+  tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -262,6 +267,10 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   bool FitPictureView();
   // PictureView at its start, the cues' items unchecked.
   void ResetPictureView();
+  // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
+  // information.
+  void N111Click();  // Измерения...
+  void N112Click();  // Сведения о модели...
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -364,6 +373,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void HandlerEnded() override;
 
   void BuildMenu();
+  void BuildServiceMenu();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
