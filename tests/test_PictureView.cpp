@@ -291,7 +291,7 @@ TEST_F(PictureViewTest, StandardViewsWriteTheAnglesAsTypingWould) {
   const Case cases[] = {
       {"N96", "0", "90", "0", {0, 50}, {50, 0}, {0, 0}},        // from above, the front below
       {"N97", "0", "0", "-90", {-50, 0}, {0, 0}, {0, -50}},     // from the right, the front on the left
-      {"N98", "-27", "24", "-51", {-35, 20}, {35, 21}, {0, -41}},  // isometric, Z upright
+      {"N98", "-35", "0", "-45", {-35, 0}, {29, 29}, {20, -41}},  // isometric, the three ends towards the viewer
       {"N95", "0", "0", "0", {0, 0}, {50, 0}, {0, -50}},        // the start view
   };
   for (const Case& c : cases) {

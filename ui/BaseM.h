@@ -45,12 +45,13 @@ struct StandardView {
 };
 // Each looks at the model from the positive end of an axis, or of all three: the
 // front from +X (the start view), the top from +Z with the front below, the side from
-// +Y with the front on the left, the isometric view from (1, 1, 1) with Z upright,
-// each axis drawn at 0.82 of its length and 120 degrees from the others.
+// +Y with the front on the left, and the isometric view the classic 35, 0, 45 with the
+// signs that bring the front, the right and the top ends of the axes towards the
+// viewer (the front drawn to the left, the right down to the right, the top up).
 inline constexpr StandardView kFrontView{"0", "0", "0"};
 inline constexpr StandardView kTopView{"0", "90", "0"};
 inline constexpr StandardView kSideView{"0", "0", "-90"};
-inline constexpr StandardView kIsometricView{"-27", "24", "-51"};
+inline constexpr StandardView kIsometricView{"-35", "0", "-45"};
 
 class TForm5;
 class TForm6;
