@@ -328,6 +328,11 @@ void HeadlessHost::ShowMessage(const std::string& text, const std::string& title
   messages_.push_back({text, title, icon});
 }
 
+bool HeadlessHost::AskYesNo(const std::string& text, const std::string&) {
+  questions_.push_back(text);
+  return AnswerQuestion && AnswerQuestion(text);
+}
+
 bool HeadlessHost::ExecuteFileDialog(FileDialog& dialog) {
   fileDialogLog_.push_back({dialog.Name(), dialog.Title, dialog.Filter, dialog.InitialDir});
   std::optional<std::string> path;

@@ -58,6 +58,12 @@ class HeadlessHost : public Host {
   const std::vector<Message>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
 
+  // What the user answers to a question with "Да" and "Нет": true for "Да". Without
+  // an answer the user presses Enter on "Нет".
+  std::function<bool(const std::string& text)> AnswerQuestion;
+  // The questions asked so far: their texts, in order.
+  const std::vector<std::string>& Questions() const { return questions_; }
+
   // Timers.
   bool TimerActive(const Form& form, int id) const;
   int TimerPeriod(const Form& form, int id) const;
@@ -128,6 +134,7 @@ class HeadlessHost : public Host {
   void EndModal(Form& form) override;
   void Quit() override { quit_ = true; }
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
@@ -141,6 +148,7 @@ class HeadlessHost : public Host {
   std::vector<std::string> modalLog_;
   std::vector<ShownDialog> fileDialogLog_;
   std::vector<Message> messages_;
+  std::vector<std::string> questions_;
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;

@@ -36,6 +36,8 @@ class Host {
   // The main window closed: the program ends.
   virtual void Quit() = 0;
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // A question with the buttons "Да" and "Нет", "Нет" taking the keyboard; true for "Да".
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Runs the dialog; on confirming, sets FileName and runs OnCanClose.
   virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
   virtual void SetTimer(Form& form, int id, int periodMs) = 0;

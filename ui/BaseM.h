@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "geometry/ObjectImage.h"
@@ -166,6 +167,9 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+  // Whether the save dialogs may write the files: none of them exists, or the user
+  // answered "Да" to replacing the first one that does.
+  static bool MayReplace(std::initializer_list<std::string> paths);
 
   // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
   void N65Click();  // Экспорт изображения...

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/WindowFrame.h"
 
 namespace tk::qt {
 
@@ -111,6 +112,7 @@ class CheckedFileDialog : public QFileDialog {
 
 bool RunFileDialog(FileDialog& dialog, QWidget* parent) {
   CheckedFileDialog qtDialog(dialog, parent);
+  OfferMinimising(qtDialog, false);
   const bool confirmed = qtDialog.exec() == QDialog::Accepted;
   if (qtDialog.Failure()) std::rethrow_exception(qtDialog.Failure());
   return confirmed;

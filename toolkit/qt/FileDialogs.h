@@ -17,7 +17,7 @@ QStringList NameFilters(const std::string& filter);
 // Runs an open or save dialog (Qt's own, not the desktop's). A confirmed name sets
 // FileName to the full path and runs OnCanClose; a refusal keeps the dialog open.
 // The open dialog takes names of files that do not exist; the save dialog does
-// not ask before replacing a file. A conversion error in OnCanClose closes the
+// not ask before replacing a file (the close check asks where the program wants it). A conversion error in OnCanClose closes the
 // dialog and is thrown on to the caller, as the headless host does.
 bool RunFileDialog(FileDialog& dialog, QWidget* parent);
 

@@ -98,12 +98,33 @@ void QtFormPeer::ApplyWindowFlags() {
   // A new native window is placed afresh.
   placed_ = QRect();
   if (!shown) return;
+  ApplyWindowType();
   window_->show();
   WatchKeys();
   // The window that had the keyboard keeps it (a window going full screen).
   if (!active) return;
   window_->raise();
   window_->activateWindow();
+}
+
+// A dialog stands over the main window and goes with it: the window manager keeps
+// it above the main window, minimises and restores the two together, and offers no
+// minimising of the dialog alone.
+void QtFormPeer::BelongToMainWindow() {
+  if (main_) return;
+  QWidget* main = host_.MainWindow();
+  if (!main || main == window_.get()) return;
+  window_->winId();
+  main->winId();
+  window_->windowHandle()->setTransientParent(main->windowHandle());
+}
+
+// A dialog offers minimising and maximising only where its border icons do; the
+// window manager reads it as the window is mapped.
+void QtFormPeer::ApplyWindowType() {
+  if (main_) return;
+  const BorderIcons icons = form_.GetBorderIcons();
+  OfferMinimising(*window_, !Framed() || icons.minimize || icons.maximize);
 }
 
 void QtFormPeer::WatchKeys() {
@@ -139,6 +160,8 @@ void QtFormPeer::ApplyGeometry() {
   // back its earlier place, which the place below then overrides.
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);
+  if (QWindow* handle = window_->windowHandle(); handle && handle->windowStates() != states)
+    handle->setWindowStates(states);
   if (Framed() && window_->minimumSize() != window_->maximumSize()) {
     // The window manager draws the frame of a window that cannot be resized.
     window_->setFixedSize(outer.size());
@@ -210,8 +233,16 @@ void QtFormPeer::FormDestroyed() {
 void QtFormPeer::Present() {
   CreateMissingPeers();
   BuildMenu();
+  // Every showing starts at the layer's place and state. What the window manager did
+  // to the window while it was last shown may still come in after the program placed
+  // it: leaving full screen, it gives the window back the place it had before (the
+  // whole screen's corner) and says so late, and Qt takes such news for the
+  // window's own geometry and state.
+  placed_ = QRect();
   Sync();
   host_.RefreshImages();
+  BelongToMainWindow();
+  ApplyWindowType();
   window_->show();
   WatchKeys();
   window_->raise();

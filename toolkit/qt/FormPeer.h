@@ -72,6 +72,8 @@ class QtFormPeer : public QObject, public FormPeer {
   void FocusFirstControl();
   // Key preview watches the native window, which has each key before any widget.
   void WatchKeys();
+  void BelongToMainWindow();
+  void ApplyWindowType();
   void PreviewKey(const QKeyEvent& event);
 
   Form& form_;

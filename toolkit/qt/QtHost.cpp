@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -20,6 +21,7 @@
 #include "toolkit/qt/FileDialogs.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/WindowFrame.h"
 
 namespace tk::qt {
 
@@ -119,6 +121,11 @@ void QtHost::ShowMainWindow(Form& form) {
 
 QWidget* QtHost::Window(Form& form) { return PeerOf(form).Window(); }
 
+QWidget* QtHost::MainWindow() const {
+  auto it = forms_.find(mainForm_);
+  return it != forms_.end() ? it->second->Window() : nullptr;
+}
+
 void QtHost::Run(const std::function<void()>& action) {
   Dispatch(action);
   RefreshImages();
@@ -144,6 +151,7 @@ void QtHost::ProcessWindowEvents() {
 void QtHost::Forget(const Form& form) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == &form ? timers_.erase(it) : std::next(it);
+  if (&form == mainForm_) mainForm_ = nullptr;
   // Out of the map first: taking the widgets down may run other windows' handlers.
   auto peer = forms_.extract(&form);
 }
@@ -153,6 +161,7 @@ QtFormPeer& QtHost::PeerOf(Form& form) {
   if (it != forms_.end()) return *it->second;
   // The first window created is the program's main window.
   const bool main = forms_.empty();
+  if (main) mainForm_ = &form;
   auto& peer = forms_[&form];
   peer = std::make_unique<QtFormPeer>(form, *this, main);
   return *peer;
@@ -207,7 +216,27 @@ void QtHost::ShowMessage(const std::string& text, const std::string& title, Mess
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setTextFormat(Qt::PlainText);
+  OfferMinimising(box, false);
   box.exec();
+}
+
+bool QtHost::AskYesNo(const std::string& text, const std::string& title) {
+  if (quitRequested_) return false;
+  RefreshImages();
+  ReturnFocus returnFocus;
+  QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  yes->setObjectName(QStringLiteral("Yes"));
+  no->setObjectName(QStringLiteral("No"));
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  OfferMinimising(box, false);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 bool QtHost::ExecuteFileDialog(FileDialog& dialog) {

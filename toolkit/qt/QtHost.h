@@ -35,6 +35,8 @@ class QtHost : public Host {
   void ShowMainWindow(Form& form);
   // The top-level widget of a window.
   QWidget* Window(Form& form);
+  // The top-level widget of the program's main window, the first window created.
+  QWidget* MainWindow() const;
   bool QuitRequested() const { return quitRequested_; }
   // The real screen and, in the middle of it, the area the windows are laid out
   // on (tk::WorkArea); a window's place is shifted by the area's offset.
@@ -64,6 +66,7 @@ class QtHost : public Host {
   void EndModal(Form& form) override;
   void Quit() override;
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
@@ -79,6 +82,7 @@ class QtHost : public Host {
   // Qt's own texts (file dialogs, message box buttons, the edits' menus).
   QTranslator qtTexts_;
   std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;
+  const Form* mainForm_ = nullptr;
   std::map<std::pair<const Form*, int>, std::unique_ptr<QTimer>> timers_;
   std::set<QWidget*> images_;
   bool quitRequested_ = false;
