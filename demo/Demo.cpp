@@ -115,6 +115,7 @@ void TForm7::FormCreate() {
   CheckBox3.SetCaption("Показать линии");
   CheckBox4.SetCaption("Включить управление демонстрацией");
   BitBtn1.SetCaption("Начать демонстрацию");
+  BitBtn1.SetDefault(true);
 
   LabeledEdit13.SetText("Презентация");
   LabeledEdit1.SetText("1000");

@@ -138,12 +138,17 @@ class Button : public Control {
   void SetModalResult(ModalResult r) { modalResult_ = r; }
   // What a press of the button does: OnClick, then its modal result.
   void Click();
+  // The window's action button: Enter presses it wherever the keyboard is in its
+  // window, except on a button or in a list, which have their own use for Enter.
+  bool Default() const { return default_; }
+  void SetDefault(bool v) { default_ = v; }
 
   std::function<void()> OnClick;
 
  private:
   std::string caption_;
   ModalResult modalResult_ = mrNone;
+  bool default_ = false;
 };
 
 class CheckBox : public Control {

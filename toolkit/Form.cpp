@@ -114,6 +114,14 @@ void Form::Close() {
 
 void Form::UnusedKey(int key) {
   if (key == VK_ESCAPE && modal_ && visible_ && modalResult_ == mrNone) Close();
+  if (key != VK_RETURN || !visible_ || (modal_ && modalResult_ != mrNone)) return;
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (button && button->Default() && button->Visible() && button->Enabled()) {
+      button->Click();
+      return;
+    }
+  }
 }
 
 bool Form::Active() const { return CurrentHost().IsActiveWindow(*this); }

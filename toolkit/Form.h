@@ -90,7 +90,8 @@ class Form {
   void Close();
 
   // A key that the focused control left unused. Esc in a modal window does what
-  // its close box does, unless a handler of the key has closed the window already.
+  // its close box does, unless a handler of the key has closed the window already;
+  // Enter presses the default button while it is shown and enabled.
   void UnusedKey(int key);
 
   // Whether this is the window the user works in.

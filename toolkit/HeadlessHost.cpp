@@ -149,8 +149,11 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
-  // No control uses Esc.
-  if (key == VK_ESCAPE) {
+  // No control uses Esc. A button and a list keep Enter for themselves; elsewhere it
+  // goes to the window.
+  const Control* focused = focused_ && focused_->Owner() == &form ? focused_ : nullptr;
+  const bool enterUsed = dynamic_cast<const Button*>(focused) || dynamic_cast<const ListBox*>(focused);
+  if (key == VK_ESCAPE || (key == VK_RETURN && !enterUsed)) {
     Dispatch([&] { form.UnusedKey(key); });
     return;
   }
@@ -330,7 +333,7 @@ void HeadlessHost::ShowMessage(const std::string& text, const std::string& title
 
 bool HeadlessHost::AskYesNo(const std::string& text, const std::string&) {
   questions_.push_back(text);
-  return AnswerQuestion && AnswerQuestion(text);
+  return !AnswerQuestion || AnswerQuestion(text);
 }
 
 bool HeadlessHost::ExecuteFileDialog(FileDialog& dialog) {

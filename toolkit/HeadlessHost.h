@@ -59,7 +59,8 @@ class HeadlessHost : public Host {
   void ClearMessages() { messages_.clear(); }
 
   // What the user answers to a question with "Да" and "Нет": true for "Да". Without
-  // an answer the user presses Enter on "Нет".
+  // an answer the user clicks "Да", so that a test that wants no question answers as
+  // the program's saving did before it asked.
   std::function<bool(const std::string& text)> AnswerQuestion;
   // The questions asked so far: their texts, in order.
   const std::vector<std::string>& Questions() const { return questions_; }
@@ -88,7 +89,8 @@ class HeadlessHost : public Host {
   void Backspace(Edit& edit);
   // A key pressed in the window, to the focused control; key preview first. A
   // focused list moves its selection on the arrow keys, Home, End, Page Up and
-  // Page Down, and a move runs its OnClick.
+  // Page Down, and a move runs its OnClick. Enter on a button or in a list goes
+  // no further; elsewhere it presses the default button.
   void PressKey(Form& form, int key);
   // Focuses the list, as the Tab key would, and presses the key in it.
   void PressKey(ListBox& list, int key);

@@ -282,6 +282,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void HandlerEnded() override;
 
   void BuildMenu();
+  void SetAccessKeys();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.

@@ -122,8 +122,9 @@ void TForm1::SaveDialog1CanClose(bool& canClose) {
 
 bool TForm1::MayReplace(std::initializer_list<std::string> paths) {
   for (const std::string& path : paths) {
+    // A folder of that name is no file to replace: writing there fails and says why.
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) continue;
+    if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) continue;
     return tk::AskYesNo(ReplaceQuestion(std::filesystem::path(path).filename().string()));
   }
   return true;

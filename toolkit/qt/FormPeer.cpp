@@ -25,7 +25,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKey(*event);
-  if (key == 0 || event->modifiers() != Qt::NoModifier || !onUnusedKey) {
+  // The Enter of the number block is Enter too.
+  const Qt::KeyboardModifiers modifiers =
+      key == VK_RETURN ? event->modifiers() & ~Qt::KeypadModifier : event->modifiers();
+  if (key == 0 || modifiers != Qt::NoModifier || !onUnusedKey) {
     QWidget::keyPressEvent(event);
     return;
   }

@@ -75,6 +75,7 @@ class QtHost : public Host {
   void FocusControl(Control& control) override;
 
  private:
+  class ReturnFocus;
   QtFormPeer& PeerOf(Form& form);
 
   QtFontEngine fonts_;
