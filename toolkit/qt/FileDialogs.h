@@ -14,6 +14,9 @@ namespace tk::qt {
 // every file, as it does on Windows.
 QStringList NameFilters(const std::string& filter);
 
+// A file size as the file dialogs show it: "512 байт", "1,5 КБ", "12 МБ".
+QString RussianDataSize(qint64 bytes);
+
 // Runs an open or save dialog (Qt's own, not the desktop's). A confirmed name sets
 // FileName to the full path and runs OnCanClose; a refusal keeps the dialog open.
 // The open dialog takes names of files that do not exist; the save dialog does
