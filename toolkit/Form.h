@@ -57,7 +57,9 @@ class Form {
   void SetBorderIcons(BorderIcons icons);
   FormPosition Position() const { return position_; }
   void SetPosition(FormPosition p);
-  // Full screen: the window covers the whole screen.
+  // Full screen: the window covers the whole screen (Host::WholeScreen); its client
+  // area keeps its corner at the work area's, and controls placed beside the work area
+  // stand on the rest of the screen.
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool v);
   Color BackgroundColor() const { return background_; }

@@ -35,6 +35,10 @@ class HeadlessHost : public Host {
   ScreenArea WorkArea() const { return tk::WorkArea(screen_); }
   int ScreenWidth() const override { return WorkArea().width; }
   int ScreenHeight() const override { return WorkArea().height; }
+  ScreenArea WholeScreen() const override {
+    const ScreenArea area = WorkArea();
+    return {screen_.left - area.left, screen_.top - area.top, screen_.width, screen_.height};
+  }
 
   // What the user does while a modal window of this name is shown. Without an
   // answer, or when the answer leaves no modal result, the window is closed by its

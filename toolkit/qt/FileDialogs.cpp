@@ -57,7 +57,8 @@ QStringList NameFilters(const std::string& filter) {
 QString RussianDataSize(qint64 bytes) {
   static constexpr const char* kUnits[] = {"КБ", "МБ", "ГБ", "ТБ", "ПБ", "ЭБ"};
   const QLocale locale;
-  if (bytes < 1024) return locale.toString(bytes) + QStringLiteral(" байт");
+  // Qt's Russian texts name bytes, not their multiples.
+  if (bytes < 1024) return locale.formattedDataSize(bytes);
   double value = static_cast<double>(bytes) / 1024;
   std::size_t unit = 0;
   while (value >= 1024 && unit + 1 < std::size(kUnits)) {

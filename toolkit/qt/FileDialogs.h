@@ -14,7 +14,8 @@ namespace tk::qt {
 // every file, as it does on Windows.
 QStringList NameFilters(const std::string& filter);
 
-// A file size as the file dialogs show it: "512 байт", "1,5 КБ", "12 МБ".
+// A file size as the file dialogs show it: in bytes as Qt's Russian texts write them,
+// then "1,5 КБ", "12 МБ", "3 ГБ".
 QString RussianDataSize(qint64 bytes);
 
 // Runs an open or save dialog (Qt's own, not the desktop's). A confirmed name sets

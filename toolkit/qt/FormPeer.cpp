@@ -36,7 +36,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QtFormPeer::QtFormPeer(Form& form, QtHost& host, bool main)
-    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())),
+    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new ClientWidget(window_.get())),
       main_(main) {
   const QString name = ToQString(form.Name());
   window_->setObjectName(name);
@@ -149,9 +149,9 @@ void QtFormPeer::ApplyGeometry() {
   // the whole widget inside the frame.
   QRect content;
   if (form_.FullScreen()) {
-    // The whole screen, black around the work area, where the window's content stands.
+    // The whole screen, black around the work area; the content covers it all.
     outer = QtHost::Screen();
-    content = area.translated(-outer.topLeft());
+    content = QRect(QPoint(0, 0), outer.size());
   } else {
     const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
     QPoint at = area.topLeft() + QPoint(form_.Left(), form_.Top());
@@ -177,7 +177,9 @@ void QtFormPeer::ApplyGeometry() {
   if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
   const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(),
                           std::max(1, content.height() - menuHeight));
-  if (client_->geometry() != clientPlace) {
+  const QPoint origin = form_.FullScreen() ? area.topLeft() - outer.topLeft() : QPoint(0, 0);
+  if (client_->geometry() != clientPlace || client_->origin != origin) {
+    client_->origin = origin;
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
     for (auto& control : controls_) control->Sync();
@@ -211,11 +213,11 @@ void QtFormPeer::Sync() {
   if (closing_) return;
   const QString caption = ToQString(form_.Caption());
   if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+  // A full-screen window is black around what its controls show.
   QPalette palette = window_->palette();
-  palette.setColor(QPalette::Window, ToQColor(form_.BackgroundColor()));
+  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   client_->setPalette(palette);
   client_->setAutoFillBackground(true);
-  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   window_->setPalette(palette);
   window_->setAutoFillBackground(true);
   ApplyWindowFlags();

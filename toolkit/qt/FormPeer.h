@@ -13,6 +13,15 @@ class QEventLoop;
 namespace tk::qt {
 
 class MenuBarPeer;
+
+// The client area of a window: the controls stand by pixel from its origin, which is
+// its own corner but for a full-screen window, whose client area covers the whole
+// screen with its origin at the work area's corner.
+class ClientWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QPoint origin;
+};
 class QtControlPeer;
 class QtHost;
 
@@ -79,7 +88,7 @@ class QtFormPeer : public QObject, public FormPeer {
   Form& form_;
   QtHost& host_;
   std::unique_ptr<FormWindow> window_;
-  QWidget* client_;
+  ClientWidget* client_;
   std::unique_ptr<MenuBarPeer> menu_;
   std::vector<std::unique_ptr<QtControlPeer>> controls_;
   QEventLoop* modalLoop_ = nullptr;

@@ -213,6 +213,12 @@ int QtHost::ScreenWidth() const { return WorkArea().width(); }
 
 int QtHost::ScreenHeight() const { return WorkArea().height(); }
 
+ScreenArea QtHost::WholeScreen() const {
+  const QRect screen = Screen();
+  const QPoint offset = screen.topLeft() - WorkArea().topLeft();
+  return {offset.x(), offset.y(), screen.width(), screen.height()};
+}
+
 void QtHost::FormCreated(Form& form) { PeerOf(form); }
 
 ModalResult QtHost::RunModal(Form& form) {

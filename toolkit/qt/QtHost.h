@@ -61,6 +61,7 @@ class QtHost : public Host {
   // Host.
   int ScreenWidth() const override;
   int ScreenHeight() const override;
+  ScreenArea WholeScreen() const override;
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
   void EndModal(Form& form) override;
