@@ -139,7 +139,8 @@ class Button : public Control {
   // What a press of the button does: OnClick, then its modal result.
   void Click();
   // The window's action button: Enter presses it wherever the keyboard is in its
-  // window, except on a button or in a list, which have their own use for Enter.
+  // window, except on another button, which Enter presses, and in a list that keeps
+  // Enter (ListBox::KeepsEnter).
   bool Default() const { return default_; }
   void SetDefault(bool v) { default_ = v; }
 
@@ -186,6 +187,10 @@ class ListBox : public Control {
   // never cut short.
   bool HorizontalScrollBar() const { return horizontalScrollBar_; }
   void SetHorizontalScrollBar(bool v);
+  // Enter in the list stays there instead of pressing the window's default button
+  // (a list that is chosen from while the window's work goes on).
+  bool KeepsEnter() const { return keepsEnter_; }
+  void SetKeepsEnter(bool v) { keepsEnter_ = v; }
 
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
@@ -200,6 +205,7 @@ class ListBox : public Control {
   // The list's replacement count when the selection was made.
   unsigned selectedIn_ = 0;
   bool horizontalScrollBar_ = true;
+  bool keepsEnter_ = false;
 };
 
 class ProgressBar : public Control {

@@ -149,10 +149,11 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
-  // No control uses Esc. A button and a list keep Enter for themselves; elsewhere it
-  // goes to the window.
+  // No control uses Esc. A button and a list that keeps Enter use it themselves;
+  // elsewhere it goes to the window.
   const Control* focused = focused_ && focused_->Owner() == &form ? focused_ : nullptr;
-  const bool enterUsed = dynamic_cast<const Button*>(focused) || dynamic_cast<const ListBox*>(focused);
+  const auto* focusedList = dynamic_cast<const ListBox*>(focused);
+  const bool enterUsed = dynamic_cast<const Button*>(focused) || (focusedList && focusedList->KeepsEnter());
   if (key == VK_ESCAPE || (key == VK_RETURN && !enterUsed)) {
     Dispatch([&] { form.UnusedKey(key); });
     return;

@@ -93,8 +93,8 @@ class HeadlessHost : public Host {
   void Backspace(Edit& edit);
   // A key pressed in the window, to the focused control; key preview first. A
   // focused list moves its selection on the arrow keys, Home, End, Page Up and
-  // Page Down, and a move runs its OnClick. Enter on a button or in a list goes
-  // no further; elsewhere it presses the default button.
+  // Page Down, and a move runs its OnClick. Enter on a button or in a list that
+  // keeps it goes no further; elsewhere it presses the default button.
   void PressKey(Form& form, int key);
   // Focuses the list, as the Tab key would, and presses the key in it.
   void PressKey(ListBox& list, int key);

@@ -173,8 +173,8 @@ void ListBoxPeer::MousePress(const QMouseEvent& event) {
 }
 
 void ListBoxPeer::KeyPress(QKeyEvent* event) {
-  // Enter stays in the list: it does not go on to the window's default button.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  // Enter goes on to the window's default button, unless the list keeps it.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && list_.KeepsEnter()) {
     event->accept();
     return;
   }
