@@ -104,7 +104,7 @@ class LocaleFileColumns : public QIdentityProxyModel {
     if (files.isDir(source)) return QStringLiteral("Папка");
     const QString system = files.type(source);
     if (IsRussian(system)) return system;
-    const QString name = files.fileName(source);
+    const QString name = files.fileName(source.siblingAtColumn(0));
     for (const FileKind& kind : kinds_) {
       for (const QString& pattern : kind.patterns) {
         if (pattern == QLatin1String("*")) continue;
