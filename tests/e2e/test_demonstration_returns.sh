@@ -10,10 +10,13 @@ source "$(dirname "$0")/lib.sh"
 runs=${E2E_DEMONSTRATIONS:-100}
 e2e_start_xserver 1024x768
 e2e_start_window_manager || e2e_skip "no window manager (openbox)"
+# A project with a red point at the origin and a blue segment.
 mkdir -p "$E2E_WORK/run/Save"
-e2e_start_program
-main=$(e2e_wait_window '^Orvanta$')
-e2e_demonstration_project "$main"
+printf '%s\r\n' 'Program Orvanta' '' '' 1000 0 0 0 2 '0| X=0| Y=0| Z=0| COL=clred' '1| X=0| Y=150| Z=0| COL=clred' \
+  1 '0| P1=0| P2=1| COL=clblue' true 'Выключить осевые линии' 'Создавать объект компилятивно' false 0 |
+  iconv -f UTF-8 -t CP1251 >"$E2E_WORK/run/Save/turning.txt"
+e2e_start_program "$E2E_WORK/run/Save/turning.txt"
+main=$(e2e_wait_window '^Orvanta - .*turning\.txt$')
 
 title='Демонстрационный режим'
 demo_window() { xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n 1 | grep .; }
