@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/Program.h"
 #include "toolkit/Host.h"
 #include "toolkit/Resources.h"
 #include "toolkit/qt/QtHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 
