@@ -21,7 +21,8 @@ printf '%s\r\n' 'Program Orvanta' '' '' 1000 0 0 0 1 '0| X=0| Y=0| Z=0| COL=clre
 printf 'old picture\n' >"$save/house.png"
 printf 'old model\n' >"$save/house.obj"
 # A model of 3000 bytes: 2,9 КБ.
-for i in $(seq 1 300); do printf 'v %d 0 0 0\n' $((1000 + i)); done | head -c 3000 >"$save/cube.obj"
+for i in $(seq 1 300); do printf 'v %d 0 0 0\n' $((1000 + i)); done >"$save/cube.obj"
+truncate -s 3000 "$save/cube.obj"
 e2e_start_program "$save/house.txt"
 main=$(e2e_wait_window '^Orvanta - .*house\.txt$')
 
