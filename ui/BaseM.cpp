@@ -209,6 +209,7 @@ void TForm1::BuildMenu() {
   N12 = &N9->Add("N12", "О программе...");
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
+  BuildServiceMenu();
   SetAccessKeys();
 }
 
@@ -229,6 +230,10 @@ void TForm1::SetAccessKeys() {
   N80->SetAccessKey("П");  // Правка
   N81->SetAccessKey("О");
   N82->SetAccessKey("П");
+
+  N110->SetAccessKey("р");  // Сервис
+  N111->SetAccessKey("И");
+  N112->SetAccessKey("С");
 
   N8->SetAccessKey("К");  // Компонент
   N14->SetAccessKey("С");
@@ -619,6 +624,7 @@ ObjectImageInput TForm1::RebuildInput() const {
     input.preview.pointUsed = &PointUsed;
     preview_->FillPreview(input.preview);
   }
+  if (children_.measurements) input.marks = children_.measurements->PointMarks();
   return input;
 }
 
@@ -701,7 +707,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
-  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

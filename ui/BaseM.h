@@ -15,6 +15,7 @@
 #include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 #include "ui/common/MainWindowPort.h"
+#include "ui/common/ImageCompanion.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -54,6 +55,8 @@ struct MainWindowChildren {
   tk::Form* groupPlacement = nullptr;     // TForm12
   tk::Form* ungrouping = nullptr;         // TForm13
   TForm14* objScale = nullptr;
+  ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
+  tk::Form* modelInformation = nullptr;    // TForm16
 };
 
 // The main window: the model's lists, the procedure edits, the view settings,
@@ -127,6 +130,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
                *N12 = nullptr;
   // "Правка" with "Отменить" and "Повторить".
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  // "Сервис" with "Измерения..." and "Сведения о модели...".
+  tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -221,6 +226,11 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
+
+  // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
+  // information.
+  void N111Click();  // Измерения...
+  void N112Click();  // Сведения о модели...
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -323,6 +333,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void HandlerEnded() override;
 
   void BuildMenu();
+  void BuildServiceMenu();
   void SetAccessKeys();
   void LayOut();
   void SetStartState();

@@ -60,14 +60,15 @@ close_dialog() {
 keys F10 Left Cyrillic_O
 check_dialog '^Orvanta - О программе\.\.\.$'
 close_dialog 'О программе'
-# Alt alone takes the keyboard to the menu bar.
+# Alt alone takes the keyboard to the menu bar; the arrows go on from its first title.
 keys alt Left Down Return
 check_dialog '^Orvanta - Справка$' yes
 close_dialog 'Orvanta - Справка'
 
-# The point dialog: minimising the main window takes it along, restoring brings both
-# back, and the dialog still works: Enter in its X edit creates the point.
-keys F10 Right Right Cyrillic_es Cyrillic_te
+# The point dialog, by the access keys after Alt: "Компонент", "Создать", "Точку".
+# Minimising the main window takes it along, restoring brings both back, and the
+# dialog still works: Enter in its X edit creates the point.
+keys alt Cyrillic_ka Cyrillic_es Cyrillic_te
 check_dialog '^Orvanta - Новая точка$'
 point=$(e2e_wait_window '^Orvanta - Новая точка$')
 iconic() { property "$1" WM_STATE | grep -q 'window state: Iconic'; }

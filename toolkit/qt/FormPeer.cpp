@@ -286,6 +286,14 @@ void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::NonModal);
 }
 
+void QtFormPeer::ShowModeless() {
+  const bool shown = window_->isVisible();
+  // Belonging to the main window, it stays in front of it, also while the user works
+  // in the main window.
+  Present();
+  if (!shown) FocusFirstControl();
+}
+
 void QtFormPeer::EndModal() {
   if (modalLoop_) modalLoop_->quit();
 }

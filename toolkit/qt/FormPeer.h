@@ -53,6 +53,9 @@ class QtFormPeer : public QObject, public FormPeer {
   void ShowAsMain();
   // Shows the window application-modal until EndModal.
   void RunModal();
+  // Shows the window beside the others, or brings it to the front; it stays in front
+  // of the main window.
+  void ShowModeless();
   void EndModal();
   void Hide();
   // The window's native window has the keyboard. Qt's active widget is not asked:

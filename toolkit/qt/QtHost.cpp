@@ -235,6 +235,15 @@ void QtHost::EndModal(Form& form) {
   if (it != forms_.end()) it->second->EndModal();
 }
 
+void QtHost::ShowModeless(Form& form) {
+  if (!quitRequested_) PeerOf(form).ShowModeless();
+}
+
+void QtHost::HideModeless(Form& form) {
+  auto it = forms_.find(&form);
+  if (it != forms_.end()) it->second->Hide();
+}
+
 void QtHost::Quit() {
   quitRequested_ = true;
   std::vector<QtFormPeer*> peers;
