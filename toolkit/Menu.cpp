@@ -13,6 +13,12 @@ void MenuItem::SetCaption(const std::string& caption) {
   if (peer_) peer_->Sync();
 }
 
+void MenuItem::SetAccessKey(std::string letter) {
+  if (letter == accessKey_) return;
+  accessKey_ = std::move(letter);
+  if (peer_) peer_->Sync();
+}
+
 void MenuItem::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -220,6 +221,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+  // Whether the save dialogs may write the files: none of them exists, or the user
+  // answered "Да" to replacing the first one that does.
+  static bool MayReplace(std::initializer_list<std::string> paths);
 
   // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
   void N65Click();  // Экспорт изображения...
@@ -375,6 +379,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
 
   void BuildMenu();
   void BuildServiceMenu();
+  void SetAccessKeys();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
