@@ -261,6 +261,18 @@ void TForm1::SetAccessKeys() {
   N81->SetAccessKey("О");
   N82->SetAccessKey("П");
 
+  N90->SetAccessKey("В");  // Вид
+  N91->SetAccessKey("П");
+  N92->SetAccessKey("О");
+  N93->SetAccessKey("И");
+  N94->SetAccessKey("к");
+  N95->SetAccessKey("С");
+  N96->SetAccessKey("в");
+  N97->SetAccessKey("б");
+  N98->SetAccessKey("з");
+  N99->SetAccessKey("Г");
+  N100->SetAccessKey("т");
+
   N110->SetAccessKey("р");  // Сервис
   N111->SetAccessKey("И");
   N112->SetAccessKey("С");
