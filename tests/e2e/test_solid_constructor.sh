@@ -22,7 +22,7 @@ xdotool key ctrl+n
 e2e_wait_window '^Orvanta - Noname\.txt$' >/dev/null
 # "Компонент" in the menu bar, then its fourth item "Конструктор", whose first item
 # "Квадрат" the Right key selects; "Куб" is the fifth, after the separator.
-e2e_click $((WIN_X + 133)) $((WIN_Y + 8))
+e2e_click "$(e2e_menu_x Компонент "$WIN_X")" $((WIN_Y + 8))
 e2e_wait_menus 1
 xdotool key Down Down Down Down Right
 e2e_wait_menus 2

@@ -689,34 +689,28 @@ TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
   EXPECT_EQ(dialog.ShowModal(), tk::mrCancel);
 }
 
-// A user moves only a shown window, and it stays where the user put it; a hidden
-// window that the window manager moved (a late answer to leaving full screen) is
-// placed again when it is shown.
-TEST_F(QtHostTest, AWindowShownAgainIsWhereTheUserLeftItNotWhereTheWindowManagerMovedIt) {
+// Every showing of a window starts at the layer's place, wherever the window was
+// moved while it was last shown or while it was hidden (the window manager's late
+// answer to leaving full screen).
+TEST_F(QtHostTest, EveryShowingStartsAtTheLayersPlace) {
   const QPoint centred((1024 - 200) / 2, (768 - 100) / 2);
-  struct Case {
-    const char* what;
-    bool whileShown;
-    QPoint expected;
-  };
-  for (const Case& c : {Case{"moved by the user", true, QPoint(30, 40)},
-                        Case{"moved while hidden", false, centred}}) {
-    SCOPED_TRACE(c.what);
+  for (const bool whileShown : {true, false}) {
+    SCOPED_TRACE(whileShown ? "moved while shown" : "moved while hidden");
     TestDialog dialog;
     host.FormCreated(dialog);
     OnModal<QWidget>([&](QWidget* modal) {
-      if (c.whileShown) modal->move(30, 40);
+      if (whileShown) modal->move(30, 40);
       modal->close();
     });
     dialog.ShowModal();
-    if (!c.whileShown) host.Window(dialog)->move(30, 40);
+    if (!whileShown) host.Window(dialog)->move(30, 40);
     QPoint shownAt;
     OnModal<QWidget>([&](QWidget* modal) {
       shownAt = modal->pos();
       modal->close();
     });
     dialog.ShowModal();
-    EXPECT_EQ(shownAt, c.expected);
+    EXPECT_EQ(shownAt, centred);
   }
 }
 

@@ -14,6 +14,15 @@ namespace tk::qt {
 
 class FrameWatch;
 class MenuBarPeer;
+
+// The client area of a window: the controls stand by pixel from its origin, which is
+// its own corner but for a full-screen window, whose client area covers the whole
+// screen with its origin at the work area's corner.
+class ClientWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QPoint origin;
+};
 class QtControlPeer;
 class QtHost;
 
@@ -45,6 +54,9 @@ class QtFormPeer : public QObject, public FormPeer {
   void ShowAsMain();
   // Shows the window application-modal until EndModal.
   void RunModal();
+  // Shows the window beside the others, or brings it to the front; it stays in front
+  // of the main window.
+  void ShowModeless();
   void EndModal();
   void Hide();
   // The window's native window has the keyboard. Qt's active widget is not asked:
@@ -73,12 +85,14 @@ class QtFormPeer : public QObject, public FormPeer {
   void FocusFirstControl();
   // Key preview watches the native window, which has each key before any widget.
   void WatchKeys();
+  void BelongToMainWindow();
+  void ApplyWindowType();
   void PreviewKey(const QKeyEvent& event);
 
   Form& form_;
   QtHost& host_;
   std::unique_ptr<FormWindow> window_;
-  QWidget* client_;
+  ClientWidget* client_;
   std::unique_ptr<MenuBarPeer> menu_;
   std::vector<std::unique_ptr<QtControlPeer>> controls_;
   QEventLoop* modalLoop_ = nullptr;
@@ -87,10 +101,8 @@ class QtFormPeer : public QObject, public FormPeer {
   bool formAlive_ = true;
   bool closing_ = false;
   // The geometry last taken from the layer, so that a window the user moved
-  // stays where it is until the program places it again; where the window was
-  // when it was last hidden.
+  // stays where it is until the program places it again.
   QRect placed_;
-  QRect hiddenAt_;
   // The window manager's frame around the widget, and what tells when it says another.
   QMargins frame_;
   std::unique_ptr<FrameWatch> frameWatch_;

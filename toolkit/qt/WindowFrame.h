@@ -53,4 +53,10 @@ class FrameWatch : public QAbstractNativeEventFilter {
 };
 std::unique_ptr<FrameWatch> WatchFrame(QWidget& window, std::function<void()> said);
 
+// Whether the window manager offers to minimise (and maximise) a dialog that is not
+// shown, from its next showing on. Most window managers read the window's Motif
+// hints; openbox offers minimising every window but those that say they are tool
+// bars, so a dialog that offers none says so first, and is a dialog after that.
+void OfferMinimising(QWidget& dialog, bool offered);
+
 }  // namespace tk::qt
