@@ -52,6 +52,7 @@ check_dialog() {
   grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || e2e_fail "$title has no close box: $actions"
 }
 close_dialog() {
+  e2e_wait_keyboard "$(e2e_wait_window "$1")"
   xdotool key Escape
   e2e_wait 10 gone "$1" || e2e_fail "Esc did not close $1"
 }
