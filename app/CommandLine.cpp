@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "project/WholeFile.h"
+
 namespace {
 
 void PrintUsage(std::ostream& out) {
@@ -22,6 +24,7 @@ int UsageError(const std::string& message) {
 }
 
 int RunCommandLine(int argc, char* argv[]) {
+  FailWritesAtTheFileSizeLimit();
   if (argc < 2) return RunWindow(argc, argv, "");
   const std::string first = argv[1];
   if (first == "--help" || first == "-h") {

@@ -10,6 +10,7 @@
 #include "app/HeadlessProgram.h"
 #include "model/Model.h"
 #include "project/ObjFile.h"
+#include "project/SubProjectFile.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
@@ -37,6 +38,9 @@ int RunImport(const std::vector<std::string>& args) {
       break;
     case ObjReadResult::Status::Missing:
       HeadlessProgram::Say(arg.input, kFileMissing);
+      return kExitFailure;
+    case ObjReadResult::Status::NotAFile:
+      HeadlessProgram::Say(arg.input, kProjectFileRefused);
       return kExitFailure;
     case ObjReadResult::Status::Failed:
       HeadlessProgram::Say({}, CannotReadMessage(arg.input, file.reason));

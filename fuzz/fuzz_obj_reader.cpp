@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ObjModel again;
     const ObjProblem reread = ParseObj(FormatObj(objects, "m.mtl"), kFullRoom, kFullRoom, again);
     FUZZ_CHECK(reread.error == ObjError::None, "the written model is refused at line %d", reread.line);
-    const std::vector<int> againColors = MaterialColors(again, ParseMtl(FormatMtl(objects)));
+    const std::vector<int> againColors = MaterialColors(again, ParseMtl(FormatMtl()));
     FUZZ_CHECK(again.vertices.size() == model.vertices.size() && again.segments.size() == model.segments.size(),
                "%zu vertices and %zu segments read back as %zu and %zu", model.vertices.size(), model.segments.size(),
                again.vertices.size(), again.segments.size());

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -13,7 +14,7 @@
 #include "model/Colors.h"
 #include "model/IntConv.h"
 #include "model/Model.h"
-#include "project/WholeFile.h"
+#include "project/FileReading.h"
 
 namespace {
 
@@ -385,23 +386,28 @@ int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& material
 
 ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegments) {
   ObjReadResult result;
-  const FileReadResult file = ReadWholeFile(path, kObjFileLimit);
+  std::string bytes;
+  const FileRead file = ReadFileBytes(path, kObjFileLimit, bytes);
   switch (file.status) {
-    case FileReadResult::Status::Ok:
+    case FileReadStatus::Ok:
       break;
-    case FileReadResult::Status::Missing:
+    case FileReadStatus::Missing:
       result.status = ObjReadResult::Status::Missing;
       return result;
-    case FileReadResult::Status::TooLarge:
+    case FileReadStatus::NotAFile:
+    case FileReadStatus::NotAProject:
+      result.status = ObjReadResult::Status::NotAFile;
+      return result;
+    case FileReadStatus::TooLarge:
       result.status = ObjReadResult::Status::Refused;
       result.problem.error = ObjError::TooLarge;
       return result;
-    case FileReadResult::Status::Failed:
+    case FileReadStatus::Failed:
       result.status = ObjReadResult::Status::Failed;
-      result.reason = file.reason;
+      result.reason = std::strerror(file.error);
       return result;
   }
-  result.problem = ParseObj(file.bytes, roomPoints, roomSegments, result.model);
+  result.problem = ParseObj(bytes, roomPoints, roomSegments, result.model);
   if (result.problem.error != ObjError::None) {
     result.status = ObjReadResult::Status::Refused;
     return result;
@@ -418,10 +424,9 @@ ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegme
   for (const std::filesystem::path& name : names) {
     if (name.empty()) continue;
     const std::string libraryPath = (objPath.parent_path() / name).string();
-    const FileReadResult library = ReadWholeFile(libraryPath, kObjFileLimit);
-    if (library.status != FileReadResult::Status::Ok) continue;
+    if (ReadFileBytes(libraryPath, kObjFileLimit, bytes).status != FileReadStatus::Ok) continue;
     result.libraryPaths.push_back(libraryPath);
-    std::vector<MtlMaterial> read = ParseMtl(library.bytes);
+    std::vector<MtlMaterial> read = ParseMtl(bytes);
     materials.insert(materials.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   }
   result.materialColors = MaterialColors(result.model, materials);
@@ -525,20 +530,17 @@ std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view li
   return out;
 }
 
-std::string FormatMtl(const std::vector<ObjObject>& objects) {
-  std::array<bool, kColorCount> used{};
-  for (const ObjObject& object : objects) {
-    for (const ObjObject::Vertex& vertex : object.vertices) used[static_cast<std::size_t>(vertex.color)] = true;
-    for (const ObjObject::Segment& segment : object.segments) used[static_cast<std::size_t>(segment.color)] = true;
-  }
-  std::string out = "# Orvanta\n";
-  for (int color = 0; color < kColorCount; ++color) {
-    if (!used[static_cast<std::size_t>(color)]) continue;
-    out += "newmtl ";
-    out += ColorNameAt(color);
-    out += "\nKd";
-    AppendRgb(out, color);
-    out += '\n';
-  }
-  return out;
+const std::string& FormatMtl() {
+  static const std::string library = [] {
+    std::string out = "# Orvanta\n";
+    for (int color = 0; color < kColorCount; ++color) {
+      out += "newmtl ";
+      out += ColorNameAt(color);
+      out += "\nKd";
+      AppendRgb(out, color);
+      out += '\n';
+    }
+    return out;
+  }();
+  return library;
 }

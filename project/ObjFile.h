@@ -92,7 +92,8 @@ int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& material
 struct ObjReadResult {
   enum class Status {
     Ok,
-    Missing,  // no regular file of that name
+    Missing,   // no file of that name
+    NotAFile,  // a folder, a pipe, a device
     Failed,   // the system refused to read it; see `reason`
     Refused,  // see `problem`
   };
@@ -140,5 +141,7 @@ struct ObjObject {
 // vertex, a "p" for every vertex that ends no segment and an "l a b" for every
 // segment, each run of one colour after a "usemtl" with the colour name.
 std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view libraryName);
-// The .mtl text: a material named after each colour the objects use, with its Kd.
-std::string FormatMtl(const std::vector<ObjObject>& objects);
+// The .mtl text: a material named after each of the colour names, with its Kd. It
+// is the same for every model, so that an OBJ file of ours finds every material it
+// names in any .mtl file of ours, whichever of the two was written last.
+const std::string& FormatMtl();

@@ -37,10 +37,13 @@ class TempDir {
 };
 
 // The file size limit of the process stands for a full disk: a write stops halfway.
+// The limit's signal is ignored, as the program ignores it, unless the test leaves it
+// to the program (Signal::Default: it would end a program that does not).
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  enum class Signal { Ignored, Default };
+  explicit FileSizeLimit(rlim_t bytes, Signal signal = Signal::Ignored) {
+    oldHandler_ = std::signal(SIGXFSZ, signal == Signal::Ignored ? SIG_IGN : SIG_DFL);
     getrlimit(RLIMIT_FSIZE, &old_);
     rlimit limit = old_;
     limit.rlim_cur = bytes;

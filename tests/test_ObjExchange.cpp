@@ -156,9 +156,7 @@ TEST_F(ObjExchangeTest, ExportedModelHoldsThePointsInUseAndTheSubProjectsAsPlace
             "o cube.txt\nv 1 2 3 1 0 0\nv -4 5 6 1 0 0\nv 0 0 0 0 0.501961 0.501961\n"
             "usemtl clteal\np 3\nusemtl cllime\nl 1 2\nusemtl clnavy\nl 2 1\n"
             "o house.txt\nv 100 10 0 0 0 1\nusemtl clblue\np 4\n");
-  EXPECT_EQ(ReadBytes(dir.File("model.mtl")),
-            "# Orvanta\nnewmtl clnavy\nKd 0 0 0.501961\nnewmtl clteal\nKd 0 0.501961 0.501961\n"
-            "newmtl clred\nKd 1 0 0\nnewmtl cllime\nKd 0 1 0\nnewmtl clblue\nKd 0 0 1\n");
+  EXPECT_EQ(ReadBytes(dir.File("model.mtl")), FormatMtl());
 }
 
 TEST_F(ObjExchangeTest, ExportedAndImportedAgainTheModelIsTheSame) {

@@ -261,20 +261,50 @@ TEST(ObjWriter, WritesEachObjectWithItsColours) {
             "v 0.5 1e-07 -3.25 1 1 1\n"
             "v 1 2 3 1 1 1\n"
             "l 4 5\n");
-  EXPECT_EQ(FormatMtl(TwoObjects()),
+}
+
+// Every colour name, whatever the model: an OBJ file of ours never names a material
+// that a .mtl file of ours lacks, whichever of the two was written last.
+TEST(ObjWriter, TheMaterialsAreEveryColourNameForEveryModel) {
+  EXPECT_EQ(FormatMtl(),
             "# Orvanta\n"
+            "newmtl clblack\nKd 0 0 0\n"
+            "newmtl clmaroon\nKd 0.501961 0 0\n"
+            "newmtl clgreen\nKd 0 0.501961 0\n"
+            "newmtl clolive\nKd 0.501961 0.501961 0\n"
+            "newmtl clnavy\nKd 0 0 0.501961\n"
+            "newmtl clpurple\nKd 0.501961 0 0.501961\n"
+            "newmtl clteal\nKd 0 0.501961 0.501961\n"
+            "newmtl clgray\nKd 0.501961 0.501961 0.501961\n"
+            "newmtl clsilver\nKd 0.752941 0.752941 0.752941\n"
             "newmtl clred\nKd 1 0 0\n"
             "newmtl cllime\nKd 0 1 0\n"
+            "newmtl clyellow\nKd 1 1 0\n"
             "newmtl clblue\nKd 0 0 1\n"
+            "newmtl clfuchsia\nKd 1 0 1\n"
+            "newmtl claqua\nKd 0 1 1\n"
             "newmtl clwhite\nKd 1 1 1\n"
+            "newmtl clmoneygreen\nKd 0.752941 0.862745 0.752941\n"
+            "newmtl clskyblue\nKd 0.65098 0.792157 0.941176\n"
+            "newmtl clcream\nKd 1 0.984314 0.941176\n"
             "newmtl clmedgray\nKd 0.627451 0.627451 0.643137\n");
+  // Each Kd gives its colour back, also to a reader that goes by the Kd alone.
+  std::vector<MtlMaterial> materials = ParseMtl(FormatMtl());
+  ObjModel model;
+  std::vector<int> colors;
+  for (MtlMaterial& material : materials) {
+    material.name += " of another program";
+    model.materials.push_back(material.name);
+    colors.push_back(static_cast<int>(colors.size()));
+  }
+  EXPECT_EQ(MaterialColors(model, materials), colors);
 }
 
 TEST(ObjWriter, WhatIsWrittenReadsBackAsTheSamePointsAndSegments) {
   TempDir dir;
   const std::vector<ObjObject> objects = TwoObjects();
   WriteBytes(dir.File("cube.obj"), FormatObj(objects, "cube.mtl"));
-  WriteBytes(dir.File("cube.mtl"), FormatMtl(objects));
+  WriteBytes(dir.File("cube.mtl"), FormatMtl());
   const ObjReadResult file = ReadObjFile(dir.File("cube.obj"), kNumberCount, kNumberCount);
   ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
   std::vector<int> colors;

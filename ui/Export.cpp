@@ -105,7 +105,9 @@ bool TForm1::ExportObj(const std::string& path) {
   const std::vector<ObjObject> objects = ModelObjects(PointList, LineList, GroupList, ProjectFileName(),
                                                       [this](const std::string& text) { SetStatusText(text); });
   const std::string obj = FormatObj(objects, std::filesystem::path(library).filename().string());
-  const std::string mtl = FormatMtl(objects);
-  const std::array<FileContent, 2> files = {{{path, obj}, {library, mtl}}};
+  const std::string& mtl = FormatMtl();
+  // The materials first: they are the same for every model, so that an OBJ file never
+  // stands beside a .mtl file that lacks its materials.
+  const std::array<FileContent, 2> files = {{{library, mtl}, {path, obj}}};
   return !SaveFailed(WriteWholeFiles(files));
 }

@@ -6,6 +6,7 @@
 #include "constructor/Generation.h"
 #include "model/Colors.h"
 #include "project/ObjFile.h"
+#include "project/SubProjectFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
@@ -57,6 +58,9 @@ void TForm1::OpenDialog3CanClose(bool& canClose) {
       break;
     case ObjReadResult::Status::Missing:
       SetStatusText(kFileMissing);
+      return;
+    case ObjReadResult::Status::NotAFile:
+      SetStatusText(kProjectFileRefused);
       return;
     case ObjReadResult::Status::Failed:
       tk::ShowMessage(CannotReadMessage(OpenDialog3.FileName, file.reason), tk::MessageIcon::Error);

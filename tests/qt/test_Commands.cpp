@@ -1,6 +1,7 @@
 // The commands of the command line, run in-process as `orvanta ARGS` runs them:
 // what they write, what they say on standard error and how they end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <cstdio>
@@ -225,6 +226,75 @@ TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
   outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project});
   EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
   EXPECT_NE(ReadBytes(project).find("\r\n2| X=2| Y=2| Z=0| COL=clred\r\n"), std::string::npos);
+}
+
+// Names that are no UTF-8 are written as given: never another file, such as one with
+// U+FFFD in place of the bytes, which the import must not overwrite either.
+TEST_F(CommandsTest, OutputNamesAreTheSystemsBytes) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  WriteBytes(dir.File("a\xEF\xBF\xBD.txt"), "unrelated");
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> written;
+  } cases[] = {
+      {{"render", dir.File("p.txt"), "-o", dir.File("a\xFF.png")}, {"a\xFF.png"}},
+      {{"render", dir.File("p.txt"), "-o", dir.File("a\xFF.svg")}, {"a\xFF.svg"}},
+      {{"export", dir.File("p.txt"), "-o", dir.File("a\xFF.obj")}, {"a\xFF.obj", "a\xFF.mtl"}},
+      {{"import", dir.File("square.obj"), "-o", dir.File("a\xFF.txt")}, {"a\xFF.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.written[0]);
+    const Outcome outcome = Orvanta(c.args);
+    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    for (const std::string& name : c.written) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+  }
+  EXPECT_EQ(ReadBytes(dir.File("a\xEF\xBF\xBD.txt")), "unrelated");
+  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 1 + 5);
+}
+
+// A file size limit fails the write as a full disk does: the command says so and
+// ends with status 1, instead of being ended by the limit's signal.
+TEST_F(CommandsTest, AFileSizeLimitIsSaidLikeAFullDisk) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string written;
+  } cases[] = {
+      {{"render", dir.File("p.txt"), "-o", dir.File("out.png")}, dir.File("out.png")},
+      {{"render", dir.File("p.txt"), "-o", dir.File("out.svg")}, dir.File("out.svg")},
+      {{"export", dir.File("p.txt"), "-o", dir.File("out.obj")}, dir.File("out.obj")},
+      {{"import", dir.File("square.obj"), "-o", dir.File("out.txt"), "--force"}, dir.File("out.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.written);
+    WriteBytes(c.written, "old");
+    Outcome outcome;
+    {
+      const FileSizeLimit limit(100, FileSizeLimit::Signal::Default);
+      outcome = Orvanta(c.args);
+    }
+    EXPECT_EQ(outcome.status, kExitFailure);
+    EXPECT_NE(outcome.err.find("Не удалось сохранить файл "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(": File too large\n"), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadBytes(c.written), "old");
+  }
+  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 4);
+}
+
+// A folder, a pipe or a device is there, but is no file to read: message 20, as
+// for a file that is not a project, never the message of a missing file.
+TEST_F(CommandsTest, AFolderAPipeOrADeviceIsNoFileToRead) {
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path() / "folder.obj");
+  for (const std::string& input : {dir.File("folder.obj"), dir.File("pipe"), std::string("/dev/zero")}) {
+    for (const char* command : {"render", "import"}) {
+      SCOPED_TRACE(std::string(command) + " " + input);
+      const Outcome outcome =
+          Orvanta({command, input, "-o", dir.File(std::string(command) == "render" ? "out.png" : "out.txt")});
+      EXPECT_EQ(outcome.status, kExitFailure);
+      EXPECT_EQ(outcome.err, "orvanta: " + input + ": Ошибка20: загрузка файла невозможна\n");
+    }
+  }
 }
 
 TEST_F(CommandsTest, HelpListsTheCommands) {
