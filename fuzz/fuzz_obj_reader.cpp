@@ -11,6 +11,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "model/Colors.h"
 #include "project/ObjFile.h"
+#include "ui/FileMessages.h"
 
 namespace {
 

@@ -287,30 +287,6 @@ void AppendName(std::string& out, std::string_view name) {
 
 }  // namespace
 
-std::string ObjProblemMessage(const ObjProblem& problem) {
-  std::string message = "Импорт из OBJ невозможен: ";
-  if (problem.error == ObjError::TooLarge) return message + "файл больше 256 МиБ.";
-  if (problem.line > 0) message += "строка " + std::to_string(problem.line) + ": ";
-  switch (problem.error) {
-    case ObjError::BadNumber:
-      return message + "неверная запись числа \"" + problem.token + "\".";
-    case ObjError::BadVertex:
-      return message + "у вершины должно быть три координаты (и, возможно, w или цвет r g b).";
-    case ObjError::BadIndex:
-      return message + "номер вершины \"" + problem.token + "\" равен нулю или не указывает на прочитанную вершину.";
-    case ObjError::TooManyPoints:
-      return message + kTooManyPoints + ".";
-    case ObjError::TooManyLines:
-      return message + kTooManyLines + ".";
-    case ObjError::OutOfRange:
-      return message + "координата, умноженная на масштаб, выходит за пределы целых чисел.";
-    case ObjError::None:
-    case ObjError::TooLarge:
-      break;
-  }
-  return message;
-}
-
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into) {
   // A byte order mark may begin a UTF-8 text.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);

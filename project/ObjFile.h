@@ -55,9 +55,6 @@ struct ObjProblem {
   std::string token;  // the text at fault
 };
 
-// The message box text for a refused file.
-std::string ObjProblemMessage(const ObjProblem& problem);
-
 // Reads "v" (x y z, with an optional w or "r g b" after them), "l" (a polyline: each
 // consecutive pair is a segment), "f" (every edge of the polygon, in the forms v,
 // v/vt, v//vn and v/vt/vn), "p", "usemtl" and "mtllib"; other statements are passed

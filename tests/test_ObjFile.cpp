@@ -11,6 +11,7 @@
 #include "model/Colors.h"
 #include "model/Model.h"
 #include "project/ObjFile.h"
+#include "ui/FileMessages.h"
 #include "tests/ProjectFileTestSupport.h"
 
 namespace {

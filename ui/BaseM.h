@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "geometry/FileFormats.h"
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/ModelHistory.h"
@@ -12,6 +13,8 @@
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
+
+struct FileReport;
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -174,14 +177,16 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void SaveDialog2CanClose(bool& canClose);
   void SaveDialog3CanClose(bool& canClose);
   void OpenDialog3CanClose(bool& canClose);
-  // Writes the picture DrawPicture draws, whole or not at all: an SVG document for a
-  // name ending in ".svg", else a PNG file. False, with a message box, when nothing
-  // was written.
-  bool ExportPicture(const std::string& path);
-  // Writes the model and the sub-projects the picture shows as an OBJ file, and the
-  // .mtl file of its colours beside it (the name's ".obj" replaced by ".mtl"); both
-  // whole or neither. False, with a message box, when nothing was written.
-  bool ExportObj(const std::string& path);
+  // Writes the picture (PNG, SVG) or the model with the sub-projects the picture
+  // shows (OBJ, with its .mtl file beside it) through the table of formats, whole or
+  // not at all. False, with the reason said, when nothing was written.
+  bool Export(FileFormat format, const std::string& path);
+  // What the exports are made of: the open project's model and view, without the
+  // marking of a selected point or segment and without a dialog's preview, at the
+  // image's size; drawing messages go to the status line.
+  ExportSource PictureSource();
+  // Shows what a file command says, on the status line or in a message box.
+  void ShowFileReport(const FileReport& report);
   // Appends the points and segments of a file read by ReadObjFile, its coordinates
   // times the scale, as the constructors append theirs: one action, or nothing at
   // all with a message box when the file cannot be taken.
@@ -230,13 +235,6 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // What a rebuild of the image reads from the window: the picture's input with the
   // marks of the selected point and segment and the open dialog's preview.
   ObjectImageInput RebuildInput() const;
-  // The picture of the open project as RebuildObject draws it, but without the marking
-  // of a selected point or segment and without a dialog's preview, drawn on `picture`
-  // at the image's size; the image itself stays as it is. False, with the reason in the
-  // status line, when nothing could be drawn.
-  bool DrawPicture(tk::Bitmap& picture);
-  // The same picture as an SVG document of the image's size.
-  bool DrawPictureSvg(std::string& svg);
   // ProjectSaved false and "Сохранить" enabled, always together.
   void MarkChanged();
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }

@@ -142,10 +142,10 @@ TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
     int status;
     std::string said;  // a part of what is said on standard error
   } cases[] = {
-      {{"render"}, kExitUsage, "give one file to read"},
-      {{"render", dir.File("p.txt")}, kExitUsage, "give the file to write with -o"},
-      {{"render", dir.File("p.txt"), "-o", dir.File("p.bmp")}, kExitUsage, "a .png or a .svg"},
-      {{"render", dir.File("p.txt"), "-o", out, "--force"}, kExitUsage, "unknown option --force"},
+      {{"render"}, kExitUsage, "укажите один файл для чтения"},
+      {{"render", dir.File("p.txt")}, kExitUsage, "укажите после -o файл для записи"},
+      {{"render", dir.File("p.txt"), "-o", dir.File("p.bmp")}, kExitUsage, "в файл .png или .svg"},
+      {{"render", dir.File("p.txt"), "-o", out, "--force"}, kExitUsage, "неизвестный параметр --force"},
       {{"render", dir.File("none.txt"), "-o", out}, kExitFailure,
        "orvanta: " + dir.File("none.txt") + ": Ошибка21: указанный файл несуществует\n"},
       {{"render", dir.File("header.txt"), "-o", out}, kExitFailure, "Ошибка20: загрузка файла невозможна\n"},
@@ -155,15 +155,15 @@ TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
       {{"render", dir.File("item.txt"), "-o", out}, kExitFailure, "'1a' is not a valid integer value.\n"},
       {{"render", dir.File("p.txt"), "-o", dir.File("no/folder/out.png")}, kExitFailure,
        "orvanta: Не удалось сохранить файл " + dir.File("no/folder/out.png") + ": "},
-      {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "is read by the project"},
+      {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "читается проектом; укажите другой файл для записи"},
       {{"render", dir.File("p.txt"), "-o", dir.File("house.png")}, kExitSuccess, ""},
-      {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "a .obj file"},
+      {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "в файл .obj"},
       {{"export", dir.File("header.txt"), "-o", dir.File("m.obj")}, kExitFailure, "Ошибка20"},
       {{"import", dir.File("bad.obj"), "-o", dir.File("bad.txt")}, kExitFailure,
        "orvanta: " + dir.File("bad.obj") + ": Импорт из OBJ невозможен: строка 4: номер вершины \"3\""},
       {{"import", dir.File("none.obj"), "-o", dir.File("x.txt")}, kExitFailure, "Ошибка21: указанный файл несуществует"},
-      {{"import", dir.File("square.obj"), "-o", dir.File("x.txt"), "--scale", "-1"}, kExitUsage, "--scale needs a positive number"},
-      {{"import", dir.File("square.obj"), "-o", dir.File("square.obj"), "--force"}, kExitUsage, "OBJ file"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("x.txt"), "--scale", "-1"}, kExitUsage, "--scale: нужно положительное число"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("square.obj"), "--force"}, kExitUsage, "поверх файла OBJ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
@@ -233,6 +233,8 @@ TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
 TEST_F(CommandsTest, OutputNamesAreTheSystemsBytes) {
   WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
   WriteBytes(dir.File("a\xEF\xBF\xBD.txt"), "unrelated");
+  WriteBytes(dir.File("-p.txt"), ReadBytes(dir.File("p.txt")));
+  const CurrentFolder here(dir.Path());
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> written;
@@ -241,6 +243,8 @@ TEST_F(CommandsTest, OutputNamesAreTheSystemsBytes) {
       {{"render", dir.File("p.txt"), "-o", dir.File("a\xFF.svg")}, {"a\xFF.svg"}},
       {{"export", dir.File("p.txt"), "-o", dir.File("a\xFF.obj")}, {"a\xFF.obj", "a\xFF.mtl"}},
       {{"import", dir.File("square.obj"), "-o", dir.File("a\xFF.txt")}, {"a\xFF.txt"}},
+      // A name that begins with a dash comes after "--".
+      {{"render", "-o", "-b\xFF.png", "--", "-p.txt"}, {"-b\xFF.png"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.written[0]);
@@ -249,7 +253,7 @@ TEST_F(CommandsTest, OutputNamesAreTheSystemsBytes) {
     for (const std::string& name : c.written) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
   }
   EXPECT_EQ(ReadBytes(dir.File("a\xEF\xBF\xBD.txt")), "unrelated");
-  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 1 + 5);
+  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 1 + 1 + 6);
 }
 
 // A file size limit fails the write as a full disk does: the command says so and
@@ -297,12 +301,69 @@ TEST_F(CommandsTest, AFolderAPipeOrADeviceIsNoFileToRead) {
   }
 }
 
-TEST_F(CommandsTest, HelpListsTheCommands) {
+TEST_F(CommandsTest, HelpListsTheCommandsAndEachCommandsHelpItsOptions) {
   const Outcome outcome = Orvanta({"--help"});
   EXPECT_EQ(outcome.status, kExitSuccess);
-  for (const char* line : {"orvanta render FILE -o OUT.png|OUT.svg", "orvanta export FILE -o OUT.obj",
-                           "orvanta import IN.obj -o FILE [--scale S] [--force]"})
+  EXPECT_TRUE(outcome.out.starts_with("Использование:\n  orvanta ")) << outcome.out;
+  for (const char* line : {"  orvanta render ФАЙЛ -o ВЫХОД.png|ВЫХОД.svg  ", "  orvanta export ФАЙЛ -o ВЫХОД.obj  ",
+                           "  orvanta import ВХОД.obj -o ФАЙЛ [параметры]  ", "  orvanta record ФАЙЛ -o ВЫХОД.gif [параметры]  ",
+                           "  orvanta --help | --version  "})
     EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
+
+  const struct {
+    const char* command;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"render", {"Использование: orvanta render ФАЙЛ -o ВЫХОД.png|ВЫХОД.svg\n", "\n  -o ВЫХОД.png|ВЫХОД.svg  ",
+                  "\n  -h, --help  "}},
+      {"import", {"Использование: orvanta import ВХОД.obj -o ФАЙЛ [параметры]\n", "\n  --scale S  ", "\n  --force  "}},
+      {"record", {"\n  --frames N  ", "\n  --size ШxВ  ", "\n  --parallel  ", "\n  --no-lines  "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Outcome help = Orvanta({c.command, "--help"});
+    EXPECT_EQ(help.status, kExitSuccess);
+    EXPECT_EQ(help.err, "");
+    for (const std::string& line : c.lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << help.out;
+  }
+  EXPECT_EQ(Orvanta({"--version"}).out, "Orvanta " ORVANTA_TEST_VERSION "\n");
+}
+
+// Every fault of a command line is said in Russian, with where to find the usage of
+// what was run, and ends with status 2.
+TEST_F(CommandsTest, AWrongCommandLineIsSaidWithWhereItsUsageIs) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  const std::string p = dir.File("p.txt"), obj = dir.File("square.obj"), out = dir.File("out.txt");
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--loop"}, "неизвестный параметр --loop\nСправка: orvanta --help\n"},
+      {{"-x", p}, "неизвестный параметр -x\nСправка: orvanta --help\n"},
+      {{p, p}, "укажите один файл проекта\nСправка: orvanta --help\n"},
+      {{"render", p, "-o"}, "после -o нужно значение\nСправка: orvanta render --help\n"},
+      {{"render", p, "-o", ""}, "после -o нужно имя файла для записи\nСправка: orvanta render --help\n"},
+      {{"render", p, "-o", "a.png", "-o", "b.png"}, "параметр -o указан дважды\nСправка: orvanta render --help\n"},
+      {{"render", p, "-oa.png"}, "неизвестный параметр -oa.png\nСправка: orvanta render --help\n"},
+      {{"export", p, "q.txt", "-o", "a.obj"}, "укажите один файл для чтения\nСправка: orvanta export --help\n"},
+      {{"import", obj, "-o", out, "--force=yes"}, "параметр --force не принимает значения\nСправка: orvanta import --help\n"},
+      {{"import", obj, "-o", out, "--scale"}, "после --scale нужно значение\nСправка: orvanta import --help\n"},
+      {{"import", obj, "-o", out, "--scale", "0"}, "--scale: нужно положительное число\nСправка: orvanta import --help\n"},
+      {{"record", p, "-o", "a.gif", "--frames", "0"}, "--frames: число кадров от 1 до 3000\nСправка: orvanta record --help\n"},
+      {{"record", p, "-o", "a.gif", "--distance", "5", "--parallel"},
+       "--distance и --parallel исключают друг друга\nСправка: orvanta record --help\n"},
+      {{"record", p, "-o", "a.gif", "--legend", "--legend"}, "параметр --legend указан дважды\nСправка: orvanta record --help\n"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    const Outcome outcome = Orvanta(c.args);
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.err, "orvanta: " + c.said);
+    EXPECT_EQ(outcome.out, "");
+  }
+  EXPECT_EQ(EntryCount(dir.Path()), 3) << "nothing is written";
 }
 
 }  // namespace
