@@ -8,7 +8,7 @@
 #include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "model/Model.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 

@@ -21,7 +21,7 @@
 #include "model/Colors.h"
 #include "model/ItemList.h"
 #include "project/GroupEntry.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"

@@ -10,7 +10,8 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "model/Colors.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
+#include "project/ObjWriter.h"
 #include "ui/FileMessages.h"
 
 namespace {
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     CheckModel(model, room, lineCount);
-    const std::vector<int> colors = MaterialColors(model, materials);
+    const std::vector<int> colors = MaterialColors(model.materials, materials);
     FUZZ_CHECK(colors.size() == model.materials.size(), "%zu colours of %zu materials", colors.size(),
                model.materials.size());
     std::vector<WholePoint> whole;
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ObjModel again;
     const ObjProblem reread = ParseObj(FormatObj(objects, "m.mtl"), kFullRoom, kFullRoom, again);
     FUZZ_CHECK(reread.error == ObjError::None, "the written model is refused at line %d", reread.line);
-    const std::vector<int> againColors = MaterialColors(again, ParseMtl(FormatMtl()));
+    const std::vector<int> againColors = MaterialColors(again.materials, ParseMtl(FormatMtl()));
     FUZZ_CHECK(again.vertices.size() == model.vertices.size() && again.segments.size() == model.segments.size(),
                "%zu vertices and %zu segments read back as %zu and %zu", model.vertices.size(), model.segments.size(),
                again.vertices.size(), again.segments.size());

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "geometry/ObjExport.h"
+#include "project/ObjMaterials.h"
+#include "project/ObjWriter.h"
 #include "toolkit/PngEncoder.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "geometry/ObjectImage.h"
-#include "project/ObjFile.h"
 #include "project/WholeFile.h"
 
 enum class FileFormat { Png, Svg, Obj, Gif };

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "project/ObjFile.h"
+#include "project/ObjMaterials.h"
+#include "project/ObjReader.h"
 #include "project/WholeFile.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"

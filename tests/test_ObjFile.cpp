@@ -10,7 +10,8 @@
 
 #include "model/Colors.h"
 #include "model/Model.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
+#include "project/ObjWriter.h"
 #include "ui/FileMessages.h"
 #include "tests/ProjectFileTestSupport.h"
 
@@ -291,14 +292,14 @@ TEST(ObjWriter, TheMaterialsAreEveryColourNameForEveryModel) {
             "newmtl clmedgray\nKd 0.627451 0.627451 0.643137\n");
   // Each Kd gives its colour back, also to a reader that goes by the Kd alone.
   std::vector<MtlMaterial> materials = ParseMtl(FormatMtl());
-  ObjModel model;
+  std::vector<std::string> names;
   std::vector<int> colors;
   for (MtlMaterial& material : materials) {
     material.name += " of another program";
-    model.materials.push_back(material.name);
+    names.push_back(material.name);
     colors.push_back(static_cast<int>(colors.size()));
   }
-  EXPECT_EQ(MaterialColors(model, materials), colors);
+  EXPECT_EQ(MaterialColors(names, materials), colors);
 }
 
 TEST(ObjWriter, WhatIsWrittenReadsBackAsTheSamePointsAndSegments) {

@@ -9,7 +9,7 @@
 #include "model/Model.h"
 #include "model/ModelHistory.h"
 #include "model/Procedures.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"

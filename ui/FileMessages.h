@@ -5,7 +5,7 @@
 #include <string>
 
 #include "geometry/FileFormats.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 
 inline constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
 

@@ -6,7 +6,7 @@
 #include "constructor/Generation.h"
 #include "model/Colors.h"
 #include "geometry/FileFormats.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"

@@ -1,6 +1,6 @@
 #include "ui/ObjScale.h"
 
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 
 TForm14* Form14 = nullptr;
 

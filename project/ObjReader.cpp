@@ -1,4 +1,4 @@
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 
 #include <algorithm>
 #include <array>
@@ -13,106 +13,12 @@
 
 #include "model/Colors.h"
 #include "model/IntConv.h"
-#include "model/Model.h"
 #include "project/FileReading.h"
+#include "project/ObjText.h"
 
 namespace {
 
 constexpr double kLargestExtent = 400;
-
-int WhiteIndex() {
-  static const int white = ColorIndexByValue(ColorByName("clwhite"));
-  return white;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-// Hands out the statements of an OBJ or MTL text: a line ends at LF; a backslash at
-// its end joins the next line to it. Each statement comes as its words, a "#" at the
-// start of a word ending them, and keeps the line it starts on.
-class StatementReader {
- public:
-  explicit StatementReader(std::string_view text) : text_(text) {}
-
-  bool Next() {
-    words_.clear();
-    joined_.clear();
-    if (pos_ >= text_.size()) return false;
-    line_ = nextLine_;
-    std::string_view statement = PhysicalLine();
-    // Continued lines are joined with a blank in place of the backslash; the
-    // common statement without one is read in place.
-    while (EndsInBackslash(statement) && pos_ < text_.size()) {
-      if (joined_.empty()) joined_.assign(statement);
-      while (IsBlank(joined_.back())) joined_.pop_back();
-      joined_.back() = ' ';
-      joined_.append(PhysicalLine());
-      statement = joined_;
-    }
-    if (EndsInBackslash(statement)) statement = Trimmed(statement).substr(0, Trimmed(statement).size() - 1);
-    Split(statement);
-    return true;
-  }
-
-  int Line() const { return line_; }
-  const std::vector<std::string_view>& Words() const { return words_; }
-  // The text after the first word, blanks around it taken away: a name that may hold blanks.
-  std::string_view Rest() const { return rest_; }
-
- private:
-  std::string_view PhysicalLine() {
-    const std::size_t end = text_.find('\n', pos_);
-    std::string_view line = end == std::string_view::npos ? text_.substr(pos_) : text_.substr(pos_, end - pos_);
-    pos_ = end == std::string_view::npos ? text_.size() : end + 1;
-    ++nextLine_;
-    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  }
-
-  static bool EndsInBackslash(std::string_view line) {
-    line = Trimmed(line);
-    return !line.empty() && line.back() == '\\';
-  }
-
-  void Split(std::string_view statement) {
-    rest_ = {};
-    std::size_t at = 0;
-    while (true) {
-      while (at < statement.size() && IsBlank(statement[at])) ++at;
-      if (at >= statement.size() || statement[at] == '#') break;
-      const std::size_t start = at;
-      while (at < statement.size() && !IsBlank(statement[at])) ++at;
-      words_.push_back(statement.substr(start, at - start));
-      if (words_.size() == 1) rest_ = statement.substr(at);
-    }
-    // A comment after a name ends it.
-    const std::size_t comment = rest_.find(" #");
-    if (comment != std::string_view::npos) rest_ = rest_.substr(0, comment);
-    rest_ = Trimmed(rest_);
-  }
-
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  int nextLine_ = 1;
-  int line_ = 0;
-  std::vector<std::string_view> words_;
-  std::string joined_;
-  std::string_view rest_;
-};
-
-std::optional<double> ReadNumber(std::string_view word) {
-  if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 std::optional<long long> ReadInteger(std::string_view word) {
   if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
@@ -157,7 +63,7 @@ class ObjParser {
       return Problem(ObjError::BadVertex, line_, numbers.empty() ? std::string_view("v") : numbers.back());
     std::array<double, 6> values{};
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-      const std::optional<double> value = ReadNumber(numbers[i]);
+      const std::optional<double> value = ReadObjNumber(numbers[i]);
       if (!value) return Problem(ObjError::BadNumber, line_, numbers[i]);
       values[i] = *value;
     }
@@ -167,8 +73,7 @@ class ObjParser {
     vertex.line = line_;
     // A fourth number alone is the weight w, which a wireframe does without.
     if (numbers.size() == 6) {
-      auto channel = [](double value) { return std::clamp(value, 0.0, 1.0) * 255; };
-      vertex.ownColor = NearestColorIndex(channel(values[3]), channel(values[4]), channel(values[5]));
+      vertex.ownColor = NearestColorOfFractions(values[3], values[4], values[5]);
     }
     return {};
   }
@@ -258,33 +163,6 @@ class ObjParser {
   std::unordered_set<std::uint64_t> edges_;
 };
 
-void AppendNumber(std::string& out, double value) {
-  std::array<char, 32> text;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-  out.append(text.data(), result.ptr);
-}
-
-// A colour channel as a fraction of 1, six digits being enough to find the colour again.
-void AppendChannel(std::string& out, std::uint32_t channel) {
-  std::array<char, 32> text;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), channel / 255.0,
-                                    std::chars_format::general, 6);
-  out.append(text.data(), result.ptr);
-}
-
-void AppendRgb(std::string& out, int color) {
-  const std::uint32_t value = ColorValueAt(color);
-  for (std::uint32_t channel : {value & 0xFFu, (value >> 8) & 0xFFu, (value >> 16) & 0xFFu}) {
-    out += ' ';
-    AppendChannel(out, channel);
-  }
-}
-
-// A name on one line of its own: control characters would end or break the line.
-void AppendName(std::string& out, std::string_view name) {
-  for (char c : name) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
-}
-
 }  // namespace
 
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into) {
@@ -297,62 +175,6 @@ ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, Ob
     if (problem.error != ObjError::None) return problem;
   }
   return {};
-}
-
-std::vector<MtlMaterial> ParseMtl(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  std::vector<MtlMaterial> materials;
-  StatementReader reader(bytes);
-  while (reader.Next()) {
-    const std::vector<std::string_view>& words = reader.Words();
-    if (words.empty()) continue;
-    if (words[0] == "newmtl") {
-      materials.push_back({std::string(reader.Rest())});
-      continue;
-    }
-    // Kd spectral and Kd xyz give no colour of ours.
-    if (words[0] != "Kd" || materials.empty() || (words.size() != 2 && words.size() != 4)) continue;
-    std::array<double, 3> channels{};
-    bool readable = true;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-      const std::optional<double> value = ReadNumber(words[std::min(i + 1, words.size() - 1)]);
-      readable = readable && value;
-      if (value) channels[i] = *value;
-    }
-    if (!readable) continue;
-    MtlMaterial& material = materials.back();
-    material.hasDiffuse = true;
-    material.red = channels[0];
-    material.green = channels[1];
-    material.blue = channels[2];
-  }
-  return materials;
-}
-
-std::vector<int> MaterialColors(const ObjModel& model, const std::vector<MtlMaterial>& libraries) {
-  std::vector<int> colors;
-  colors.reserve(model.materials.size());
-  for (const std::string& name : model.materials) {
-    if (IsColorName(name)) {
-      colors.push_back(ColorIndexByValue(ColorByName(name)));
-      continue;
-    }
-    // The first definition of a name counts.
-    const auto found = std::find_if(libraries.begin(), libraries.end(),
-                                    [&name](const MtlMaterial& material) { return material.name == name; });
-    if (found == libraries.end() || !found->hasDiffuse) {
-      colors.push_back(WhiteIndex());
-      continue;
-    }
-    auto channel = [](double value) { return std::clamp(value, 0.0, 1.0) * 255; };
-    colors.push_back(NearestColorIndex(channel(found->red), channel(found->green), channel(found->blue)));
-  }
-  return colors;
-}
-
-int MaterialColor(int material, const std::vector<int>& materialColors) {
-  if (material < 0) return WhiteIndex();
-  return materialColors.at(static_cast<std::size_t>(material));
 }
 
 int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& materialColors) {
@@ -405,7 +227,7 @@ ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegme
     std::vector<MtlMaterial> read = ParseMtl(bytes);
     materials.insert(materials.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
   }
-  result.materialColors = MaterialColors(result.model, materials);
+  result.materialColors = MaterialColors(result.model.materials, materials);
   return result;
 }
 
@@ -442,9 +264,9 @@ ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholeP
 }
 
 bool ReadScale(std::string_view text, double& scale) {
-  std::string typed(Trimmed(text));
+  std::string typed(TrimmedObjText(text));
   std::replace(typed.begin(), typed.end(), ',', '.');
-  const std::optional<double> value = ReadNumber(typed);
+  const std::optional<double> value = ReadObjNumber(typed);
   if (!value || !(*value > 0)) return false;
   scale = *value;
   return true;
@@ -454,69 +276,4 @@ std::string ScaleText(double scale) {
   std::array<char, 32> text;
   const auto result = std::to_chars(text.data(), text.data() + text.size(), scale, std::chars_format::general, 6);
   return std::string(text.data(), result.ptr);
-}
-
-std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view libraryName) {
-  std::string out = "# Orvanta\n";
-  if (!libraryName.empty()) {
-    out += "mtllib ";
-    AppendName(out, libraryName);
-    out += '\n';
-  }
-  int firstIndex = 1;
-  int material = -1;
-  auto useColor = [&](int color) {
-    if (color == material) return;
-    material = color;
-    out += "usemtl ";
-    out += ColorNameAt(color);
-    out += '\n';
-  };
-  std::vector<bool> endsSegment;
-  for (const ObjObject& object : objects) {
-    out += "o ";
-    AppendName(out, object.name);
-    out += '\n';
-    for (const ObjObject::Vertex& vertex : object.vertices) {
-      out += "v ";
-      AppendNumber(out, vertex.position.X);
-      out += ' ';
-      AppendNumber(out, vertex.position.Y);
-      out += ' ';
-      AppendNumber(out, vertex.position.Z);
-      AppendRgb(out, vertex.color);
-      out += '\n';
-    }
-    endsSegment.assign(object.vertices.size(), false);
-    for (const ObjObject::Segment& segment : object.segments) {
-      endsSegment[static_cast<std::size_t>(segment.first)] = true;
-      endsSegment[static_cast<std::size_t>(segment.second)] = true;
-    }
-    for (std::size_t i = 0; i < object.vertices.size(); ++i) {
-      if (endsSegment[i]) continue;
-      useColor(object.vertices[i].color);
-      out += "p " + std::to_string(firstIndex + static_cast<int>(i)) + '\n';
-    }
-    for (const ObjObject::Segment& segment : object.segments) {
-      useColor(segment.color);
-      out += "l " + std::to_string(firstIndex + segment.first) + ' ' + std::to_string(firstIndex + segment.second) + '\n';
-    }
-    firstIndex += static_cast<int>(object.vertices.size());
-  }
-  return out;
-}
-
-const std::string& FormatMtl() {
-  static const std::string library = [] {
-    std::string out = "# Orvanta\n";
-    for (int color = 0; color < kColorCount; ++color) {
-      out += "newmtl ";
-      out += ColorNameAt(color);
-      out += "\nKd";
-      AppendRgb(out, color);
-      out += '\n';
-    }
-    return out;
-  }();
-  return library;
 }

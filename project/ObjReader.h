@@ -1,6 +1,6 @@
 #pragma once
-// Wavefront OBJ files: wireframes read from them and written to them, with the
-// materials of a .mtl file beside them. Texts are UTF-8.
+// Wavefront OBJ files read: the wireframe they give to a project, with the materials
+// of the .mtl files beside them, and the scale it is taken at. Texts are UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "geometry/M3D.h"
+#include "project/ObjMaterials.h"
 
 // A larger file is refused before it is read.
 inline constexpr std::int64_t kObjFileLimit = std::int64_t{256} << 20;
@@ -65,22 +66,7 @@ struct ObjProblem {
 // refused at its line. Only None leaves `into` complete.
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into);
 
-// The materials of a .mtl file: "newmtl NAME" and its "Kd r g b" (a single value is
-// a grey). A material without a readable Kd has none.
-struct MtlMaterial {
-  std::string name;
-  bool hasDiffuse = false;
-  double red = 0, green = 0, blue = 0;  // 0 .. 1
-};
-std::vector<MtlMaterial> ParseMtl(std::string_view bytes);
-
-// The colour index of each material of the model: a colour name of ours gives that
-// colour; a material of the libraries gives the colour nearest its Kd; otherwise white.
-std::vector<int> MaterialColors(const ObjModel& model, const std::vector<MtlMaterial>& libraries);
-
-// The colour index of a material (white for none), and of a vertex by its own colour
-// or the material that first named it.
-int MaterialColor(int material, const std::vector<int>& materialColors);
+// The colour index of a vertex by its own colour or the material that first named it.
 int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& materialColors);
 
 // An OBJ file read with the .mtl files beside it: those its mtllib statements name,
@@ -91,8 +77,8 @@ struct ObjReadResult {
     Ok,
     Missing,   // no file of that name
     NotAFile,  // a folder, a pipe, a device
-    Failed,   // the system refused to read it; see `reason`
-    Refused,  // see `problem`
+    Failed,    // the system refused to read it; see `reason`
+    Refused,   // see `problem`
   };
   Status status = Status::Ok;
   std::string reason;
@@ -117,28 +103,3 @@ ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholeP
 bool ReadScale(std::string_view text, double& scale);
 // A scale as it is offered to the user: six significant digits.
 std::string ScaleText(double scale);
-
-// One object of an OBJ file to write: its vertices and the segments between them
-// (indices from 0), with colour indices.
-struct ObjObject {
-  struct Vertex {
-    TPoint3D position;
-    int color = 0;
-  };
-  struct Segment {
-    int first = 0, second = 0;
-    int color = 0;
-  };
-  std::string name;
-  std::vector<Vertex> vertices;
-  std::vector<Segment> segments;
-};
-
-// The OBJ text: "mtllib", then each object as "o NAME", a "v X Y Z r g b" for every
-// vertex, a "p" for every vertex that ends no segment and an "l a b" for every
-// segment, each run of one colour after a "usemtl" with the colour name.
-std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view libraryName);
-// The .mtl text: a material named after each of the colour names, with its Kd. It
-// is the same for every model, so that an OBJ file of ours finds every material it
-// names in any .mtl file of ours, whichever of the two was written last.
-const std::string& FormatMtl();
