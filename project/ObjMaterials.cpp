@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "model/Colors.h"
 #include "project/ObjText.h"
@@ -57,6 +58,9 @@ std::vector<MtlMaterial> ParseMtl(std::string_view bytes) {
 }
 
 std::vector<int> MaterialColors(const std::vector<std::string>& names, const std::vector<MtlMaterial>& libraries) {
+  // The first definition of a name counts.
+  std::unordered_map<std::string_view, const MtlMaterial*> defined;
+  for (const MtlMaterial& material : libraries) defined.try_emplace(material.name, &material);
   std::vector<int> colors;
   colors.reserve(names.size());
   for (const std::string& name : names) {
@@ -64,14 +68,13 @@ std::vector<int> MaterialColors(const std::vector<std::string>& names, const std
       colors.push_back(ColorIndexByValue(ColorByName(name)));
       continue;
     }
-    // The first definition of a name counts.
-    const auto found = std::find_if(libraries.begin(), libraries.end(),
-                                    [&name](const MtlMaterial& material) { return material.name == name; });
-    if (found == libraries.end() || !found->hasDiffuse) {
+    const auto found = defined.find(name);
+    if (found == defined.end() || !found->second->hasDiffuse) {
       colors.push_back(WhiteIndex());
       continue;
     }
-    colors.push_back(NearestColorOfFractions(found->red, found->green, found->blue));
+    const MtlMaterial& material = *found->second;
+    colors.push_back(NearestColorOfFractions(material.red, material.green, material.blue));
   }
   return colors;
 }

@@ -9,8 +9,10 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 
+#include "model/Abridged.h"
 #include "model/Colors.h"
 #include "model/IntConv.h"
 #include "project/FileReading.h"
@@ -20,16 +22,22 @@ namespace {
 
 constexpr double kLargestExtent = 400;
 
+// An index as written; one beyond 64 bits is held at the nearest end of their range,
+// where it names no vertex either.
 std::optional<long long> ReadInteger(std::string_view word) {
   if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
   long long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (end != word.data() + word.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return word[0] == '-' ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
+// The text at fault is kept as the message quotes it: a file's token may be huge.
 ObjProblem Problem(ObjError error, int line, std::string_view token = {}) {
-  return {error, line, std::string(token)};
+  return {error, line, Abridged(token)};
 }
 
 class ObjParser {
@@ -149,10 +157,9 @@ class ObjParser {
   }
 
   int MaterialIndex(std::string_view name) {
-    const auto found = std::find(model_.materials.begin(), model_.materials.end(), name);
-    if (found != model_.materials.end()) return static_cast<int>(found - model_.materials.begin());
-    model_.materials.emplace_back(name);
-    return static_cast<int>(model_.materials.size()) - 1;
+    const auto [found, added] = materialIndex_.try_emplace(std::string(name), static_cast<int>(model_.materials.size()));
+    if (added) model_.materials.emplace_back(name);
+    return found->second;
   }
 
   int roomPoints_;
@@ -161,6 +168,8 @@ class ObjParser {
   int line_ = 0;
   int material_ = ObjModel::kNoColor;
   std::unordered_set<std::uint64_t> edges_;
+  // Each name of `materials` with its index.
+  std::unordered_map<std::string, int> materialIndex_;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -150,6 +151,9 @@ TEST(ObjReader, RefusesAFileAtTheLineAtFault) {
       {"v 0 0 0 1 1\n", ObjError::BadVertex, 1, "1"},
       {"v 0 0 0\nv 1 0 0\nl 1 0\n", ObjError::BadIndex, 3, "0"},
       {"v 0 0 0\nv 1 0 0\nl 1 3\n", ObjError::BadIndex, 3, "3"},
+      // Beyond 64 bits an index is still a number, one that names no vertex.
+      {"v 0 0 0\nv 1 0 0\nl 1 99999999999999999999\n", ObjError::BadIndex, 3, "99999999999999999999"},
+      {"v 0 0 0\nv 1 0 0\nl 1 -99999999999999999999\n", ObjError::BadIndex, 3, "-99999999999999999999"},
       {"v 0 0 0\nv 1 0 0\n\nf 1 -3 2\n", ObjError::BadIndex, 4, "-3"},
       // A vertex is named only after it is read.
       {"v 0 0 0\nl 1 2\nv 1 0 0\n", ObjError::BadIndex, 2, "2"},
@@ -166,6 +170,74 @@ TEST(ObjReader, RefusesAFileAtTheLineAtFault) {
     EXPECT_EQ(problem.line, c.line);
     EXPECT_EQ(problem.token, c.token);
   }
+}
+
+// Only a number that cannot be read or is not finite is bad: one too small for a
+// double is as close to 0 as a double comes.
+TEST(ObjReader, ReadsANumberTooSmallForADoubleAsZero) {
+  const ObjModel model = Parsed("v 1e-400 -1e-400 0.0001e-320\nv 1e-99999999999999999999 5e-324 -0.1e-323\n");
+  ASSERT_EQ(model.vertices.size(), 2u);
+  for (const ObjModel::Vertex& vertex : model.vertices)
+    for (double coordinate : {vertex.position.X, vertex.position.Y, vertex.position.Z})
+      EXPECT_LT(std::abs(coordinate), 1e-320);
+  EXPECT_GT(model.vertices[1].position.Y, 0) << "the smallest double there is";
+  ObjModel refused;
+  EXPECT_EQ(ParseObj("v 1e400 0 0\n", kNumberCount, kNumberCount, refused).error, ObjError::BadNumber);
+  EXPECT_EQ(ParseObj("v 0 -12e99999999999999 0\n", kNumberCount, kNumberCount, refused).error, ObjError::BadNumber);
+}
+
+// A "#" after a blank begins a comment, after a tab as well as after a space, also
+// behind a name that may hold blanks.
+TEST(ObjReader, ACommentEndsANameAfterATabAsAfterASpace) {
+  TempDir dir;
+  WriteBytes(dir.File("m.mtl"), "newmtl deep sea\t# a blue\nKd 0 0 1\nnewmtl a#b # c\nKd 0 1 0\n");
+  WriteBytes(dir.File("m.obj"),
+             "mtllib m.mtl\t# the materials\nv 0 0 0\nv 1 0 0\nv 2 0 0\nv 3 0 0\n"
+             "usemtl clred\t# red\nl 1 2\nusemtl deep sea\t\t#\nl 2 3\nusemtl a#b\t#\tc\nl 3 4\n");
+  const ObjReadResult file = ReadObjFile(dir.File("m.obj"), kNumberCount, kNumberCount);
+  ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
+  EXPECT_EQ(file.model.libraries, std::vector<std::string>{"m.mtl"});
+  EXPECT_EQ(file.model.materials, (std::vector<std::string>{"clred", "deep sea", "a#b"}));
+  std::vector<int> colors;
+  for (const ObjModel::Segment& s : file.model.segments) colors.push_back(MaterialColor(s.material, file.materialColors));
+  EXPECT_EQ(colors, (std::vector{Color("clred"), Color("clblue"), Color("cllime")}));
+}
+
+// Each of many materials, named in the file and defined in its library, keeps its
+// own colour; the first definition of a name counts.
+TEST(ObjReader, ManyMaterialsEachKeepTheirColour) {
+  constexpr int kNames = 20000;
+  TempDir dir;
+  std::string mtl, obj = "mtllib m.mtl\nv 0 0 0\nv 1 0 0\n";
+  for (int i = 0; i < kNames; ++i) {
+    const std::string name = "material " + std::to_string(i);
+    mtl += "newmtl " + name + (i % 2 ? "\nKd 1 0 0\n" : "\nKd 0 0 1\n");
+    obj += "usemtl " + name + "\np 1\n";
+  }
+  mtl += "newmtl material 1\nKd 0 1 0\n";
+  obj += "usemtl material 1\nl 1 2\nusemtl material 2\nl 2 1\n";
+  WriteBytes(dir.File("m.mtl"), mtl);
+  WriteBytes(dir.File("m.obj"), obj);
+  const ObjReadResult file = ReadObjFile(dir.File("m.obj"), kNumberCount, kNumberCount);
+  ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
+  ASSERT_EQ(file.model.materials.size(), static_cast<std::size_t>(kNames));
+  EXPECT_EQ(file.materialColors[0], Color("clblue"));
+  EXPECT_EQ(file.materialColors[kNames - 1], Color("clred"));
+  ASSERT_EQ(file.model.segments.size(), 1u);
+  EXPECT_EQ(MaterialColor(file.model.segments[0].material, file.materialColors), Color("clred"));
+}
+
+// A token is quoted by its first 64 characters: a huge one in a file gives a message of a line.
+TEST(ObjReader, AHugeTokenIsQuotedByItsFirstCharacters) {
+  const std::string huge = "1" + std::string(100000, 'x');
+  ObjModel model;
+  const ObjProblem problem = ParseObj("v 0 " + huge + " 0\n", kNumberCount, kNumberCount, model);
+  EXPECT_EQ(problem.error, ObjError::BadNumber);
+  EXPECT_EQ(problem.token, huge.substr(0, 64) + "…");
+  EXPECT_EQ(ObjProblemMessage(problem),
+            "Импорт из OBJ невозможен: строка 1: неверная запись числа \"" + huge.substr(0, 64) + "…\".");
+  const std::string index = "l 1 " + std::string(100, '9') + "\n";
+  EXPECT_EQ(ParseObj("v 0 0 0\n" + index, kNumberCount, kNumberCount, model).token, std::string(64, '9') + "…");
 }
 
 TEST(ObjReader, RefusesMorePointsOrSegmentsThanTheProjectHasRoomFor) {
