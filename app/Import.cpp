@@ -1,6 +1,7 @@
-// orvanta import IN.obj -o FILE [--scale S] [--force]: a new project file of the
-// points and segments of a Wavefront OBJ file, made as "Создать" and "Импорт из
-// OBJ..." make it in the window.
+// orvanta import IN.obj -o FILE [--scale S] [--force] [--keep-origin]: a new project
+// file of the points and segments of a Wavefront OBJ file, made as "Создать" and
+// "Импорт из OBJ..." make it in the window, the model placed at the origin as the
+// scale window places it unless --keep-origin is given.
 #include <filesystem>
 #include <string>
 
@@ -43,7 +44,9 @@ int RunImport(const CommandArgs& args) {
   TForm1& form = program.MainForm();
   if (!program.Run([&] { form.N2Click(); }, {})) return kExitFailure;
   bool imported = false;
-  if (!program.Run([&] { imported = form.ImportObj(file, scale); }, args.Input()) || !imported) return kExitFailure;
+  const ObjPlacement placement = args.Has("keep-origin") ? ObjPlacement::AsInFile : ObjPlacement::AtOrigin;
+  if (!program.Run([&] { imported = form.ImportObj(file, scale, placement); }, args.Input()) || !imported)
+    return kExitFailure;
   // Saved to the name as it is given: no extension is added.
   if (!program.Run([&] { form.SaveProject(args.Output()); }, {})) return kExitFailure;
   return kExitSuccess;
@@ -63,6 +66,9 @@ const Command& ImportCommand() {
                "множитель координат, точка или запятая перед дробной частью; если не указан, наибольший размер "
                "модели становится 400"},
               {"force", "", "заменить ФАЙЛ, если он уже есть"},
+              {"keep-origin", "",
+               "оставить модель там, где её ставят координаты файла, не перенося центр её габаритов в начало "
+               "координат"},
           },
       .run = RunImport,
   };

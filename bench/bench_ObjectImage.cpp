@@ -404,7 +404,7 @@ void BM_ImportObj(benchmark::State& state) {
     state.ResumeTiming();
     const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
     if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
-    if (ScaleVertices(read.model, 100, whole).error != ObjError::None) state.SkipWithError("not scaled");
+    if (ScaleVertices(read.model, 100, ObjPlacement::AsInFile, whole).error != ObjError::None) state.SkipWithError("not scaled");
     AppendObjModel(project, read, whole);
     benchmark::DoNotOptimize(project.PointList.Items().data());
   }

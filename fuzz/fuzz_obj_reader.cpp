@@ -64,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(colors.size() == model.materials.size(), "%zu colours of %zu materials", colors.size(),
                model.materials.size());
     std::vector<WholePoint> whole;
-    const ObjProblem scaled = ScaleVertices(model, SuggestedScale(model), whole);
+    const ObjProblem scaled = ScaleVertices(model, SuggestedScale(model), ObjPlacement::AsInFile, whole);
     FUZZ_CHECK(scaled.error == ObjError::None || scaled.error == ObjError::OutOfRange, "scaling refused otherwise");
+    // At the origin, the offered scale keeps every model with an extent in range.
+    const ObjProblem placed = ScaleVertices(model, SuggestedScale(model), ObjPlacement::AtOrigin, whole);
+    FUZZ_CHECK(placed.error == ObjError::None || SuggestedScale(model) == 1, "the offered scale is out of range");
     if (room != kFullRoom) continue;
 
     // Out and in again: the same vertices, segments and colours.

@@ -240,23 +240,42 @@ ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegme
   return result;
 }
 
-double SuggestedScale(const ObjModel& model) {
-  if (model.vertices.empty()) return 1;
+namespace {
+
+// The corners of the model's bounding box; nothing for a model without vertices.
+std::optional<std::pair<TPoint3D, TPoint3D>> Bounds(const ObjModel& model) {
+  if (model.vertices.empty()) return std::nullopt;
   TPoint3D low = model.vertices.front().position, high = low;
   for (const ObjModel::Vertex& vertex : model.vertices) {
     low = {std::min(low.X, vertex.position.X), std::min(low.Y, vertex.position.Y), std::min(low.Z, vertex.position.Z)};
     high = {std::max(high.X, vertex.position.X), std::max(high.Y, vertex.position.Y),
             std::max(high.Z, vertex.position.Z)};
   }
+  return std::pair{low, high};
+}
+
+}  // namespace
+
+double SuggestedScale(const ObjModel& model) {
+  const std::optional<std::pair<TPoint3D, TPoint3D>> bounds = Bounds(model);
+  if (!bounds) return 1;
+  const auto& [low, high] = *bounds;
   const double extent = std::max({high.X - low.X, high.Y - low.Y, high.Z - low.Z});
   const double scale = kLargestExtent / extent;
   if (!(extent > 0) || !std::isfinite(scale) || !(scale > 0)) return 1;
   return scale;
 }
 
-ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholePoint>& into) {
+ObjProblem ScaleVertices(const ObjModel& model, double scale, ObjPlacement placement, std::vector<WholePoint>& into) {
   into.clear();
   into.reserve(model.vertices.size());
+  TPoint3D centre{0, 0, 0};
+  const std::optional<std::pair<TPoint3D, TPoint3D>> bounds = Bounds(model);
+  if (placement == ObjPlacement::AtOrigin && bounds) {
+    // Halves first: the sum of two huge coordinates could pass the largest double.
+    const auto& [low, high] = *bounds;
+    centre = {low.X / 2 + high.X / 2, low.Y / 2 + high.Y / 2, low.Z / 2 + high.Z / 2};
+  }
   auto whole = [scale](double coordinate) -> std::optional<std::int32_t> {
     const double value = RoundHalfEven(coordinate * scale);
     if (!(value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()))
@@ -264,8 +283,9 @@ ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholeP
     return static_cast<std::int32_t>(value);
   };
   for (const ObjModel::Vertex& vertex : model.vertices) {
-    const std::optional<std::int32_t> x = whole(vertex.position.X), y = whole(vertex.position.Y),
-                                      z = whole(vertex.position.Z);
+    const TPoint3D& position = vertex.position;
+    const std::optional<std::int32_t> x = whole(position.X - centre.X), y = whole(position.Y - centre.Y),
+                                      z = whole(position.Z - centre.Z);
     if (!x || !y || !z) return Problem(ObjError::OutOfRange, vertex.line);
     into.push_back({*x, *y, *z});
   }

@@ -89,15 +89,23 @@ struct ObjReadResult {
 };
 ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegments);
 
-// The scale that makes the largest extent of the model 400 (1 for a model without extent).
+// The scale that makes the largest extent of the model 400 (1 for a model without
+// extent). Placed at the origin, the model then lies within 200 of it on every axis,
+// however far from the origin the file puts it.
 double SuggestedScale(const ObjModel& model);
 
-// Each vertex times the scale, rounded to whole numbers (halves to even). A result
-// outside the 32-bit range is refused at the vertex's line.
+// Where the model is put before it is scaled.
+enum class ObjPlacement {
+  AtOrigin,  // the centre of its bounding box at the origin
+  AsInFile,  // where the file's coordinates put it
+};
+
+// Each vertex, placed, times the scale, rounded to whole numbers (halves to even). A
+// result outside the 32-bit range is refused at the vertex's line.
 struct WholePoint {
   std::int32_t x = 0, y = 0, z = 0;
 };
-ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholePoint>& into);
+ObjProblem ScaleVertices(const ObjModel& model, double scale, ObjPlacement placement, std::vector<WholePoint>& into);
 
 // Reads a scale as typed: a positive finite decimal number, "." or "," before the fraction.
 bool ReadScale(std::string_view text, double& scale);

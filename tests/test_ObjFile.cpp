@@ -274,16 +274,47 @@ TEST(ObjScaling, SuggestsTheScaleOfALargestExtentOf400AndRoundsHalvesToEven) {
   EXPECT_DOUBLE_EQ(SuggestedScale(Parsed("")), 1);
 
   std::vector<WholePoint> whole;
-  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 1, whole).error, ObjError::None);
+  constexpr ObjPlacement kAsInFile = ObjPlacement::AsInFile;
+  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 1, kAsInFile, whole).error, ObjError::None);
   ASSERT_EQ(whole.size(), 2u);
   EXPECT_EQ((std::vector{whole[0].x, whole[0].y, whole[0].z}), (std::vector{0, 2, -2}));
-  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 10, whole).error, ObjError::None);
+  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 10, kAsInFile, whole).error, ObjError::None);
   EXPECT_EQ((std::vector{whole[1].x, whole[1].y, whole[1].z}), (std::vector{3, -3, 0}));
 
-  const ObjProblem problem = ScaleVertices(Parsed("v 0 0 0\nv 2147483647.6 0 0\n"), 1, whole);
+  const ObjProblem problem = ScaleVertices(Parsed("v 0 0 0\nv 2147483647.6 0 0\n"), 1, kAsInFile, whole);
   EXPECT_EQ(problem.error, ObjError::OutOfRange);
   EXPECT_EQ(problem.line, 2);
-  EXPECT_EQ(ScaleVertices(Parsed("v -2147483648 0 0\n"), 1, whole).error, ObjError::None);
+  EXPECT_EQ(ScaleVertices(Parsed("v -2147483648 0 0\n"), 1, kAsInFile, whole).error, ObjError::None);
+}
+
+// Placed at the origin, the centre of the model's bounding box goes there before the
+// scale: at the offered scale the model lies within 200 of the origin, also a small
+// one far from it, which in its place the scale would push beyond the whole numbers.
+TEST(ObjScaling, AtTheOriginTheCentreOfTheBoundingBoxGoesThereBeforeTheScale) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<std::int32_t>> atOrigin;
+    ObjError asInFile;
+  } cases[] = {
+      {"a box beside the origin", "v 1000 1000 1000\nv 1001 1000 1000\nv 1000 1002 1000\n",
+       {{-100, -200, 0}, {100, -200, 0}, {-100, 200, 0}}, ObjError::None},
+      {"a small model far away", "v 1e9 -7 3\nv 1e9 -7.001 3\n", {{0, 200, 0}, {0, -200, 0}}, ObjError::OutOfRange},
+      {"one vertex", "v -5e12 8 1\n", {{0, 0, 0}}, ObjError::OutOfRange},
+      // Their sum would pass the largest double.
+      {"the largest doubles", "v 1.7e308 -1.7e308 0\nv 1.6e308 -1.6e308 0\n", {{200, -200, 0}, {-200, 200, 0}},
+       ObjError::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjModel model = Parsed(c.text);
+    std::vector<WholePoint> whole;
+    ASSERT_EQ(ScaleVertices(model, SuggestedScale(model), ObjPlacement::AtOrigin, whole).error, ObjError::None);
+    std::vector<std::vector<std::int32_t>> points;
+    for (const WholePoint& point : whole) points.push_back({point.x, point.y, point.z});
+    EXPECT_EQ(points, c.atOrigin);
+    EXPECT_EQ(ScaleVertices(model, SuggestedScale(model), ObjPlacement::AsInFile, whole).error, c.asInFile);
+  }
 }
 
 TEST(ObjScaling, ReadsAScaleAsTyped) {

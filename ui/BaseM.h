@@ -187,10 +187,10 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   ExportSource PictureSource();
   // Shows what a file command says, on the status line or in a message box.
   void ShowFileReport(const FileReport& report);
-  // Appends the points and segments of a file read by ReadObjFile, its coordinates
-  // times the scale, as the constructors append theirs: one action, or nothing at
+  // Appends the points and segments of a file read by ReadObjFile, placed and its
+  // coordinates times the scale, as the constructors append theirs: one action, or nothing at
   // all with a message box when the file cannot be taken.
-  bool ImportObj(const ObjReadResult& file, double scale);
+  bool ImportObj(const ObjReadResult& file, double scale, ObjPlacement placement);
   // The folder of the project's file, or the project folder for a project never saved.
   std::string ProjectFolder() const;
   // The file name of the project's file ("Noname.txt" for a project never saved).

@@ -59,12 +59,12 @@ void TForm1::OpenDialog3CanClose(bool& canClose) {
   const int points = static_cast<int>(file.model.vertices.size());
   const int segments = static_cast<int>(file.model.segments.size());
   if (!Form14->Ask(SuggestedScale(file.model), points, segments)) return;
-  ImportObj(file, Form14->Scale);
+  ImportObj(file, Form14->Scale, Form14->Placement());
 }
 
-bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
+bool TForm1::ImportObj(const ObjReadResult& file, double scale, ObjPlacement placement) {
   std::vector<WholePoint> whole;
-  ObjProblem problem = ScaleVertices(file.model, scale, whole);
+  ObjProblem problem = ScaleVertices(file.model, scale, placement, whole);
   const int points = static_cast<int>(whole.size());
   const int segments = static_cast<int>(file.model.segments.size());
   // The reading left room for the file, but the project may have grown meanwhile.

@@ -201,7 +201,7 @@ TEST_F(CommandsTest, ExportWritesTheModelAndItsMaterials) {
 TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
   WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl clred\nf 1 2 3 4\n");
   const std::string project = dir.File("square.txt");
-  Outcome outcome = Orvanta({"import", dir.File("square.obj"), "-o", project});
+  Outcome outcome = Orvanta({"import", dir.File("square.obj"), "-o", project, "--keep-origin"});
   EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
   EXPECT_EQ(outcome.err, "");
   // A new project as "Создать" makes it, with the square at the offered scale.
@@ -223,9 +223,36 @@ TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
   EXPECT_EQ(outcome.err, "orvanta: " + project + ": файл уже есть; --force заменяет его\n");
   EXPECT_EQ(ReadBytes(project), made);
 
-  outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project});
+  outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project, "--keep-origin"});
   EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
   EXPECT_NE(ReadBytes(project).find("\r\n2| X=2| Y=2| Z=0| COL=clred\r\n"), std::string::npos);
+}
+
+// As the scale window places it: the centre of the model's bounding box at the origin,
+// unless --keep-origin keeps it where the file puts it.
+TEST_F(CommandsTest, ImportPlacesTheModelAtTheOriginUnlessToldToKeepItsPlace) {
+  WriteBytes(dir.File("far.obj"), "v 1000 1000 5\nv 1001 1000 5\nv 1000 1002 5\nl 1 2 3\n");
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> points;
+  } cases[] = {
+      {{}, {"0| X=-100| Y=-200| Z=0| COL=clwhite", "1| X=100| Y=-200| Z=0| COL=clwhite", "2| X=-100| Y=200| Z=0| COL=clwhite"}},
+      {{"--scale", "2"},
+       {"0| X=-1| Y=-2| Z=0| COL=clwhite", "1| X=1| Y=-2| Z=0| COL=clwhite", "2| X=-1| Y=2| Z=0| COL=clwhite"}},
+      {{"--keep-origin", "--scale", "1"},
+       {"0| X=1000| Y=1000| Z=5| COL=clwhite", "1| X=1001| Y=1000| Z=5| COL=clwhite",
+        "2| X=1000| Y=1002| Z=5| COL=clwhite"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "offered scale" : c.options[0]);
+    std::vector<std::string> args = {"import", dir.File("far.obj"), "-o", dir.File("far.txt"), "--force"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const ProjectReadResult read = ParseProject(ReadBytes(dir.File("far.txt")));
+    ASSERT_EQ(read.status, ProjectReadStatus::Ok);
+    EXPECT_EQ(read.data.points, c.points);
+  }
 }
 
 // Names that are no UTF-8 are written as given: never another file, such as one with
@@ -316,7 +343,9 @@ TEST_F(CommandsTest, HelpListsTheCommandsAndEachCommandsHelpItsOptions) {
   } cases[] = {
       {"render", {"Использование: orvanta render ФАЙЛ -o ВЫХОД.png|ВЫХОД.svg\n", "\n  -o ВЫХОД.png|ВЫХОД.svg  ",
                   "\n  -h, --help  "}},
-      {"import", {"Использование: orvanta import ВХОД.obj -o ФАЙЛ [параметры]\n", "\n  --scale S  ", "\n  --force  "}},
+      {"import",
+       {"Использование: orvanta import ВХОД.obj -o ФАЙЛ [параметры]\n", "\n  --scale S  ", "\n  --force  ",
+        "\n  --keep-origin  "}},
       {"record", {"\n  --frames N  ", "\n  --size ШxВ  ", "\n  --parallel  ", "\n  --no-lines  "}},
   };
   for (const auto& c : cases) {
