@@ -59,7 +59,8 @@ QString ArgumentText(std::string_view bytes) {
   std::size_t run = 0;  // where the bytes not yet converted begin
   std::size_t at = 0;
   const auto flush = [&] {
-    text += QString::fromUtf8(bytes.data() + run, static_cast<qsizetype>(at - run));
+    const std::string_view valid = bytes.substr(run, at - run);
+    text += QString::fromUtf8(valid.data(), static_cast<qsizetype>(valid.size()));
   };
   while (at < bytes.size()) {
     const std::size_t length = CharacterLength(bytes.substr(at));
@@ -125,14 +126,13 @@ struct CommandParser {
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     if (!command.output.empty()) parser.addOption(QCommandLineOption(QStringLiteral("o"), {}, QStringLiteral("o")));
     for (const CommandOption& option : command.options) {
-      const QString name = QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size()));
+      const QString name = ArgumentText(option.name);
       parser.addOption(option.value.empty() ? QCommandLineOption(name) : QCommandLineOption(name, {}, name));
     }
     const auto takesValue = [&](const QString& name) {
       if (name == QLatin1String("o")) return !command.output.empty();
       for (const CommandOption& option : command.options)
-        if (name == QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size())))
-          return !option.value.empty();
+        if (name == ArgumentText(option.name)) return !option.value.empty();
       return false;
     };
     parsed.fault = ParseArguments(parser, args, takesValue);
@@ -160,7 +160,7 @@ struct CommandParser {
       }
     }
     for (const CommandOption& option : command.options) {
-      const QString name = QString::fromUtf8(option.name.data(), static_cast<qsizetype>(option.name.size()));
+      const QString name = ArgumentText(option.name);
       if (parser.isSet(name)) result.given_.emplace_back(option.name, ArgumentBytes(parser.value(name)));
     }
     parsed.outcome = ParsedCommand::Outcome::Arguments;

@@ -50,7 +50,7 @@ void PrintUsage(std::ostream& out) {
 
 void PrintCommandHelp(std::ostream& out, const Command& command) {
   // The summary as a sentence of its own.
-  QString summary = QString::fromUtf8(command.summary.data(), static_cast<qsizetype>(command.summary.size()));
+  QString summary = ArgumentText(command.summary);
   summary[0] = summary[0].toUpper();
   out << "Использование: " << Synopsis(command) << "\n" << summary.toStdString() << ".\n\nПараметры:\n";
   std::vector<std::pair<std::string, std::string>> rows;
