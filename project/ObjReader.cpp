@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "model/Abridged.h"
+#include "base/Abridged.h"
+#include "base/Rounding.h"
 #include "model/Colors.h"
-#include "model/IntConv.h"
 #include "project/FileReading.h"
 #include "project/ObjText.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 #include "project/ObjMaterials.h"
 
 // A larger file is refused before it is read.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 
 // One object of an OBJ file to write: its vertices and the segments between them
 // (indices from 0), with colour indices.

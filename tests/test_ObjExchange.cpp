@@ -10,12 +10,12 @@
 
 #include "project/ObjMaterials.h"
 #include "project/ObjReader.h"
-#include "toolkit/Controls.h"
 #include "project/WholeFile.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/BmpReader.h"
 #include "toolkit/BmpWriter.h"
+#include "toolkit/Controls.h"
 #include "toolkit/PngEncoder.h"
 #include "ui/ObjScale.h"
 

@@ -13,8 +13,8 @@
 #include "model/Model.h"
 #include "project/ObjReader.h"
 #include "project/ObjWriter.h"
-#include "ui/FileMessages.h"
 #include "tests/ProjectFileTestSupport.h"
+#include "ui/FileMessages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 #include "toolkit/Clipping.h"
 #include "toolkit/LineStepper.h"
 

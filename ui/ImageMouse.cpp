@@ -9,7 +9,6 @@
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "ui/BaseM.h"
-#include "ui/Point.h"
 
 namespace {
 
@@ -123,8 +122,7 @@ void TForm1::Image1DblClick(int x, int y) {
   if (!ProjectOpen) return;
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;
-  Form5->OpenOnPoint = picked.number;
-  ShowPointDialog(2);
+  ShowPointEditorOn(picked.number);
 }
 
 std::string TForm1::Image1ToolTip(int x, int y) {

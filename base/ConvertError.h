@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Abridged.h"
+#include "base/Abridged.h"
 
 // Raised when a stored number (inside an item text, a count in a project file, an
 // edit stepped by an arrow key) fails the whole-number conversion. It ends the

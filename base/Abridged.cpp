@@ -1,4 +1,4 @@
-#include "model/Abridged.h"
+#include "base/Abridged.h"
 
 std::string Abridged(std::string_view utf8, std::size_t most) {
   std::size_t characters = 0;
