@@ -15,7 +15,8 @@ constexpr std::array<FormatInfo, 4> kFormats = {{
     {FileFormat::Png, ".png", "Изображение PNG"},
     {FileFormat::Svg, ".svg", "Рисунок SVG"},
     {FileFormat::Obj, ".obj", "Модель Wavefront OBJ"},
-    {FileFormat::Gif, ".gif", "Анимация GIF"},
+    // No file dialog offers it: the demonstration names its recordings itself.
+    {FileFormat::Gif, ".gif", ""},
 }};
 
 constexpr std::string_view kAnyFile = "Любой файл (*.*)|*.*";

@@ -59,7 +59,7 @@ struct ExportOutcome {
   FileWriteResult written;
 };
 
-// Writes the picture (PNG or SVG) or the model with the sub-projects the picture
-// shows (an OBJ file with its MTL file) to `path`, whole or not at all. A number in
+// Writes the picture (Png or Svg) or the model with the sub-projects the picture
+// shows (Obj: an OBJ file with its MTL file) to `path`, whole or not at all. A number in
 // an item that is no whole number raises ConvertError, as in the window's drawing.
 ExportOutcome WriteExport(FileFormat format, const ExportSource& source, const std::string& path);

@@ -1,7 +1,8 @@
 # The inputs of the fault tests, sourced by each tests/faults/*.sh: in the folder
-# given, the project old.txt (a red segment) and the project p.txt with the model
-# OBJ in.obj of the same size (a spiral of 20001 points in many colours, each
-# joined to the next), so that every writer has something to write for a while.
+# given, the project old.txt (a red segment), the project p.txt with the model OBJ
+# in.obj of the same size (a spiral of 20001 points in many colours, each joined to
+# the next), so that every writer has something to write for a while, and other.txt,
+# p.txt in other colours.
 
 faults_make_inputs() {
   local folder=$1
@@ -17,15 +18,21 @@ faults_make_inputs() {
     printf '1\r\n0| P1=0| P2=1| COL=clred\r\n'
     printf 'true\r\n%s\r\n%s\r\nfalse\r\n0\r\n' "$axis" "$mode"
   } >"$folder/old.txt"
-  awk -v axis="$axis" -v mode="$mode" -v colours="${colours[*]}" 'BEGIN {
-    n = 20001; split(colours, c, " ")
-    printf "Program Orvanta\r\n\r\n\r\n1000\r\n20\r\n30\r\n0\r\n%d\r\n", n
-    for (i = 0; i < n; i++)
-      printf "%d| X=%d| Y=%d| Z=%d| COL=%s\r\n", i, int(200 * cos(i / 50)), int(200 * sin(i / 50)), int(i / 50) - 200, c[i % 10 + 1]
-    printf "%d\r\n", n - 1
-    for (i = 0; i < n - 1; i++) printf "%d| P1=%d| P2=%d| COL=%s\r\n", i, i, i + 1, c[(i + 5) % 10 + 1]
-    printf "true\r\n%s\r\n%s\r\nfalse\r\n0\r\n", axis, mode
-  }' >"$folder/p.txt"
+  # p.txt, and other.txt of the same size in colours p.txt does not use.
+  local name set
+  for name in p other; do
+    set="${colours[*]}"
+    [ "$name" = other ] && set="clmaroon clgreen clolive clnavy clpurple clteal clgray clsilver clblack clmedgray"
+    awk -v axis="$axis" -v mode="$mode" -v colours="$set" 'BEGIN {
+      n = 20001; split(colours, c, " ")
+      printf "Program Orvanta\r\n\r\n\r\n1000\r\n20\r\n30\r\n0\r\n%d\r\n", n
+      for (i = 0; i < n; i++)
+        printf "%d| X=%d| Y=%d| Z=%d| COL=%s\r\n", i, int(200 * cos(i / 50)), int(200 * sin(i / 50)), int(i / 50) - 200, c[i % 10 + 1]
+      printf "%d\r\n", n - 1
+      for (i = 0; i < n - 1; i++) printf "%d| P1=%d| P2=%d| COL=%s\r\n", i, i, i + 1, c[(i + 5) % 10 + 1]
+      printf "true\r\n%s\r\n%s\r\nfalse\r\n0\r\n", axis, mode
+    }' >"$folder/$name.txt"
+  done
   awk -v colours="${colours[*]}" 'BEGIN {
     n = 20001; split(colours, c, " ")
     for (i = 0; i < n; i++) printf "v %.3f %.3f %.3f\n", cos(i / 50), sin(i / 50), i / 20000

@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
 run="$work/run"
 mkdir -p "$run" "$work/old" "$work/new"
 faults_make_inputs "$run"
-inputs=(old.txt p.txt in.obj old.obj)
+inputs=(old.txt p.txt other.txt in.obj old.obj)
 
 fail() {
   echo "FAILED: $*" >&2
@@ -47,7 +47,7 @@ only_expected() {
 if [ "$writer" = export-together ]; then
   faults_writer export
   for round in $(seq "$kills"); do
-    (cd "$run" && "$program" export old.txt -o out.obj >/dev/null 2>&1) &
+    (cd "$run" && "$program" export other.txt -o out.obj >/dev/null 2>&1) &
     first=$!
     (cd "$run" && "$program" export p.txt -o out.obj >/dev/null 2>&1) &
     second=$!
