@@ -270,11 +270,12 @@ ObjProblem ScaleVertices(const ObjModel& model, double scale, ObjPlacement place
   into.clear();
   into.reserve(model.vertices.size());
   TPoint3D centre{0, 0, 0};
-  const std::optional<std::pair<TPoint3D, TPoint3D>> bounds = Bounds(model);
-  if (placement == ObjPlacement::AtOrigin && bounds) {
-    // Halves first: the sum of two huge coordinates could pass the largest double.
-    const auto& [low, high] = *bounds;
-    centre = {low.X / 2 + high.X / 2, low.Y / 2 + high.Y / 2, low.Z / 2 + high.Z / 2};
+  if (placement == ObjPlacement::AtOrigin) {
+    if (const std::optional<std::pair<TPoint3D, TPoint3D>> bounds = Bounds(model)) {
+      // Halves first: the sum of two huge coordinates could pass the largest double.
+      const auto& [low, high] = *bounds;
+      centre = {low.X / 2 + high.X / 2, low.Y / 2 + high.Y / 2, low.Z / 2 + high.Z / 2};
+    }
   }
   auto whole = [scale](double coordinate) -> std::optional<std::int32_t> {
     const double value = RoundHalfEven(coordinate * scale);
