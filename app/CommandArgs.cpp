@@ -135,19 +135,22 @@ struct CommandParser {
         if (name == ArgumentText(option.name)) return !option.value.empty();
       return false;
     };
+    if (command.optionsBeforeTheFile)
+      parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parsed.fault = ParseArguments(parser, args, takesValue);
     if (!parsed.fault.empty()) return parsed;
     if (parser.isSet(QStringLiteral("help"))) {
       parsed.outcome = ParsedCommand::Outcome::Help;
       return parsed;
     }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() != 1) {
-      parsed.fault = "укажите один файл для чтения";
+    const QStringList arguments = parser.positionalArguments();
+    const auto count = static_cast<std::size_t>(arguments.size());
+    if (count < command.fewestArguments || count > command.mostArguments) {
+      parsed.fault = command.argumentsFault;
       return parsed;
     }
     CommandArgs& result = parsed.args;
-    result.input_ = ArgumentBytes(files.first());
+    for (const QString& argument : arguments) result.arguments_.push_back(ArgumentBytes(argument));
     if (!command.output.empty()) {
       if (!parser.isSet(QStringLiteral("o"))) {
         parsed.fault = "укажите после -o файл для записи";

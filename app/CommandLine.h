@@ -22,23 +22,30 @@ struct CommandOption {
 
 class CommandArgs;
 
-// A command named by the first argument. It reads one file, INPUT, and writes
-// another, the value of -o, in the order given or any other; "--" ends the options,
-// so that a file whose name begins with "-" can be given.
+// A command named by the first argument. It reads one file, INPUT, perhaps with more
+// arguments after it, and writes another, the value of -o, with its options in any
+// order; "--" ends the options, so that a file whose name begins with "-" can be given.
 struct Command {
   std::string_view name;     // "render"
-  std::string_view input;    // the name of the file it reads in the usage: "ФАЙЛ"
-  std::string_view output;   // of the file it writes after -o: "ВЫХОД.png|ВЫХОД.svg"; empty when it writes none
+  std::string_view input;    // its arguments in the usage: "ФАЙЛ", "ФАЙЛ A B [C [D]]"
+  std::string_view output;   // the file it writes after -o: "ВЫХОД.png|ВЫХОД.svg"; empty when it writes none
   std::string_view summary;  // what it does, for --help
   std::vector<CommandOption> options;
   int (*run)(const CommandArgs& args);
+  // How many arguments it takes, and what is said when another number is given.
+  std::size_t fewestArguments = 1, mostArguments = 1;
+  std::string_view argumentsFault = "укажите один файл для чтения";
+  // Whether everything after the file is an argument, also what begins with "-".
+  bool optionsBeforeTheFile = false;
 };
 
 // The arguments of a command as its parser took them. Names and values are the
 // system's bytes, exactly as they were given.
 class CommandArgs {
  public:
-  const std::string& Input() const { return input_; }
+  // The file it reads: its first argument.
+  const std::string& Input() const { return arguments_.front(); }
+  const std::vector<std::string>& Arguments() const { return arguments_; }
   const std::string& Output() const { return output_; }
   // Whether the option (named without its dashes) was given.
   bool Has(std::string_view option) const;
@@ -47,7 +54,8 @@ class CommandArgs {
 
  private:
   friend struct CommandParser;
-  std::string input_, output_;
+  std::vector<std::string> arguments_;
+  std::string output_;
   std::vector<std::pair<std::string, std::string>> given_;  // each option once, with its value
 };
 

@@ -6,3 +6,5 @@ const Command& RenderCommand();
 const Command& ExportCommand();
 const Command& ImportCommand();
 const Command& RecordCommand();
+const Command& MeasureCommand();
+const Command& InfoCommand();

@@ -49,7 +49,6 @@ void TForm1::N65Click() {
 }
 
 void TForm1::SaveDialog2CanClose(bool& canClose) {
-  canClose = true;
   std::string path = SaveDialog2.FileName;
   // A name of neither kind gets the extension of the kind chosen in the dialog.
   std::optional<FileFormat> format = FormatOfName(path, {FileFormat::Png, FileFormat::Svg});
@@ -57,7 +56,8 @@ void TForm1::SaveDialog2CanClose(bool& canClose) {
     format = ChosenPictureFormat(SaveDialog2);
     path += InfoOf(*format).extension;
   }
-  Export(*format, path);
+  canClose = MayReplace({path});
+  if (canClose) Export(*format, path);
 }
 
 void TForm1::N66Click() {
@@ -70,10 +70,11 @@ void TForm1::N66Click() {
 }
 
 void TForm1::SaveDialog3CanClose(bool& canClose) {
-  canClose = true;
   std::string path = SaveDialog3.FileName;
   if (!FormatOfName(path, {FileFormat::Obj})) path += InfoOf(FileFormat::Obj).extension;
-  Export(FileFormat::Obj, path);
+  // The materials beside the model are replaced too.
+  canClose = MayReplace({path, MaterialLibraryPath(path)});
+  if (canClose) Export(FileFormat::Obj, path);
 }
 
 ExportSource TForm1::PictureSource() {

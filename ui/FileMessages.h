@@ -17,6 +17,10 @@ inline std::string CannotReadMessage(const std::string& path, const std::string&
   return "Не удалось прочитать файл " + path + ": " + reason;
 }
 
+inline std::string ReplaceQuestion(const std::string& fileName) {
+  return "Файл «" + fileName + "» уже существует. Заменить его?";
+}
+
 inline constexpr const char* kCannotEncodePng = "Не удалось составить изображение PNG";
 
 // The message box text for an OBJ file that is refused.
