@@ -1,22 +1,37 @@
-// orvanta render FILE -o OUT.png | OUT.svg: the picture of a project as the window
-// shows it, as a PNG file or as SVG vectors, through the table of formats.
+// orvanta render FILE -o OUT.png | OUT.svg [--scale S | --fit] [--depth-cue] [--stereo]:
+// the picture of a project as the window shows it, as a PNG file or as SVG vectors,
+// at the scale and with the cues the View menu would give it, through the table of
+// formats.
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "geometry/FileFormats.h"
+#include "geometry/ImageView.h"
+#include "project/ObjReader.h"
 #include "ui/BaseM.h"
-#include "ui/FileMessages.h"
 
 namespace {
 
 int RunRender(const CommandArgs& args) {
   const std::optional<FileFormat> format = FormatOfName(args.Output(), {FileFormat::Png, FileFormat::Svg});
   if (!format) return UsageError(RenderCommand(), "изображение записывается в файл .png или .svg");
+  double scale = 1;
+  const std::optional<std::string> scaleText = args.Value("scale");
+  if (scaleText && (!ReadScale(*scaleText, scale) || scale < ImageView::kMinScale || scale > ImageView::kMaxScale))
+    return UsageError(RenderCommand(), "--scale: нужно число от 0.0625 до 64");
+  if (scaleText && args.Has("fit")) return UsageError(RenderCommand(), "--scale и --fit исключают друг друга");
 
   HeadlessProgram program;
   if (!program.Open(args.Input())) return kExitFailure;
   if (program.Reads(args.Output()))
     return UsageError(RenderCommand(), args.Output() + " читается проектом; укажите другой файл для записи");
+
+  TForm1& form = program.MainForm();
+  form.PictureView.scale = scale;
+  form.PictureView.depthCue = args.Has("depth-cue");
+  form.PictureView.stereo = args.Has("stereo");
+  // A fit that cannot be made leaves its reason to the drawing, which meets it again.
+  if (args.Has("fit") && !program.Run([&] { form.FitPictureView(); }, args.Input())) return kExitFailure;
   return program.Export(*format, args.Output(), args.Input()) ? kExitSuccess : kExitFailure;
 }
 
@@ -28,7 +43,13 @@ const Command& RenderCommand() {
       .input = "ФАЙЛ",
       .output = "ВЫХОД.png|ВЫХОД.svg",
       .summary = "изображение проекта ФАЙЛ, каким его показывает окно",
-      .options = {},
+      .options =
+          {
+              {"scale", "S", "масштаб изображения относительно его середины, от 0.0625 до 64"},
+              {"fit", "", "масштаб и сдвиг, при которых изображение показывает всю модель"},
+              {"depth-cue", "", "затемнить точки и отрезки по их глубине"},
+              {"stereo", "", "изображение для красно-голубых очков"},
+          },
       .run = RunRender,
   };
   return command;

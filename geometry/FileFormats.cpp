@@ -36,11 +36,7 @@ ExportOutcome Written(const FileWriteResult& written) {
 
 ExportOutcome WritePng(const ExportSource& source, const std::string& path) {
   tk::Bitmap picture;
-  picture.SetSize(source.width, source.height);
-  PrepareObjectImage(picture);
-  // A builder of its own: the window's image keeps where it shows the points.
-  ObjectImageBuilder builder;
-  if (!builder.RebuildObject(source.input, picture, source.setStatus)) return Failed(ExportOutcome::Status::NotDrawn);
+  if (!DrawPicture(source, picture)) return Failed(ExportOutcome::Status::NotDrawn);
   tk::PngEncoder* encoder = tk::CurrentPngEncoder();
   const std::string bytes = encoder ? encoder->Encode(picture) : std::string();
   if (bytes.empty()) return Failed(ExportOutcome::Status::CannotEncode);
@@ -70,6 +66,14 @@ ExportOutcome WriteObj(const ExportSource& source, const std::string& path) {
 }  // namespace
 
 std::span<const FormatInfo> FileFormats() { return kFormats; }
+
+bool DrawPicture(const ExportSource& source, tk::Bitmap& picture) {
+  picture.SetSize(source.width, source.height);
+  PrepareObjectImage(picture);
+  // A builder of its own: the window's image keeps where it shows the points.
+  ObjectImageBuilder builder;
+  return builder.RebuildObject(source.input, picture, source.setStatus);
+}
 
 const FormatInfo& InfoOf(FileFormat format) {
   return *std::find_if(kFormats.begin(), kFormats.end(), [format](const FormatInfo& info) { return info.format == format; });

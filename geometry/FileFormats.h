@@ -59,6 +59,10 @@ struct ExportOutcome {
   FileWriteResult written;
 };
 
+// The picture a PNG file is made of: the source drawn at its size as the window's
+// rebuild draws it. False when nothing could be drawn; the reason went to setStatus.
+bool DrawPicture(const ExportSource& source, tk::Bitmap& picture);
+
 // Writes the picture (Png or Svg) or the model with the sub-projects the picture
 // shows (Obj: an OBJ file with its MTL file) to `path`, whole or not at all. A number in
 // an item that is no whole number raises ConvertError, as in the window's drawing.
