@@ -1,6 +1,8 @@
 #include "geometry/ModelDrawing.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "model/ItemReader.h"
 #include "model/IntConv.h"
@@ -9,6 +11,29 @@ namespace {
 
 constexpr int kSelectedLineWidth = 5;
 constexpr int kRingRadius = 5;
+constexpr int kSelectionRingRadius = 7;
+
+struct Offset {
+  int dx, dy;
+};
+
+// The pixels of a circle of the selection ring's radius around a pixel: those whose
+// distance from it rounds to the radius.
+const std::vector<Offset>& SelectionRing() {
+  static const std::vector<Offset> ring = [] {
+    std::vector<Offset> offsets;
+    const int r = kSelectionRingRadius;
+    for (int dy = -r - 1; dy <= r + 1; ++dy)
+      for (int dx = -r - 1; dx <= r + 1; ++dx) {
+        const int square = dx * dx + dy * dy;
+        // (r - 1/2)^2 <= d^2 < (r + 1/2)^2, in quarters
+        if (4 * square >= (2 * r - 1) * (2 * r - 1) && 4 * square < (2 * r + 1) * (2 * r + 1))
+          offsets.push_back({dx, dy});
+      }
+    return offsets;
+  }();
+  return ring;
+}
 
 }  // namespace
 
@@ -82,5 +107,40 @@ void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image) const {
     }
     // A point off the image sets no pixel.
     if (PixelPoints[at].x != kOffImage) image.SetPixel(PixelPoints[at].x, PixelPoints[at].y, color);
+  }
+}
+
+void ModelDrawing::WidenSegments(const KeptLines& numbers, std::span<const std::uint8_t> flagged, int selectedLine,
+                                 tk::Bitmap& image) const {
+  const std::span<const KeptLine> lines = numbers.Entries();
+  const std::size_t end = std::min(lines.size(), flagged.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!flagged[i] || static_cast<int>(i) == selectedLine) continue;
+    const KeptLine& line = lines[i];
+    if (line.reading != ItemReading::Numbers || !Drawable(line.p1) || !Drawable(line.p2)) continue;
+    const TPoint2D& from = ScreenPoints[static_cast<std::size_t>(line.p1)];
+    const TPoint2D& to = ScreenPoints[static_cast<std::size_t>(line.p2)];
+    const PixelPoint fromPixel = PixelPoints[static_cast<std::size_t>(line.p1)];
+    const PixelPoint toPixel = PixelPoints[static_cast<std::size_t>(line.p2)];
+    const bool flat = std::abs(to.X - from.X) >= std::abs(to.Y - from.Y);
+    const int dx = flat ? 0 : 1, dy = flat ? 1 : 0;
+    image.SetPenColor(line.color);
+    if (fromPixel.x != kOffImage && toPixel.x != kOffImage) {
+      image.LineBetween(fromPixel.x + dx, fromPixel.y + dy, toPixel.x + dx, toPixel.y + dy);
+      continue;
+    }
+    image.MoveTo(RoundHalfEven(from.X) + dx, RoundHalfEven(from.Y) + dy);
+    image.LineTo(RoundHalfEven(to.X) + dx, RoundHalfEven(to.Y) + dy);
+  }
+}
+
+void ModelDrawing::DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const {
+  const std::vector<Offset>& ring = SelectionRing();
+  const std::size_t end = std::min(static_cast<std::size_t>(pointCount), flagged.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!flagged[i] || !PointExists[i]) continue;
+    const int x = tk::RoundToPixel(ScreenPoints[i].X);
+    const int y = tk::RoundToPixel(ScreenPoints[i].Y);
+    for (const Offset& o : ring) image.SetPixel(x + o.dx, y + o.dy, color);
   }
 }

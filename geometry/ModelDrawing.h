@@ -5,6 +5,7 @@
 // and the points set as pixels.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "geometry/M3D.h"
 #include "geometry/PixelPoint.h"
@@ -56,4 +57,12 @@ struct ModelDrawing {
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
   // ring of its colour.
   void DrawPoints(int selectedPoint, tk::Bitmap& image) const;
+  // The segments flagged, drawn by DrawSegments, a pixel wider: the same line once
+  // more, a row lower for a line nearer the horizontal, a column to the right for
+  // the others. The segment `selectedLine` is wide already.
+  void WidenSegments(const KeptLines& numbers, std::span<const std::uint8_t> flagged, int selectedLine,
+                     tk::Bitmap& image) const;
+  // A ring of one pixel around each point flagged, 7 pixels from it, which leaves
+  // the point and what is drawn near it as they are.
+  void DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const;
 };

@@ -52,8 +52,15 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   work.PlacePixels(image);
-  if (input.showLines) work.DrawSegments(work.LineNumbers(lines, input.keptLines), lines, input.selectedLine, image);
-  if (input.showPoints) work_->DrawPoints(input.selectedPoint, image);
+  if (input.showLines) {
+    const KeptLines& lineNumbers = work.LineNumbers(lines, input.keptLines);
+    work.DrawSegments(lineNumbers, lines, input.selectedLine, image);
+    if (input.selection) work.WidenSegments(lineNumbers, input.selection->LineFlags(), input.selectedLine, image);
+  }
+  if (input.showPoints) {
+    work.DrawPoints(input.selectedPoint, image);
+    if (input.selection) work.DrawRings(input.selection->PointFlags(), kSelectionColor, image);
+  }
   drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
@@ -158,6 +165,10 @@ DrawnObject ObjectImageBuilder::LastPicture() const {
           .linesShown = drawn_.linesShown,
           .screen = std::span<const TPoint2D>(work_->ScreenPoints).first(count),
           .exists = std::span<const bool>(work_->PointExists).first(count)};
+}
+
+ObjectImageBuilder::SpareArrays ObjectImageBuilder::SparePoints() {
+  return {work_->subProjectPoints, work_->subProjectScreen};
 }
 
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {

@@ -117,6 +117,10 @@ bool HeadlessHost::ShortCut(Form& form, const std::string& keys) {
   };
   MenuItem* item = find(*form.Menu());
   if (!item) return false;
+  if (item->GivesWayToEdits()) {
+    const auto* edit = dynamic_cast<const Edit*>(focused_);
+    if (edit && edit->Owner() == &form) return false;
+  }
   Choose(*item);
   return true;
 }
@@ -149,6 +153,9 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
+  if (auto* image = dynamic_cast<Image*>(focused_); image && image->Owner() == &form && Enabled(*image) &&
+                                                   image->OnKeyDown)
+    Dispatch([&] { image->OnKeyDown(key); });
   // No control uses Esc.
   if (key == VK_ESCAPE) {
     Dispatch([&] { form.UnusedKey(key); });
@@ -201,6 +208,7 @@ int ButtonBit(MouseButton button) { return 1 << static_cast<int>(button); }
 void HeadlessHost::MouseDown(Image& image, int x, int y, MouseButton button, ShiftState shift) {
   if (!Enabled(image)) return;
   ProcessEvents();
+  focused_ = &image;
   if (pressedImage_ != &image) pressedButtons_ = 0;
   pressedImage_ = &image;
   pressedForm_ = image.Owner();

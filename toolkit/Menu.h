@@ -36,6 +36,11 @@ class MenuItem {
   // edit's Ctrl+Z). Other keys of a disabled item go on to the control.
   bool KeepsKeysWhenDisabled() const { return keepsKeysWhenDisabled_; }
   void SetKeepsKeysWhenDisabled(bool v) { keepsKeysWhenDisabled_ = v; }
+  // While an edit of the item's window has the keyboard, the item's keys are the
+  // edit's own (Ctrl+C, Ctrl+V, Ctrl+A, Delete work on its text); elsewhere in the
+  // window they choose the item.
+  bool GivesWayToEdits() const { return givesWayToEdits_; }
+  void SetGivesWayToEdits(bool v) { givesWayToEdits_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
 
@@ -59,6 +64,7 @@ class MenuItem {
   std::vector<std::string> otherShortCuts_;
   bool enabled_ = true;
   bool keepsKeysWhenDisabled_ = false;
+  bool givesWayToEdits_ = false;
   std::vector<std::unique_ptr<MenuItem>> items_;
   MenuItem* parent_ = nullptr;
   MenuItemPeer* peer_ = nullptr;

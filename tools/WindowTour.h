@@ -21,6 +21,7 @@
 #include "ui/Line.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
+#include "ui/Transform.h"
 
 struct WindowOpening {
   std::string what;
@@ -55,5 +56,6 @@ inline std::vector<WindowOpening> WindowTour() {
   tour.push_back({"group placement", Form12, [] { Form12->ShowModal(); }});
   tour.push_back({"ungrouping", Form13, [] { Form13->ShowModal(); }});
   tour.push_back({"scale of an imported file", Form14, [] { Form14->Ask(1.0, 8, 12); }});
+  tour.push_back({"transformation", Form17, [&main] { main.N87Click(); }, true});
   return tour;
 }

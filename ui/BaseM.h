@@ -8,6 +8,7 @@
 #include "model/Model.h"
 #include "model/ModelHistory.h"
 #include "model/Procedures.h"
+#include "model/Selection.h"
 #include "project/ObjFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
@@ -48,6 +49,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   FlagTable& LineUsed = model.LineUsed;
   // Every user action that changed the model, for "Отменить" and "Повторить".
   ModelHistory History{model};
+  // The points and segments selected in the picture.
+  ItemSelection Selection{PointList, LineList};
 
   // Run state.
   bool ScreenOk = false;
@@ -103,8 +106,10 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
                *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
   tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
                *N12 = nullptr;
-  // "Правка" with "Отменить" and "Повторить".
+  // "Правка" with "Отменить" and "Повторить", then the selection's commands.
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  tk::MenuItem *N78 = nullptr, *N83 = nullptr, *N84 = nullptr, *N85 = nullptr, *N86 = nullptr, *N79 = nullptr,
+               *N87 = nullptr, *N88 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -152,6 +157,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);
   std::string Image1ToolTip(int x, int y);
+  // Esc with the keyboard in the picture empties the selection.
+  void Image1KeyDown(int key);
 
   // File menu (defined with the project files).
   void N2Click();  // New
@@ -194,6 +201,13 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
+  // The Edit menu's commands of the selection (ui/Selection.cpp).
+  void N83Click();  // Копировать
+  void N84Click();  // Вставить
+  void N85Click();  // Выделить всё
+  void N86Click();  // Снять выделение
+  void N87Click();  // Преобразование...
+  void N88Click();  // Удалить выделенное
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -253,6 +267,12 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // "Отменить" and "Повторить" enabled while a project is open and there is a step
   // to take back or to do again.
   void UpdateHistoryItems();
+  // The selection's commands enabled while a project is open, those that work on
+  // the selection while it holds something.
+  void UpdateSelectionItems();
+  // The selection changed: the picture marks it, in either editing mode, and the
+  // status line counts it.
+  void SelectionChanged();
 
   // ProcedureHost.
   WireModel& Model() override { return model; }
@@ -315,9 +335,26 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   };
   Picked PickInImage(int x, int y) const;
 
+  // A left press with Ctrl in the image, until its release: a click that adds the
+  // point or segment under it to the selection or takes it out, or a drag that
+  // draws a band over the picture and selects what lies inside.
+  struct SelectionDrag {
+    bool pressed = false;
+    bool banding = false;
+    int pressX = 0, pressY = 0;
+    // The picture as it was at the press, under the band.
+    tk::Bitmap under;
+  };
+  void SelectionPress(int x, int y);
+  void SelectionMove(int x, int y);
+  void SelectionRelease(int x, int y);
+
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;
+  SelectionDrag selectionDrag_;
+  // The last left press in the image held Ctrl: a double click goes on selecting.
+  bool lastPressCtrl_ = false;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.
   int rebuildHold_ = 0;
   bool rebuildWanted_ = false;

@@ -15,6 +15,7 @@
 #include "ui/Line.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
+#include "ui/Transform.h"
 
 struct Program::Windows {
   std::unique_ptr<TForm1> form1;
@@ -31,6 +32,7 @@ struct Program::Windows {
   std::unique_ptr<TForm12> form12;
   std::unique_ptr<TForm13> form13;
   std::unique_ptr<TForm14> form14;
+  std::unique_ptr<TForm17> form17;
 };
 
 namespace {
@@ -63,11 +65,13 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
   Create(w.form12, Form12);
   Create(w.form13, Form13);
   Create(w.form14, Form14);
+  Create(w.form17, Form17);
 }
 
 // The windows go in the reverse order of their creation; no global is left pointing
 // at one of them.
 Program::~Program() {
+  Form17 = nullptr;
   Form14 = nullptr;
   Form13 = nullptr;
   Form12 = nullptr;
