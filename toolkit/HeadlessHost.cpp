@@ -229,9 +229,9 @@ void HeadlessHost::MouseUp(Image& image, int x, int y, MouseButton button) {
   if (image.OnMouseUp) Dispatch([&] { image.OnMouseUp(button, x, y); });
 }
 
-void HeadlessHost::DoubleClick(Image& image, int x, int y) {
+void HeadlessHost::DoubleClick(Image& image, int x, int y, ShiftState shift) {
   if (!Enabled(image)) return;
-  MouseDown(image, x, y);
+  MouseDown(image, x, y, MouseButton::Left, shift);
   MouseUp(image, x, y);
   pressedImage_ = &image;
   pressedForm_ = image.Owner();

@@ -100,8 +100,8 @@ class HeadlessHost : public Host {
   void MouseMove(Image& image, int x, int y);
   void MouseUp(Image& image, int x, int y, MouseButton button = MouseButton::Left);
   // A double click with the left button: press, release, the second press and its
-  // release, at one place.
-  void DoubleClick(Image& image, int x, int y);
+  // release, at one place; the modifier keys are told with the first press.
+  void DoubleClick(Image& image, int x, int y, ShiftState shift = {});
   // The wheel turned by `steps` notches over the image at (x, y), away from the user
   // for positive steps.
   void MouseWheel(Image& image, int x, int y, int steps);

@@ -84,10 +84,5 @@ void TForm1::N88Click() {
 }
 
 void TForm1::Image1KeyDown(int key) {
-  if (key != tk::VK_ESCAPE || !ProjectOpen) return;
-  if (Selection.Empty()) {
-    SetStatusText(SelectionCountText(Selection));
-    return;
-  }
-  N86Click();
+  if (key == tk::VK_ESCAPE && !Selection.Empty()) N86Click();
 }

@@ -120,22 +120,18 @@ void TForm17::LayOut() {
 // Every opening starts from the selection as it is now.
 void TForm17::FormActivate() {
   PlaceBesideImage(*this);
-  TForm1& main = *Form1;
-  main.RebuildOnce([&] {
-    Edit1.SetText(NumberRangesText(PointsWithSegmentEnds(main.model, main.Selection)));
+  RedrawOnce([this] {
+    Edit1.SetText(NumberRangesText(PointsWithSegmentEnds(Model(), PictureSelection())));
     ShowOperation();
-    main.PreviewActive = true;
-    main.PreviewSource = kTransformPreview;
     Replan();
-    main.RebuildObject();
+    ShowPreview(true);
   });
 }
 
 void TForm17::FormClose() {
   planned_ = false;
   plan_ = {};
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
+  ShowPreview(false);
 }
 
 void TForm17::ShowOperation() {
@@ -173,7 +169,7 @@ void TForm17::CheckBox2Click() {
 
 void TForm17::FieldChange() {
   Replan();
-  Form1->RebuildObject();
+  Redraw();
 }
 
 void TForm17::Replan() { planned_ = !MakePlan(plan_); }
@@ -185,7 +181,7 @@ void TForm17::FillPreview(PreviewInput& preview) const {
 }
 
 std::optional<std::string> TForm17::MakePlan(TransformPlan& plan) const {
-  const WireModel& model = Form1->model;
+  const WireModel& model = Model();
   const std::optional<std::vector<NumberRange>> ranges = ReadNumberRanges(Edit1.Text());
   if (!ranges) return kRefused + std::string("в поле \"Точки\" неверная запись: \"") + Edit1.Text() + "\"";
   ChosenPoints chosen = ChoosePoints(model, *ranges);
@@ -262,14 +258,34 @@ void TForm17::BitBtn1Click() {
     tk::ShowMessage(*refusal, tk::MessageIcon::Error);
     return;
   }
-  TForm1& main = *Form1;
-  const WrittenItems written = ApplyPlan(main.model, plan);
-  main.MarkChanged();
-  ItemSelection& selection = main.Selection;
+  const WrittenItems written = ApplyPlan(Model(), plan);
+  ItemSelection& selection = PictureSelection();
   selection.Clear();
   for (int number : plan.chosen) selection.SetPoint(number, true);
   for (int number : written.points) selection.SetPoint(number, true);
-  SelectSegmentsBetweenSelectedPoints(selection, main.model);
-  main.SetStatusText(SelectionCountText(selection));
+  SelectSegmentsBetweenSelectedPoints(selection, Model());
+  ModelChanged(SelectionCountText(selection));
   SetModalResult(tk::mrOk);
+}
+
+// ---------------------------------------------------------------------------
+// The main window.
+
+WireModel& TForm17::Model() { return Form1->model; }
+
+ItemSelection& TForm17::PictureSelection() { return Form1->Selection; }
+
+void TForm17::Redraw() { Form1->RebuildObject(); }
+
+void TForm17::RedrawOnce(const std::function<void()>& changes) { Form1->RebuildOnce(changes); }
+
+void TForm17::ShowPreview(bool shown) {
+  Form1->PreviewActive = shown;
+  if (shown) Form1->PreviewSource = kTransformPreview;
+  Form1->RebuildObject();
+}
+
+void TForm17::ModelChanged(const std::string& status) {
+  Form1->MarkChanged();
+  Form1->SetStatusText(status);
 }

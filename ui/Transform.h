@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,16 @@ class TForm17 : public tk::Form {
   std::optional<std::string> MakePlan(TransformPlan& plan) const;
   // The plan the preview shows, made again at every change of a field.
   void Replan();
+
+  // What the window uses of the main window, and nothing else of it: the model with
+  // the picture's selection, the picture drawn again (once for many changes), the
+  // preview shown or not, and a change of the model marked with its status text.
+  static WireModel& Model();
+  static ItemSelection& PictureSelection();
+  static void Redraw();
+  static void RedrawOnce(const std::function<void()>& changes);
+  static void ShowPreview(bool shown);
+  static void ModelChanged(const std::string& status);
 
   TransformPlan plan_;
   bool planned_ = false;
