@@ -1,7 +1,6 @@
 #include "geometry/ModelDrawing.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "model/ItemReader.h"
@@ -70,7 +69,7 @@ void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
 }
 
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
-                                tk::Bitmap& image) const {
+                                tk::Bitmap& image, std::span<const std::uint8_t> wider) const {
   const std::span<const KeptLine> lines = numbers.Entries();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const KeptLine& line = lines[i];
@@ -83,7 +82,10 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
     const std::size_t from = static_cast<std::size_t>(line.p1);
     const std::size_t to = static_cast<std::size_t>(line.p2);
     if (static_cast<int>(i) != selectedLine) {
-      DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
+      if (i < wider.size() && wider[i])
+        DrawWiderSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
+      else
+        DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
       continue;
     }
     image.SetPenWidth(kSelectedLineWidth);
@@ -110,37 +112,24 @@ void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image) const {
   }
 }
 
-void ModelDrawing::WidenSegments(const KeptLines& numbers, std::span<const std::uint8_t> flagged, int selectedLine,
-                                 tk::Bitmap& image) const {
-  const std::span<const KeptLine> lines = numbers.Entries();
-  const std::size_t end = std::min(lines.size(), flagged.size());
-  for (std::size_t i = 0; i < end; ++i) {
-    if (!flagged[i] || static_cast<int>(i) == selectedLine) continue;
-    const KeptLine& line = lines[i];
-    if (line.reading != ItemReading::Numbers || !Drawable(line.p1) || !Drawable(line.p2)) continue;
-    const TPoint2D& from = ScreenPoints[static_cast<std::size_t>(line.p1)];
-    const TPoint2D& to = ScreenPoints[static_cast<std::size_t>(line.p2)];
-    const PixelPoint fromPixel = PixelPoints[static_cast<std::size_t>(line.p1)];
-    const PixelPoint toPixel = PixelPoints[static_cast<std::size_t>(line.p2)];
-    const bool flat = std::abs(to.X - from.X) >= std::abs(to.Y - from.Y);
-    const int dx = flat ? 0 : 1, dy = flat ? 1 : 0;
-    image.SetPenColor(line.color);
-    if (fromPixel.x != kOffImage && toPixel.x != kOffImage) {
-      image.LineBetween(fromPixel.x + dx, fromPixel.y + dy, toPixel.x + dx, toPixel.y + dy);
-      continue;
-    }
-    image.MoveTo(RoundHalfEven(from.X) + dx, RoundHalfEven(from.Y) + dy);
-    image.LineTo(RoundHalfEven(to.X) + dx, RoundHalfEven(to.Y) + dy);
-  }
-}
-
 void ModelDrawing::DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const {
   const std::vector<Offset>& ring = SelectionRing();
+  // A ring wholly inside the image is written straight into its pixels.
+  std::vector<std::ptrdiff_t> offsets;
+  offsets.reserve(ring.size());
+  for (const Offset& o : ring) offsets.push_back(static_cast<std::ptrdiff_t>(o.dy) * image.Width() + o.dx);
+  const std::uint32_t pixel = tk::ToPixel(color);
+  const int reach = kSelectionRingRadius + 1;
   const std::size_t end = std::min(static_cast<std::size_t>(pointCount), flagged.size());
   for (std::size_t i = 0; i < end; ++i) {
     if (!flagged[i] || !PointExists[i]) continue;
     const int x = tk::RoundToPixel(ScreenPoints[i].X);
     const int y = tk::RoundToPixel(ScreenPoints[i].Y);
+    if (x >= reach && y >= reach && x < image.Width() - reach && y < image.Height() - reach) {
+      std::uint32_t* const centre = image.Bits() + static_cast<std::ptrdiff_t>(y) * image.Width() + x;
+      for (const std::ptrdiff_t offset : offsets) centre[offset] = pixel;
+      continue;
+    }
     for (const Offset& o : ring) image.SetPixel(x + o.dx, y + o.dy, color);
   }
 }

@@ -51,17 +51,14 @@ struct ModelDrawing {
     return point >= 0 && point < pointCount && PointExists[static_cast<std::size_t>(point)];
   }
   // Every segment item between two drawable points, in its colour; the item at
-  // `selectedLine` in a wide pen. A number that is no whole number raises
+  // `selectedLine` in a wide pen, those flagged in `wider` a pixel wider than the
+  // others (Bitmap::WiderLineBetween). A number that is no whole number raises
   // ConvertError at its item, read from `texts`, the segments before it drawn.
-  void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image) const;
+  void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image,
+                    std::span<const std::uint8_t> wider = {}) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
   // ring of its colour.
   void DrawPoints(int selectedPoint, tk::Bitmap& image) const;
-  // The segments flagged, drawn by DrawSegments, a pixel wider: the same line once
-  // more, a row lower for a line nearer the horizontal, a column to the right for
-  // the others. The segment `selectedLine` is wide already.
-  void WidenSegments(const KeptLines& numbers, std::span<const std::uint8_t> flagged, int selectedLine,
-                     tk::Bitmap& image) const;
   // A ring of one pixel around each point flagged, 7 pixels from it, which leaves
   // the point and what is drawn near it as they are.
   void DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const;

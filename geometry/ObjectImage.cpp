@@ -52,11 +52,9 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   work.PlacePixels(image);
-  if (input.showLines) {
-    const KeptLines& lineNumbers = work.LineNumbers(lines, input.keptLines);
-    work.DrawSegments(lineNumbers, lines, input.selectedLine, image);
-    if (input.selection) work.WidenSegments(lineNumbers, input.selection->LineFlags(), input.selectedLine, image);
-  }
+  if (input.showLines)
+    work.DrawSegments(work.LineNumbers(lines, input.keptLines), lines, input.selectedLine, image,
+                      input.selection ? input.selection->LineFlags() : std::span<const std::uint8_t>());
   if (input.showPoints) {
     work.DrawPoints(input.selectedPoint, image);
     if (input.selection) work.DrawRings(input.selection->PointFlags(), kSelectionColor, image);

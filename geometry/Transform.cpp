@@ -1,6 +1,7 @@
 #include "geometry/Transform.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <string>
 
@@ -33,7 +34,17 @@ bool RoundPlace(TPoint3D& place) {
   return true;
 }
 
-std::string Whole(double value) { return std::to_string(static_cast<std::int32_t>(value)); }
+// A whole number written in decimal, without a text of its own on the heap.
+class WholeText {
+ public:
+  explicit WholeText(double value) : WholeText(static_cast<std::int32_t>(value)) {}
+  explicit WholeText(std::int32_t value) : end_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr) {}
+  std::string_view View() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
+
+ private:
+  char digits_[12];
+  char* end_;
+};
 
 }  // namespace
 
@@ -168,35 +179,40 @@ PlanResult PlanTransform(const WireModel& model, std::vector<int> chosen, const 
 WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
   WrittenItems written;
   const std::size_t count = plan.chosen.size();
+  // The colour texts of the originals, read once for all their copies.
+  std::vector<std::string> colors(count);
+  for (std::size_t i = 0; i < count; ++i) colors[i] = ReadPointItem(model.PointList.Get(plan.chosen[i])).color;
   auto writePoint = [&model](int number, const TPoint3D& p, std::string_view color) {
-    model.PointList.Set(number, PointItemText(number, Whole(p.X), Whole(p.Y), Whole(p.Z), color));
+    const WholeText x(p.X), y(p.Y), z(p.Z);
+    model.PointList.Set(number, PointItemText(number, x.View(), y.View(), z.View(), color));
     model.PointUsed.Set(number, true);
   };
   if (plan.copies == 0) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const int number = plan.chosen[i];
-      const std::string color(ReadPointItem(model.PointList.Get(number)).color);
-      writePoint(number, plan.places[i], color);
-    }
+    for (std::size_t i = 0; i < count; ++i) writePoint(plan.chosen[i], plan.places[i], colors[i]);
     written.points = plan.chosen;
     return written;
   }
 
   const int firstPoint = model.PointList.Count();
+  model.PointList.Reserve(static_cast<int>(plan.places.size()));
+  model.LineList.Reserve(static_cast<int>(plan.segments.size()));
+  written.points.reserve(plan.places.size());
   for (std::size_t i = 0; i < plan.places.size(); ++i) {
-    const std::string color(ReadPointItem(model.PointList.Get(plan.chosen[i % count])).color);
-    writePoint(firstPoint + static_cast<int>(i), plan.places[i], color);
+    writePoint(firstPoint + static_cast<int>(i), plan.places[i], colors[i % count]);
     written.points.push_back(firstPoint + static_cast<int>(i));
   }
+  std::vector<std::string> lineColors(plan.copiedLines.size());
+  for (std::size_t j = 0; j < lineColors.size(); ++j)
+    lineColors[j] = ReadLineItem(model.LineList.Get(plan.copiedLines[j])).color;
   // The copied segments stand in the plan's segments, copy after copy.
+  written.lines.reserve(plan.segments.size());
   std::size_t segment = 0;
   for (int k = 0; k < plan.copies; ++k) {
-    for (int original : plan.copiedLines) {
+    for (std::size_t j = 0; j < lineColors.size(); ++j) {
       const PreviewSegment& ends = plan.segments[segment++];
       const int number = model.LineList.Count();
-      const std::string color(ReadLineItem(model.LineList.Get(original)).color);
-      model.LineList.Append(
-          LineItemText(number, std::to_string(firstPoint + ends.from), std::to_string(firstPoint + ends.to), color));
+      const WholeText from(firstPoint + ends.from), to(firstPoint + ends.to);
+      model.LineList.Append(LineItemText(number, from.View(), to.View(), lineColors[j]));
       model.LineUsed.Set(number, true);
       written.lines.push_back(number);
     }

@@ -15,18 +15,13 @@
 // is no whole number in an item raises ConvertError before anything is written.
 std::string CopyText(const WireModel& model, std::span<const int> points, std::span<const int> lines);
 
-// A text read for pasting: the parameter texts as the interpreters store them (lower
-// case, without blanks), and each segment's ends as places among the text's points.
+// A text read for pasting: the item texts of its points and segments as they are
+// appended after the ends of the lists, with the parameter texts as the interpreters
+// store them (lower case, without blanks) and each segment's ends on the new numbers
+// of the points it names.
 struct PastedItems {
-  struct Point {
-    std::string x, y, z, color;
-  };
-  struct Line {
-    int first = 0, second = 0;
-    std::string color;
-  };
-  std::vector<Point> points;
-  std::vector<Line> lines;
+  int firstPoint = 0, firstLine = 0;
+  std::vector<std::string> points, lines;
 };
 
 // Why a text cannot be pasted: the line that fails, counted from 1, with its reason,
@@ -40,15 +35,11 @@ struct PasteRefusal {
 
 // Reads every line of the text as a NewPoint or a NewLine procedure, with the checks
 // and messages of the interpreters; empty lines and blanks are passed over, and a
-// line may end in CR LF. A segment's ends must name points of the text. The room is
-// what the lists have left: a text with more points or segments is refused with the
-// message of the limit.
-std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointRoom, int lineRoom, PastedItems& items);
+// line may end in CR LF. A segment's ends are places among the text's points, counted
+// from 0, and must name one of them. The items are numbered from the counts the lists
+// have: a text with more points or segments than the numbers left is refused with
+// the message of the limit.
+std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount, int lineCount, PastedItems& items);
 
-// Appends the points after the end of the point list and the segments after the end
-// of the line list, their ends on the points' new numbers; the room was checked.
-// Returns the number of the first new point and of the first new segment.
-struct FirstNumbers {
-  int point = 0, line = 0;
-};
-FirstNumbers AppendPasted(WireModel& model, const PastedItems& items);
+// Appends the items read for this model as it still is after the ends of its lists.
+void AppendPasted(WireModel& model, PastedItems&& items);

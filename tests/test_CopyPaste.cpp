@@ -58,66 +58,91 @@ TEST(ReadPastedText, ReadsNewPointAndNewLineAsTheInterpretersDo) {
       "\r\n"
       "   \n"
       "NEWLINE(1,0,clWhite)\n"
-      "NewPoint(-1,-2,-3,clmedgray)";
-  ASSERT_FALSE(ReadPastedText(text, kNumberCount, kNumberCount, items));
-  ASSERT_EQ(items.points.size(), 2u);
-  EXPECT_EQ(items.points[0].x, "+7");
-  EXPECT_EQ(items.points[0].y, "007");
-  EXPECT_EQ(items.points[0].z, "$10");
-  EXPECT_EQ(items.points[0].color, "clred");
-  EXPECT_EQ(items.points[1].color, "clmedgray");
-  ASSERT_EQ(items.lines.size(), 1u);
+      "NewPoint(-1,-2,-3,clmedgray)\n"
+      "NewLine(0,1,clred)";
+  // Numbered after the ends of lists of 5 points and 2 segments.
+  ASSERT_FALSE(ReadPastedText(text, 5, 2, items));
+  EXPECT_EQ(items.firstPoint, 5);
+  EXPECT_EQ(items.firstLine, 2);
+  EXPECT_EQ(items.points, (std::vector<std::string>{"5| X=+7| Y=007| Z=$10| COL=clred", "6| X=-1| Y=-2| Z=-3| COL=clmedgray"}));
   // A segment may name a point that a later line of the text brings.
-  EXPECT_EQ(items.lines[0].first, 1);
-  EXPECT_EQ(items.lines[0].second, 0);
-  EXPECT_EQ(items.lines[0].color, "clwhite");
+  EXPECT_EQ(items.lines, (std::vector<std::string>{"2| P1=6| P2=5| COL=clwhite", "3| P1=5| P2=6| COL=clred"}));
+}
+
+// The lines a copy writes are read the short way; each must read as the interpreters
+// read it, also where one character more sends it the long way.
+TEST(ReadPastedText, TheFormACopyWritesReadsAsEveryOtherForm) {
+  const struct {
+    const char* plain;
+    const char* other;
+  } cases[] = {
+      {"NewPoint(1,-2,300000000,clred)", "newpoint(1, -2,300000000,clred)"},
+      {"newpoint(0,-0,007,clskyblue)", "NEWPOINT(0,-0,007,ClSkyBlue)"},
+      {"NewPoint(999999999,-999999999,0,clwhite)", "NewPoint( 999999999,-999999999,0,clwhite)"},
+      {"NewPoint(1,2,3,clred)", "NewPoint(1,2,3,clred)\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.plain);
+    PastedItems plain, other;
+    ASSERT_FALSE(ReadPastedText(std::string(c.plain) + "\nNewLine(0,0,clred)", 0, 0, plain));
+    ASSERT_FALSE(ReadPastedText(std::string(c.other) + "\nnewline( 0,0 ,clred)", 0, 0, other));
+    EXPECT_EQ(plain.points, other.points);
+    EXPECT_EQ(plain.lines, other.lines);
+  }
+  // Beyond nine digits, or beyond the whole numbers, the interpreters decide.
+  PastedItems items;
+  ASSERT_FALSE(ReadPastedText("NewPoint(2147483647,-2147483648,1234567890,clred)", 0, 0, items));
+  EXPECT_EQ(items.points[0], "0| X=2147483647| Y=-2147483648| Z=1234567890| COL=clred");
+  const auto refusal = ReadPastedText("NewPoint(2147483648,0,0,clred)", 0, 0, items);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->Message(), "Вставка невозможна: строка 1: Ошибка06: неверная запись первого параметра в процедуре NewPoint");
 }
 
 TEST(ReadPastedText, RefusesTheFirstLineThatDoesNotReadWithItsReason) {
   struct Case {
     const char* name;
     std::string text;
-    int pointRoom, lineRoom;
+    int pointCount, lineCount;  // of the lists the text is pasted into
     const char* message;
   };
   const Case cases[] = {
-      {"a wrong comma", "NewPoint(1,2,3,clred)\nNewPoint(1,2,3)\n", kNumberCount, kNumberCount,
+      {"a wrong comma", "NewPoint(1,2,3,clred)\nNewPoint(1,2,3)\n", 0, 0,
        "Вставка невозможна: строка 2: Ошибка04: неверная постановка запятых в процедуре"},
-      {"a bad coordinate", "\n\nNewPoint(1.5,2,3,clred)", kNumberCount, kNumberCount,
+      {"a bad coordinate", "\n\nNewPoint(1.5,2,3,clred)", 0, 0,
        "Вставка невозможна: строка 3: Ошибка06: неверная запись первого параметра в процедуре NewPoint"},
-      {"a bad colour of a segment", "NewPoint(0,0,0,clred)\nNewLine(0,0,red)", kNumberCount, kNumberCount,
+      {"a bad colour of a segment", "NewPoint(0,0,0,clred)\nNewLine(0,0,red)", 0, 0,
        "Вставка невозможна: строка 2: Ошибка14: неверная запись третьего параметра в процедуре NewLine"},
-      {"no procedure", "hello", kNumberCount, kNumberCount, "Вставка невозможна: строка 1: Ошибка00: процедура записана неверно"},
-      {"text after the procedure", "NewPoint(0,0,0,clred);", kNumberCount, kNumberCount,
+      {"no procedure", "hello", 0, 0, "Вставка невозможна: строка 1: Ошибка00: процедура записана неверно"},
+      {"text after the procedure", "NewPoint(0,0,0,clred);", 0, 0,
        "Вставка невозможна: строка 1: Ошибка05: неправильная постановка закрывающей скобки или дополнительная "
        "ненужная запись в конце процедуры"},
-      {"a tab is no blank", "\tNewPoint(0,0,0,clred)", kNumberCount, kNumberCount,
+      {"a tab is no blank", "\tNewPoint(0,0,0,clred)", 0, 0,
        "Вставка невозможна: строка 1: Ошибка01: неверная запись процедуры"},
-      {"another procedure", "NewPoint(0,0,0,clred)\nEditPoint(0,1,1,1,clred)", kNumberCount, kNumberCount,
+      {"another procedure", "NewPoint(0,0,0,clred)\nEditPoint(0,1,1,1,clred)", 0, 0,
        "Вставка невозможна: строка 2: вставляются только процедуры NewPoint и NewLine"},
-      {"a deletion", "DeleteLine(0)", kNumberCount, kNumberCount,
+      {"a deletion", "DeleteLine(0)", 0, 0,
        "Вставка невозможна: строка 1: вставляются только процедуры NewPoint и NewLine"},
-      {"a numbered point", "NewNumericPoint(0,1,1,1,clred)", kNumberCount, kNumberCount,
+      {"a numbered point", "NewNumericPoint(0,1,1,1,clred)", 0, 0,
        "Вставка невозможна: строка 1: вставляются только процедуры NewPoint и NewLine"},
-      {"a first end beyond the text's points", "NewPoint(0,0,0,clred)\nNewLine(1,0,clred)", kNumberCount,
-       kNumberCount, "Вставка невозможна: строка 2: Ошибка17 : точка, указанная в первом параметре, не существует"},
-      {"a negative second end", "NewPoint(0,0,0,clred)\nNewLine(0,-1,clred)", kNumberCount, kNumberCount,
+      {"a first end beyond the text's points", "NewPoint(0,0,0,clred)\nNewLine(1,0,clred)", 0,
+       0, "Вставка невозможна: строка 2: Ошибка17 : точка, указанная в первом параметре, не существует"},
+      {"a negative second end", "NewPoint(0,0,0,clred)\nNewLine(0,-1,clred)", 0, 0,
        "Вставка невозможна: строка 2: Ошибка17 : точка, указанная во втором параметре, не существует"},
-      {"ends are checked after every line has read", "NewLine(0,5,clred)\nNewPoint(0,0)", kNumberCount, kNumberCount,
+      {"ends are checked after every line has read", "NewLine(0,5,clred)\nNewPoint(0,0)", 0, 0,
        "Вставка невозможна: строка 2: Ошибка04: неверная постановка запятых в процедуре"},
-      {"nothing at all", "", kNumberCount, kNumberCount,
+      {"nothing at all", "", 0, 0,
        "Вставка невозможна: в буфере обмена нет процедур NewPoint и NewLine"},
-      {"blank lines only", " \r\n\n  ", kNumberCount, kNumberCount,
+      {"blank lines only", " \r\n\n  ", 0, 0,
        "Вставка невозможна: в буфере обмена нет процедур NewPoint и NewLine"},
-      {"more points than room", "NewPoint(0,0,0,clred)\nNewPoint(1,0,0,clred)\nbad", 1, kNumberCount,
+      {"more points than room", "NewPoint(0,0,0,clred)\nNewPoint(1,0,0,clred)\nbad", kMaxNumber, 0,
        "Ошибка37: превышено максимальное количество точек (20001)"},
-      {"more segments than room", "NewPoint(0,0,0,clred)\nNewLine(0,0,clred)\nNewLine(0,0,clred)", kNumberCount, 1,
+      {"more segments than room", "NewPoint(0,0,0,clred)\nNewLine(0,0,clred)\nNewLine(0,0,clred)", 0, kMaxNumber,
        "Ошибка38: превышено максимальное количество линий (20001)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PastedItems items;
-    const auto refusal = ReadPastedText(c.text, c.pointRoom, c.lineRoom, items);
+    const auto refusal = ReadPastedText(c.text, c.pointCount, c.lineCount, items);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->Message(), c.message);
   }
@@ -129,11 +154,9 @@ TEST(AppendPasted, PutsThePointsAfterTheEndAndTheSegmentsOnTheirNewNumbers) {
   AddPoint(model, "");  // a free number stays free
   AddLine(model, "0| P1=0| P2=0| COL=clwhite");
   PastedItems items;
-  ASSERT_FALSE(ReadPastedText("NewPoint(5,6,7,clred)\nNewPoint(+1,0,0,clblue)\nNewLine(1,0,clgreen)", kNumberCount,
-                              kNumberCount, items));
-  const FirstNumbers first = AppendPasted(model, items);
-  EXPECT_EQ(first.point, 2);
-  EXPECT_EQ(first.line, 1);
+  ASSERT_FALSE(ReadPastedText("NewPoint(5,6,7,clred)\nNewPoint(+1,0,0,clblue)\nNewLine(1,0,clgreen)",
+                              model.PointList.Count(), model.LineList.Count(), items));
+  AppendPasted(model, std::move(items));
   EXPECT_EQ(model.PointList.Items(),
             (std::vector<std::string>{"0| X=1| Y=2| Z=3| COL=clwhite", "", "2| X=5| Y=6| Z=7| COL=clred",
                                       "3| X=+1| Y=0| Z=0| COL=clblue"}));
@@ -153,9 +176,9 @@ TEST(AppendPasted, ACopyPastedIntoAnEmptyModelGivesTheSameItems) {
   const std::vector<int> points = {0, 1, 2, 3, 4};
   const std::vector<int> lines = {0, 1};
   PastedItems items;
-  ASSERT_FALSE(ReadPastedText(CopyText(from, points, lines), kNumberCount, kNumberCount, items));
+  ASSERT_FALSE(ReadPastedText(CopyText(from, points, lines), 0, 0, items));
   WireModel to;
-  AppendPasted(to, items);
+  AppendPasted(to, std::move(items));
   EXPECT_EQ(to.PointList.Items(), from.PointList.Items());
   EXPECT_EQ(to.LineList.Items(), from.LineList.Items());
 }

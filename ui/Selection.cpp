@@ -2,6 +2,7 @@
 // text and pasting such text, selecting everything and nothing, transforming and
 // deleting what is selected.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/CopyPaste.h"
@@ -42,19 +43,19 @@ void TForm1::N83Click() {
 void TForm1::N84Click() {
   if (!ProjectOpen) return;
   PastedItems items;
-  const std::optional<PasteRefusal> refusal =
-      ReadPastedText(tk::ClipboardText(), kNumberCount - PointList.Count(), kNumberCount - LineList.Count(), items);
-  if (refusal) {
+  if (const std::optional<PasteRefusal> refusal =
+          ReadPastedText(tk::ClipboardText(), PointList.Count(), LineList.Count(), items)) {
     tk::ShowMessage(refusal->Message(), tk::MessageIcon::Error);
     return;
   }
-  const FirstNumbers first = AppendPasted(model, items);
-  MarkChanged();
-  Selection.Clear();
   const int points = static_cast<int>(items.points.size());
   const int lines = static_cast<int>(items.lines.size());
-  for (int i = 0; i < points; ++i) Selection.SetPoint(first.point + i, true);
-  for (int i = 0; i < lines; ++i) Selection.SetLine(first.line + i, true);
+  const int firstPoint = items.firstPoint, firstLine = items.firstLine;
+  AppendPasted(model, std::move(items));
+  MarkChanged();
+  Selection.Clear();
+  for (int i = 0; i < points; ++i) Selection.SetPoint(firstPoint + i, true);
+  for (int i = 0; i < lines; ++i) Selection.SetLine(firstLine + i, true);
   if (IsInterpretative()) RebuildObject();
   SetStatusText(Counted("Вставлено", points, lines));
 }

@@ -32,7 +32,7 @@ std::string NotANumber(const std::string& field, const std::string& text) {
 
 // The layout, in pixels of the client area.
 constexpr int kWidth = 440;
-constexpr int kHeight = 344;
+constexpr int kHeight = 336;
 constexpr int kFieldsLeft = 222;
 constexpr int kFieldEditLeft = 250;
 constexpr int kFieldEditWidth = 90;
