@@ -12,7 +12,7 @@
 #include "model/CopyPaste.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
+#include "app/Program.h"
 #include "ui/Transform.h"
 
 namespace {

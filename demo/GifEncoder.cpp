@@ -8,8 +8,8 @@
 #include <limits>
 #include <utility>
 
+#include "base/Rounding.h"
 #include "model/Colors.h"
-#include "model/IntConv.h"
 
 namespace {
 

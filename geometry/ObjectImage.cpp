@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "geometry/M3D.h"
 #include "geometry/ModelDrawing.h"
 #include "geometry/SubProject.h"
 #include "model/IntConv.h"

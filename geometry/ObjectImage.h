@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "geometry/M3D.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "model/Selection.h"
 #include "toolkit/Bitmap.h"

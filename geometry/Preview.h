@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 
 class FlagTable;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "geometry/M3D.h"
+
 namespace {
 
 bool Fits(const SubProject& subProject, const SubProjectWork& work) {

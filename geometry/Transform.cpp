@@ -5,9 +5,10 @@
 #include <limits>
 #include <string>
 
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 #include "model/ItemReader.h"
 #include "model/ItemText.h"
+#include "model/ModelOperations.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ bool RoundPlace(TPoint3D& place) {
 // A whole number written in decimal, without a text of its own on the heap.
 class WholeText {
  public:
-  explicit WholeText(double value) : WholeText(static_cast<std::int32_t>(value)) {}
-  explicit WholeText(std::int32_t value) : end_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr) {}
+  explicit WholeText(double value)
+      : end_(std::to_chars(digits_, digits_ + sizeof digits_, static_cast<std::int32_t>(value)).ptr) {}
   std::string_view View() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
 
  private:
@@ -148,10 +149,18 @@ PlanResult PlanTransform(const WireModel& model, std::vector<int> chosen, const 
       plan.segments.push_back({from >= 0 ? from : -1 - line.p1, to >= 0 ? to : -1 - line.p2});
   }
   if (copies > 0) {
-    const auto newPoints = static_cast<long long>(count) * copies;
-    const auto newLines = static_cast<long long>(plan.copiedLines.size()) * copies;
-    if (model.PointList.Count() + newPoints > kNumberCount) return PlanResult::TooManyPoints;
-    if (model.LineList.Count() + newLines > kNumberCount) return PlanResult::TooManyLines;
+    // More than the numbers left, and more than an int counts, are too many alike.
+    auto items = [copies](std::size_t n) {
+      return static_cast<int>(std::min<long long>(static_cast<long long>(n) * copies, kNumberCount + 1));
+    };
+    switch (CheckRoom(model, items(count), items(plan.copiedLines.size()))) {
+      case Room::kTooManyPoints:
+        return PlanResult::TooManyPoints;
+      case Room::kTooManyLines:
+        return PlanResult::TooManyLines;
+      case Room::kEnough:
+        break;
+    }
   }
 
   // Each copy is the one before it taken one step further, unrounded.
@@ -197,10 +206,8 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
   model.PointList.Reserve(static_cast<int>(plan.places.size()));
   model.LineList.Reserve(static_cast<int>(plan.segments.size()));
   written.points.reserve(plan.places.size());
-  for (std::size_t i = 0; i < plan.places.size(); ++i) {
-    writePoint(firstPoint + static_cast<int>(i), plan.places[i], colors[i % count]);
-    written.points.push_back(firstPoint + static_cast<int>(i));
-  }
+  for (std::size_t i = 0; i < plan.places.size(); ++i)
+    written.points.push_back(AppendPoint(model, plan.places[i], colors[i % count]));
   std::vector<std::string> lineColors(plan.copiedLines.size());
   for (std::size_t j = 0; j < lineColors.size(); ++j)
     lineColors[j] = ReadLineItem(model.LineList.Get(plan.copiedLines[j])).color;
@@ -210,11 +217,8 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
   for (int k = 0; k < plan.copies; ++k) {
     for (std::size_t j = 0; j < lineColors.size(); ++j) {
       const PreviewSegment& ends = plan.segments[segment++];
-      const int number = model.LineList.Count();
-      const WholeText from(firstPoint + ends.from), to(firstPoint + ends.to);
-      model.LineList.Append(LineItemText(number, from.View(), to.View(), lineColors[j]));
-      model.LineUsed.Set(number, true);
-      written.lines.push_back(number);
+      written.lines.push_back(model.LineList.Count());
+      AppendSegment(model, firstPoint + ends.from, firstPoint + ends.to, lineColors[j]);
     }
   }
   return written;

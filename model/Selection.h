@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "model/Model.h"
 
 class ItemSelection {

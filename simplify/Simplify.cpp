@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Rounding.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "model/ProcedureText.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "model/CopyPaste.h"
 #include "model/ItemText.h"
 

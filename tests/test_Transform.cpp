@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Rounding.h"
 #include "geometry/ObjectImage.h"
-#include "model/IntConv.h"
 #include "tests/SelectionFixture.h"
 #include "ui/Transform.h"
 
@@ -373,7 +373,7 @@ TEST_F(TransformWindow, ThePictureShowsTheResultWhileTheWindowIsOpenAndCancelCha
   });
   EXPECT_EQ(Pixel(Column(70), row), tk::clBlack);
   EXPECT_EQ(Pixel(Column(50), row), kRed);
-  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Main().PreviewActive());
   EXPECT_EQ(SelectedPoints(), std::vector<int>{1});
   EXPECT_GT(Main().ImageDrawings(), drawings);
 }

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 #include "toolkit/LineStepper.h"
 
 // Every line inside a bitmap is short enough for the fixed-point stepper.

@@ -11,7 +11,6 @@
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "ui/BaseM.h"
-#include "ui/Point.h"
 
 namespace {
 
@@ -143,8 +142,7 @@ void TForm1::Image1DblClick(int x, int y) {
   }
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;
-  Form5->OpenOnPoint = picked.number;
-  ShowPointDialog(2);
+  ShowPointEditorOn(picked.number);
 }
 
 std::string TForm1::Image1ToolTip(int x, int y) {

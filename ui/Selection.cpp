@@ -8,7 +8,6 @@
 #include "model/CopyPaste.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
-#include "ui/Transform.h"
 
 namespace {
 
@@ -73,7 +72,7 @@ void TForm1::N86Click() {
 }
 
 void TForm1::N87Click() {
-  if (ProjectOpen) Form17->ShowModal();
+  if (ProjectOpen && children_.transformation) children_.transformation->ShowModal();
 }
 
 void TForm1::N88Click() {

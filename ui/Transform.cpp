@@ -8,8 +8,7 @@
 #include "model/IntConv.h"
 #include "model/NumberRanges.h"
 #include "toolkit/Dialogs.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
+#include "ui/common/EditDialog.h"
 
 TForm17* Form17 = nullptr;
 
@@ -41,7 +40,7 @@ constexpr int kCentreEditWidth = 70;
 
 }  // namespace
 
-TForm17::TForm17() : tk::Form("TForm17") {
+TForm17::TForm17(MainWindowPort& main) : tk::Form("TForm17"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   OnHide = [this] { FormClose(); };
@@ -119,19 +118,20 @@ void TForm17::LayOut() {
 
 // Every opening starts from the selection as it is now.
 void TForm17::FormActivate() {
-  PlaceBesideImage(*this);
-  RedrawOnce([this] {
-    Edit1.SetText(NumberRangesText(PointsWithSegmentEnds(Model(), PictureSelection())));
+  PlaceBesideImage(*this, main_.ImageLeftOnScreen());
+  main_.RebuildOnce([this] {
+    Edit1.SetText(NumberRangesText(PointsWithSegmentEnds(main_.Model(), main_.PictureSelection())));
     ShowOperation();
     Replan();
-    ShowPreview(true);
+    main_.StartPreview(*this);
+    main_.RebuildObject();
   });
 }
 
 void TForm17::FormClose() {
   planned_ = false;
   plan_ = {};
-  ShowPreview(false);
+  main_.EndPreview();
 }
 
 void TForm17::ShowOperation() {
@@ -169,7 +169,7 @@ void TForm17::CheckBox2Click() {
 
 void TForm17::FieldChange() {
   Replan();
-  Redraw();
+  main_.RebuildObject();
 }
 
 void TForm17::Replan() { planned_ = !MakePlan(plan_); }
@@ -181,7 +181,7 @@ void TForm17::FillPreview(PreviewInput& preview) const {
 }
 
 std::optional<std::string> TForm17::MakePlan(TransformPlan& plan) const {
-  const WireModel& model = Model();
+  const WireModel& model = main_.Model();
   const std::optional<std::vector<NumberRange>> ranges = ReadNumberRanges(Edit1.Text());
   if (!ranges) return kRefused + std::string("в поле \"Точки\" неверная запись: \"") + Edit1.Text() + "\"";
   ChosenPoints chosen = ChoosePoints(model, *ranges);
@@ -258,34 +258,14 @@ void TForm17::BitBtn1Click() {
     tk::ShowMessage(*refusal, tk::MessageIcon::Error);
     return;
   }
-  const WrittenItems written = ApplyPlan(Model(), plan);
-  ItemSelection& selection = PictureSelection();
+  WireModel& model = main_.Model();
+  const WrittenItems written = ApplyPlan(model, plan);
+  main_.MarkChanged();
+  ItemSelection& selection = main_.PictureSelection();
   selection.Clear();
   for (int number : plan.chosen) selection.SetPoint(number, true);
   for (int number : written.points) selection.SetPoint(number, true);
-  SelectSegmentsBetweenSelectedPoints(selection, Model());
-  ModelChanged(SelectionCountText(selection));
+  SelectSegmentsBetweenSelectedPoints(selection, model);
+  main_.SetStatusText(SelectionCountText(selection));
   SetModalResult(tk::mrOk);
-}
-
-// ---------------------------------------------------------------------------
-// The main window.
-
-WireModel& TForm17::Model() { return Form1->model; }
-
-ItemSelection& TForm17::PictureSelection() { return Form1->Selection; }
-
-void TForm17::Redraw() { Form1->RebuildObject(); }
-
-void TForm17::RedrawOnce(const std::function<void()>& changes) { Form1->RebuildOnce(changes); }
-
-void TForm17::ShowPreview(bool shown) {
-  Form1->PreviewActive = shown;
-  if (shown) Form1->PreviewSource = kTransformPreview;
-  Form1->RebuildObject();
-}
-
-void TForm17::ModelChanged(const std::string& status) {
-  Form1->MarkChanged();
-  Form1->SetStatusText(status);
 }

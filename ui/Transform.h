@@ -1,19 +1,18 @@
 #pragma once
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "geometry/Preview.h"
 #include "geometry/Transform.h"
-#include "model/Selection.h"
 #include "toolkit/Form.h"
+#include "ui/common/MainWindowPort.h"
 
 // The transformation of points: the selection's points (or those typed) shifted,
 // turned, scaled or mirrored, in place or as copies. While it is open the picture
 // shows the result; "Применить" makes it one step of the history.
-class TForm17 : public tk::Form {
+class TForm17 : public tk::Form, public PreviewSource {
  public:
-  TForm17();
+  explicit TForm17(MainWindowPort& main);
   void FormCreate();
   void FormActivate();
   void FormClose();
@@ -23,8 +22,9 @@ class TForm17 : public tk::Form {
   void CheckBox2Click();
   void FieldChange();
 
-  // The places and segments the image builder draws the preview from.
-  void FillPreview(PreviewInput& preview) const;
+  // PreviewSource: the places and segments the image builder draws the preview from.
+  PreviewSourceKind PreviewKind() const override { return kTransformPreview; }
+  void FillPreview(PreviewInput& preview) const override;
 
   tk::Label Label1{this, "Label1"};  // "Точки :"
   tk::Edit Edit1{this, "Edit1"};     // point numbers and ranges
@@ -69,16 +69,7 @@ class TForm17 : public tk::Form {
   // The plan the preview shows, made again at every change of a field.
   void Replan();
 
-  // What the window uses of the main window, and nothing else of it: the model with
-  // the picture's selection, the picture drawn again (once for many changes), the
-  // preview shown or not, and a change of the model marked with its status text.
-  static WireModel& Model();
-  static ItemSelection& PictureSelection();
-  static void Redraw();
-  static void RedrawOnce(const std::function<void()>& changes);
-  static void ShowPreview(bool shown);
-  static void ModelChanged(const std::string& status);
-
+  MainWindowPort& main_;
   TransformPlan plan_;
   bool planned_ = false;
 };

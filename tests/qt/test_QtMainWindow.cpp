@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <memory>
 
+#include "app/Program.h"
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

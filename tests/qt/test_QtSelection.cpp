@@ -119,7 +119,7 @@ TEST_F(QtSelectionTest, CtrlTOpensTheTransformationBesideThePicture) {
     QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(dX->selectedText(), QString("0"));
     QTest::keyClicks(dX, "25");
-    EXPECT_TRUE(Main().PreviewActive);
+    EXPECT_TRUE(Main().PreviewActive());
     QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
   });
   Focus(Control<QLineEdit>("Edit1"));
@@ -127,7 +127,7 @@ TEST_F(QtSelectionTest, CtrlTOpensTheTransformationBesideThePicture) {
   EXPECT_TRUE(shown);
   EXPECT_EQ(Main().PointList.Get(1), "1| X=25| Y=50| Z=0| COL=clred");
   EXPECT_EQ(Main().PointList.Get(0), "0| X=25| Y=0| Z=0| COL=clwhite");
-  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Main().PreviewActive());
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/Program.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "toolkit/LabelRoom.h"
 #include "tools/WindowTour.h"
-#include "ui/Program.h"
 
 namespace {
 

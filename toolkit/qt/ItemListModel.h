@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractListModel>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 
 namespace tk::qt {
 
