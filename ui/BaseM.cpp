@@ -226,6 +226,69 @@ void TForm1::BuildMenu() {
   N12 = &N9->Add("N12", "О программе...");
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
+  BuildServiceMenu();
+  SetAccessKeys();
+}
+
+// The underlined letters that choose the menus and their items from the keyboard, one
+// a line, menu by menu; within one menu no two share a letter, in either case.
+void TForm1::SetAccessKeys() {
+  N1->SetAccessKey("Ф");  // Файл
+  N2->SetAccessKey("С");
+  N3->SetAccessKey("О");
+  N4->SetAccessKey("х");
+  N5->SetAccessKey("к");
+  N65->SetAccessKey("Э");
+  N66->SetAccessKey("п");
+  N67->SetAccessKey("И");
+  N6->SetAccessKey("З");
+  N7->SetAccessKey("ы");
+
+  N80->SetAccessKey("П");  // Правка
+  N81->SetAccessKey("О");
+  N82->SetAccessKey("П");
+  N83->SetAccessKey("К");
+  N84->SetAccessKey("В");
+  N85->SetAccessKey("д");
+  N86->SetAccessKey("С");
+  N87->SetAccessKey("б");
+  N88->SetAccessKey("У");
+
+  N110->SetAccessKey("р");  // Сервис
+  N111->SetAccessKey("И");
+  N112->SetAccessKey("С");
+
+  N8->SetAccessKey("К");  // Компонент
+  N14->SetAccessKey("С");
+  N15->SetAccessKey("Т");
+  N16->SetAccessKey("О");
+  N17->SetAccessKey("Р");
+  N18->SetAccessKey("Т");
+  N19->SetAccessKey("О");
+  N20->SetAccessKey("У");
+  N21->SetAccessKey("Т");
+  N22->SetAccessKey("О");
+  N48->SetAccessKey("К");
+  N24->SetAccessKey("п");
+  N49->SetAccessKey("К");  // Конструктор
+  N50->SetAccessKey("П");
+  N51->SetAccessKey("м");
+  N52->SetAccessKey("О");
+  N54->SetAccessKey("б");
+  N55->SetAccessKey("а");
+  N56->SetAccessKey("н");
+  N57->SetAccessKey("У");
+  N58->SetAccessKey("Ц");
+  N59->SetAccessKey("С");
+  N60->SetAccessKey("р");
+  N61->SetAccessKey("е");
+  N63->SetAccessKey("з");
+
+  N23->SetAccessKey("Д");  // Демонстрация
+
+  N9->SetAccessKey("С");  // Справка
+  N10->SetAccessKey("В");
+  N12->SetAccessKey("О");
 }
 
 // ---------------------------------------------------------------------------
@@ -585,6 +648,7 @@ ObjectImageInput TForm1::RebuildInput() const {
     input.preview.pointUsed = &PointUsed;
     preview_->FillPreview(input.preview);
   }
+  if (children_.measurements) input.marks = children_.measurements->PointMarks();
   return input;
 }
 
@@ -667,7 +731,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
-  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 #include "ui/common/MainWindowPort.h"
+#include "ui/common/ImageCompanion.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -54,7 +56,9 @@ struct MainWindowChildren {
   tk::Form* groupPlacement = nullptr;     // TForm12
   tk::Form* ungrouping = nullptr;         // TForm13
   TForm14* objScale = nullptr;
-  tk::Form* transformation = nullptr;     // TForm17
+  ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
+  tk::Form* modelInformation = nullptr;    // TForm16
+  tk::Form* transformation = nullptr;      // TForm17
 };
 
 // The main window: the model's lists, the procedure edits, the view settings,
@@ -132,6 +136,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
   tk::MenuItem *N78 = nullptr, *N83 = nullptr, *N84 = nullptr, *N85 = nullptr, *N86 = nullptr, *N79 = nullptr,
                *N87 = nullptr, *N88 = nullptr;
+  // "Сервис" with "Измерения..." and "Сведения о модели...".
+  tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -195,6 +201,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+  // Whether the save dialogs may write the files: none of them exists, or the user
+  // answered "Да" to replacing the first one that does.
+  static bool MayReplace(std::initializer_list<std::string> paths);
 
   // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
   void N65Click();  // Экспорт изображения...
@@ -232,6 +241,11 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void N86Click();  // Снять выделение
   void N87Click();  // Преобразование...
   void N88Click();  // Удалить выделенное
+
+  // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
+  // information.
+  void N111Click();  // Измерения...
+  void N112Click();  // Сведения о модели...
 
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
@@ -341,6 +355,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void HandlerEnded() override;
 
   void BuildMenu();
+  void BuildServiceMenu();
+  void SetAccessKeys();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.

@@ -61,4 +61,5 @@ void TForm1::HandlerEnded() {
   History.EndAction();
   UpdateHistoryItems();
   UpdateSelectionItems();
+  if (children_.measurements) children_.measurements->ActionEnded(ProjectOpen);
 }

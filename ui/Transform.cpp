@@ -65,6 +65,7 @@ void TForm17::FormCreate() {
   CheckBox2.SetCaption("Копия");
   Label12.SetCaption("Число копий :");
   BitBtn1.SetCaption("Применить");
+  BitBtn1.SetDefault(true);
   BitBtn2.SetCaption("Отмена");
   BitBtn2.SetModalResult(tk::mrCancel);
 
