@@ -145,7 +145,9 @@ PlanResult PlanTransform(const WireModel& model, std::vector<int> chosen, const 
     if (line.reading != ItemReading::Numbers || !model.LineUsed.Get(static_cast<long long>(j))) continue;
     const int from = place(line.p1), to = place(line.p2);
     if (copies > 0 && from >= 0 && to >= 0) plan.copiedLines.push_back(static_cast<int>(j));
-    if (copies == 0 && (from >= 0 || to >= 0))
+    // A moved segment's other end stays, and must be a point the picture draws.
+    const bool ends = (from >= 0 || model.PointUsed.Get(line.p1)) && (to >= 0 || model.PointUsed.Get(line.p2));
+    if (copies == 0 && (from >= 0 || to >= 0) && ends)
       plan.segments.push_back({from >= 0 ? from : -1 - line.p1, to >= 0 ? to : -1 - line.p2});
   }
   if (copies > 0) {
