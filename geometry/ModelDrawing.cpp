@@ -123,13 +123,15 @@ void ModelDrawing::DrawRings(std::span<const std::uint8_t> flagged, tk::Color co
   const std::size_t end = std::min(static_cast<std::size_t>(pointCount), flagged.size());
   for (std::size_t i = 0; i < end; ++i) {
     if (!flagged[i] || !PointExists[i]) continue;
-    const int x = tk::RoundToPixel(ScreenPoints[i].X);
-    const int y = tk::RoundToPixel(ScreenPoints[i].Y);
-    if (x >= reach && y >= reach && x < image.Width() - reach && y < image.Height() - reach) {
-      std::uint32_t* const centre = image.Bits() + static_cast<std::ptrdiff_t>(y) * image.Width() + x;
+    const PixelPoint at = PixelPoints[i];
+    if (at.x >= reach && at.y >= reach && at.x < image.Width() - reach && at.y < image.Height() - reach) {
+      std::uint32_t* const centre = image.Bits() + static_cast<std::ptrdiff_t>(at.y) * image.Width() + at.x;
       for (const std::ptrdiff_t offset : offsets) centre[offset] = pixel;
       continue;
     }
+    // Near the edges and beyond them, pixel by pixel.
+    const int x = tk::RoundToPixel(ScreenPoints[i].X);
+    const int y = tk::RoundToPixel(ScreenPoints[i].Y);
     for (const Offset& o : ring) image.SetPixel(x + o.dx, y + o.dy, color);
   }
 }

@@ -190,9 +190,10 @@ PlanResult PlanTransform(const WireModel& model, std::vector<int> chosen, const 
 WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
   WrittenItems written;
   const std::size_t count = plan.chosen.size();
-  // The colour texts of the originals, read once for all their copies.
+  // The colour texts of the originals, read once for all their copies; the plan
+  // chose items that hold their numbers, which the one-pass reading reads.
   std::vector<std::string> colors(count);
-  for (std::size_t i = 0; i < count; ++i) colors[i] = ReadPointItem(model.PointList.Get(plan.chosen[i])).color;
+  for (std::size_t i = 0; i < count; ++i) colors[i] = ReadPointNumbers(model.PointList.Get(plan.chosen[i])).color;
   auto writePoint = [&model](int number, const TPoint3D& p, std::string_view color) {
     const WholeText x(p.X), y(p.Y), z(p.Z);
     model.PointList.Set(number, PointItemText(number, x.View(), y.View(), z.View(), color));
@@ -212,7 +213,7 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
     written.points.push_back(AppendPoint(model, plan.places[i], colors[i % count]));
   std::vector<std::string> lineColors(plan.copiedLines.size());
   for (std::size_t j = 0; j < lineColors.size(); ++j)
-    lineColors[j] = ReadLineItem(model.LineList.Get(plan.copiedLines[j])).color;
+    lineColors[j] = ReadLineNumbers(model.LineList.Get(plan.copiedLines[j])).color;
   // The copied segments stand in the plan's segments, copy after copy.
   written.lines.reserve(plan.segments.size());
   std::size_t segment = 0;
