@@ -69,7 +69,7 @@ void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
 }
 
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
-                                tk::Bitmap& image, std::span<const std::uint8_t> wider) const {
+                                tk::Bitmap& image, const ColorLook* look, std::span<const std::uint8_t> wider) const {
   const std::span<const KeptLine> lines = numbers.Entries();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const KeptLine& line = lines[i];
@@ -78,9 +78,9 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
       continue;
     }
     if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
-    image.SetPenColor(line.color);
     const std::size_t from = static_cast<std::size_t>(line.p1);
     const std::size_t to = static_cast<std::size_t>(line.p2);
+    image.SetPenColor(look ? look->Of(line.color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : line.color);
     if (static_cast<int>(i) != selectedLine) {
       if (i < wider.size() && wider[i])
         DrawWiderSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
@@ -95,11 +95,11 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
   }
 }
 
-void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image) const {
+void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look) const {
   for (int i = 0; i < pointCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
     if (!PointExists[at]) continue;
-    const std::uint32_t color = PointColors[at];
+    const std::uint32_t color = look ? look->Of(PointColors[at], ModelPoints[at].X) : PointColors[at];
     if (i == selectedPoint) {
       // A ring of the point's colour, filled with the brush; the pixel goes on top.
       const int x = tk::RoundToPixel(ScreenPoints[at].X);
@@ -123,8 +123,8 @@ void ModelDrawing::DrawRings(std::span<const std::uint8_t> flagged, tk::Color co
   const std::size_t end = std::min(static_cast<std::size_t>(pointCount), flagged.size());
   for (std::size_t i = 0; i < end; ++i) {
     if (!flagged[i] || !PointExists[i]) continue;
-    const PixelPoint at = PixelPoints[i];
-    if (at.x >= reach && at.y >= reach && at.x < image.Width() - reach && at.y < image.Height() - reach) {
+    const PixelPoint at = ImagePixel(ScreenPoints[i], image);
+    if (at.x != kOffImage && at.x >= reach && at.y >= reach && at.x < image.Width() - reach && at.y < image.Height() - reach) {
       std::uint32_t* const centre = image.Bits() + static_cast<std::ptrdiff_t>(at.y) * image.Width() + at.x;
       for (const std::ptrdiff_t offset : offsets) centre[offset] = pixel;
       continue;

@@ -25,6 +25,18 @@ void MenuItem::SetEnabled(bool v) {
   if (peer_) peer_->Sync();
 }
 
+void MenuItem::SetCheckable(bool v) {
+  if (v == checkable_) return;
+  checkable_ = v;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
+  if (peer_) peer_->Sync();
+}
+
 bool MenuItem::HasShortCut(const std::string& keys) const {
   if (keys.empty()) return false;
   return keys == shortCut_ || std::find(otherShortCuts_.begin(), otherShortCuts_.end(), keys) != otherShortCuts_.end();

@@ -49,6 +49,12 @@ class MenuItem {
   void SetGivesWayToEdits(bool v) { givesWayToEdits_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // A check item shows a mark while it is checked. Choosing it runs OnClick, which
+  // sets the mark as it sees fit; nothing else changes it.
+  bool Checkable() const { return checkable_; }
+  void SetCheckable(bool v);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool v);
 
   MenuItem& Add(std::string name, std::string caption, std::string shortCut = {});
   // Adds an item in front of `next`, which is one of this item's items.
@@ -72,6 +78,8 @@ class MenuItem {
   std::string accessKey_;
   std::vector<std::string> otherShortCuts_;
   bool enabled_ = true;
+  bool checkable_ = false;
+  bool checked_ = false;
   bool keepsKeysWhenDisabled_ = false;
   bool givesWayToEdits_ = false;
   std::vector<std::unique_ptr<MenuItem>> items_;

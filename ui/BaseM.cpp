@@ -93,6 +93,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
   Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
   Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
   Image1.OnKeyDown = [this](int key) { Image1KeyDown(key); };
+  Image1.OnMouseWheel = [this](int steps, int x, int y) { Image1MouseWheel(steps, x, y); };
 
   // The lists show the model itself.
   ListBox1.BindItems(PointList);
@@ -170,6 +171,35 @@ void TForm1::BuildMenu() {
   command(N86, [this] { N86Click(); });
   command(N87, [this] { N87Click(); });
   command(N88, [this] { N88Click(); });
+
+  N90 = &MainMenu1.Add("N90", "Вид");
+  N91 = &N90->Add("N91", "Приблизить", "Ctrl++");
+  // Typed with Shift on most keyboards, or without it as "=".
+  N91->AddShortCut("Ctrl+Shift++");
+  N91->AddShortCut("Ctrl+=");
+  N92 = &N90->Add("N92", "Отдалить", "Ctrl+-");
+  N93 = &N90->Add("N93", "Исходный масштаб", "Ctrl+0");
+  N94 = &N90->Add("N94", "Показать всё", "Ctrl+F");
+  N101 = &N90->Add("N101", separator);
+  N95 = &N90->Add("N95", "Спереди");
+  N96 = &N90->Add("N96", "Сверху");
+  N97 = &N90->Add("N97", "Сбоку");
+  N98 = &N90->Add("N98", "Изометрия");
+  N102 = &N90->Add("N102", separator);
+  N99 = &N90->Add("N99", "Глубина яркостью");
+  N100 = &N90->Add("N100", "Стерео (красный/голубой)");
+  N99->SetCheckable(true);
+  N100->SetCheckable(true);
+  command(N91, [this] { N91Click(); });
+  command(N92, [this] { N92Click(); });
+  command(N93, [this] { N93Click(); });
+  command(N94, [this] { N94Click(); });
+  command(N95, [this] { N95Click(); });
+  command(N96, [this] { N96Click(); });
+  command(N97, [this] { N97Click(); });
+  command(N98, [this] { N98Click(); });
+  command(N99, [this] { N99Click(); });
+  command(N100, [this] { N100Click(); });
 
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
@@ -253,6 +283,18 @@ void TForm1::SetAccessKeys() {
   N86->SetAccessKey("С");
   N87->SetAccessKey("б");
   N88->SetAccessKey("У");
+
+  N90->SetAccessKey("В");  // Вид
+  N91->SetAccessKey("П");
+  N92->SetAccessKey("О");
+  N93->SetAccessKey("И");
+  N94->SetAccessKey("к");
+  N95->SetAccessKey("С");
+  N96->SetAccessKey("в");
+  N97->SetAccessKey("б");
+  N98->SetAccessKey("з");
+  N99->SetAccessKey("Г");
+  N100->SetAccessKey("т");
 
   N110->SetAccessKey("р");  // Сервис
   N111->SetAccessKey("И");
@@ -633,6 +675,7 @@ ObjectImageInput TForm1::ImageInput() const {
   input.groups = &GroupList;
   input.keptPoints = &model.keptPoints;
   input.keptLines = &model.keptLines;
+  input.view = PictureView;
   return input;
 }
 
@@ -732,6 +775,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N90, N91, N92, N93, N94, N95, N96, N97, N98, N99, N100}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

@@ -52,6 +52,7 @@ void TForm1::N2Click() {
   BitBtn4.SetCaption(kPointsOn);
   BitBtn5.SetCaption(kLinesOn);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = true;
   ClearImage();
   Edit1.SetText("");
@@ -137,6 +138,7 @@ void TForm1::N6Click() {
   }
   ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = false;
   Edit1.SetText("");
   Edit2.SetText("");
@@ -214,6 +216,7 @@ void TForm1::LoadProject(const std::string& path) {
   ProjectData& data = read.data;
 
   ModelHistory::StartOver fresh(History);
+  ResetPictureView();
   ProjectOpen = true;
   SetProjectPath(path);
   ProjectSaved = true;

@@ -23,6 +23,8 @@ class MenuBarPeer::ItemPeer : public MenuItemPeer {
   void Sync() override {
     if (!item_.IsSeparator()) action_->setText(CaptionText(item_.Caption(), item_.AccessKey()));
     action_->setEnabled(item_.Enabled());
+    action_->setCheckable(item_.Checkable());
+    action_->setChecked(item_.Checked());
   }
   void Unhook() { item_.SetPeer(nullptr); }
 
@@ -105,7 +107,11 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
       action->setShortcuts(keys);
       shortCutActions_.emplace_back(action, &item);
     }
-    connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
+    // A check item's mark is the program's: Qt's own toggle of it gives way to it.
+    connect(action, &QAction::triggered, this, [this, &item, action] {
+      host_.Run([&item] { item.Click(); });
+      action->setChecked(item.Checked());
+    });
     container->addAction(action);
     Track(item, action);
   }
