@@ -158,6 +158,31 @@ TEST_F(PictureSelection, TheBandIsDrawnOverThePictureAndThePictureOnceAtTheRelea
   EXPECT_TRUE(Main().Selection.Empty());
 }
 
+// The view's scale and pan move the picture: the selection is made and marked where
+// the points are drawn.
+TEST_F(PictureSelection, TheSelectionFollowsTheViewOfThePicture) {
+  FourPointsAndThreeSegments();
+  Choose("N91");  // "Приблизить"
+  Choose("N91");
+  const auto redPixel = [&]() -> std::pair<int, int> {
+    // Point 1, the red one on row 229 right of the centre.
+    for (int x = Picture().Width() - 1; x > kCentre; --x)
+      if (Pixel(x, Row(0)) == kRed) return {x, Row(0)};
+    return {-1, -1};
+  };
+  const auto [x, y] = redPixel();
+  ASSERT_GT(x, Column(50));
+  CtrlClick(x, y);
+  EXPECT_EQ(SelectedPoints(), std::vector<int>{1});
+  EXPECT_TRUE(Ringed(x, y));
+  // A band around where the point is drawn now, and not where it stood before.
+  Choose("N86");
+  CtrlDrag(Column(50) - 3, Row(0) - 3, Column(50) + 3, Row(0) + 3);
+  EXPECT_TRUE(Main().Selection.Empty());
+  CtrlDrag(x - 3, y - 3, x + 3, y + 3);
+  EXPECT_EQ(SelectedPoints(), std::vector<int>{1});
+}
+
 TEST_F(PictureSelection, CtrlAAndEscWorkWithTheKeyboardInThePictureAndNotInAnEdit) {
   FourPointsAndThreeSegments();
   ApplyPoint("NewPoint(0,1000,0,clred)");  // far outside the picture, selected all the same
