@@ -11,8 +11,7 @@
 #include "constructor/SolidGenerator.h"
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
-#include "project/GroupEntry.h"
-#include "tests/PictureFingerprint.h"
+#include "tests/PictureCases.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 
@@ -42,25 +41,14 @@ class StartViewTest : public ::testing::Test {
     lines.Assign(model.lines);
     for (std::size_t i = 0; i < model.points.size(); ++i)
       if (!model.points[i].empty()) used.Set(static_cast<long long>(i), true);
-    const RandomModel sub(7, 120, 150);
-    WriteBytes(dir.File("a.txt"), ProjectFileBytes(sub.points, sub.lines));
-    groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), 40, -60, 20, 10, 20, 30}));
-    groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), -100, 150, -90, 0, 0, 90}));
+    PlaceTwoSubProjects(dir, groups);
     RebuildSolidVertices(6, {120, 150, 0, 0}, solid);
     RebuildFigureVertices(3, 90, 7, figure);
   }
 
   ObjectImageInput Input(const Scene& scene) {
-    ObjectImageInput input;
-    input.projectOpen = true;
-    input.perspective = scene.perspective;
-    input.distance = scene.distance;
-    input.angleX = scene.angles[0];
-    input.angleY = scene.angles[1];
-    input.angleZ = scene.angles[2];
-    input.axisLines = scene.axes;
-    input.showPoints = scene.showPoints;
-    input.showLines = scene.showLines;
+    ObjectImageInput input =
+        ViewInput(scene.perspective, scene.distance, scene.angles, scene.axes, scene.showPoints, scene.showLines);
     input.selectedPoint = scene.selectedPoint;
     input.selectedLine = scene.selectedLine;
     if (scene.withModel) {

@@ -16,8 +16,7 @@
 #include "bench/LargestModel.h"
 #include "geometry/ObjectImage.h"
 #include "model/KeptNumbers.h"
-#include "project/GroupEntry.h"
-#include "tests/PictureFingerprint.h"
+#include "tests/PictureCases.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 
@@ -177,24 +176,13 @@ class SvgBytesTest : public ::testing::Test {
     oddLines.Assign(kOddLines);
     cornerPoints.Assign(CornerPoints());
     cornerLines.Assign(CornerLines());
-    const RandomModel sub(7, 120, 150);
-    WriteBytes(dir.File("a.txt"), ProjectFileBytes(sub.points, sub.lines));
-    groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), 40, -60, 20, 10, 20, 30}));
-    groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), -100, 150, -90, 0, 0, 90}));
+    PlaceTwoSubProjects(dir, groups);
   }
 
   // The scene's input, with the numbers kept beside the lists or without them.
   ObjectImageInput Input(const SvgScene& scene, bool kept) {
-    ObjectImageInput input;
-    input.projectOpen = true;
-    input.perspective = scene.perspective;
-    input.distance = scene.distance;
-    input.angleX = scene.angles[0];
-    input.angleY = scene.angles[1];
-    input.angleZ = scene.angles[2];
-    input.axisLines = scene.axes;
-    input.showPoints = scene.showPoints;
-    input.showLines = scene.showLines;
+    ObjectImageInput input =
+        ViewInput(scene.perspective, scene.distance, scene.angles, scene.axes, scene.showPoints, scene.showLines);
     input.view = scene.view;
     if (scene.subProjects) input.groups = &groups;
     switch (scene.kind) {

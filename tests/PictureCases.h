@@ -1,12 +1,17 @@
 #pragma once
 // What the tests that keep pictures and documents as they were share: a fingerprint
-// of their bytes and a random model that reaches beyond the picture.
+// of their bytes, a random model that reaches beyond the picture, two sub-projects and
+// the view settings of the main window.
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/ItemList.h"
+#include "geometry/ObjectImage.h"
 #include "model/Colors.h"
+#include "project/GroupEntry.h"
+#include "tests/ProjectFileTestSupport.h"
 
 // FNV-1a over the bytes.
 inline std::uint64_t Fingerprint(const void* data, std::size_t size) {
@@ -46,3 +51,28 @@ struct RandomModel {
     }
   }
 };
+
+// A random sub-project in `dir`, placed twice as the entries of `groups`.
+inline void PlaceTwoSubProjects(const TempDir& dir, ItemList& groups) {
+  const RandomModel sub(7, 120, 150);
+  WriteBytes(dir.File("a.txt"), ProjectFileBytes(sub.points, sub.lines));
+  groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), 40, -60, 20, 10, 20, 30}));
+  groups.Append(GroupEntryText(TFLType{dir.File("a.txt"), -100, 150, -90, 0, 0, 90}));
+}
+
+// The input of a picture of an open project with these settings of the main window,
+// its lists still to be given.
+inline ObjectImageInput ViewInput(bool perspective, const char* distance, const char* const (&angles)[3], bool axes,
+                                  bool showPoints, bool showLines) {
+  ObjectImageInput input;
+  input.projectOpen = true;
+  input.perspective = perspective;
+  input.distance = distance;
+  input.angleX = angles[0];
+  input.angleY = angles[1];
+  input.angleZ = angles[2];
+  input.axisLines = axes;
+  input.showPoints = showPoints;
+  input.showLines = showLines;
+  return input;
+}
