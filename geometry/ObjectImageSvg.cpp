@@ -2,8 +2,10 @@
 // projected positions as they are, unrounded.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,11 @@ class ShapeText {
     end_ += text.size();
   }
   void Number(double value) { end_ = WriteShortestNumber(end_, value); }
+  // A number's text written before, kShortestNumberSize characters moved at once.
+  void NumberText(const char* text, std::size_t length) {
+    std::memcpy(end_, text, kShortestNumberSize);
+    end_ += length;
+  }
   // A colour value as "#rrggbb".
   void Color(std::uint32_t value) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -46,6 +53,38 @@ class ShapeText {
   // longest text.
   char text_[192];
   char* end_ = text_;
+};
+
+// The texts of the coordinates of projected points, each point's written when it is
+// first asked for and then kept: most points end more than one segment.
+class PositionTexts {
+ public:
+  // One cache line each: the points are asked for in no order.
+  struct alignas(64) Texts {
+    char x[kShortestNumberSize];
+    char y[kShortestNumberSize];
+    std::uint8_t xLength = 0;  // 0 while not written
+    std::uint8_t yLength = 0;
+  };
+
+  // The points at `screen`, no texts written yet.
+  void Reset(std::span<const TPoint2D> screen) {
+    screen_ = screen;
+    texts_.assign(screen.size(), {});
+  }
+  const TPoint2D& At(std::size_t point) const { return screen_[point]; }
+  const Texts& Of(std::size_t point) {
+    Texts& texts = texts_[point];
+    if (texts.xLength == 0) {
+      texts.xLength = static_cast<std::uint8_t>(WriteShortestNumber(texts.x, screen_[point].X) - texts.x);
+      texts.yLength = static_cast<std::uint8_t>(WriteShortestNumber(texts.y, screen_[point].Y) - texts.y);
+    }
+    return texts;
+  }
+
+ private:
+  std::span<const TPoint2D> screen_;
+  std::vector<Texts> texts_;
 };
 
 class SvgWriter {
@@ -80,18 +119,16 @@ class SvgWriter {
   // showing.
   void BeginLighterGroup() { out_ += "<g style=\"mix-blend-mode:lighten\">\n"; }
 
-  // A segment from one projected position to another, in the part that can show.
-  void Line(TPoint2D from, TPoint2D to, std::uint32_t color) {
+  // A segment between two projected points, in the part that can show. An end that
+  // the cut leaves where it was is written in its point's kept texts.
+  void Line(PositionTexts& points, std::size_t fromPoint, std::size_t toPoint, std::uint32_t color) {
+    TPoint2D from = points.At(fromPoint), to = points.At(toPoint);
     if (!Clip(from, to)) return;
     ShapeText line;
     line.Add(R"(<line x1=")");
-    line.Number(from.X);
-    line.Add(R"(" y1=")");
-    line.Number(from.Y);
+    End(line, points, fromPoint, from, R"(" y1=")");
     line.Add(R"(" x2=")");
-    line.Number(to.X);
-    line.Add(R"(" y2=")");
-    line.Number(to.Y);
+    End(line, points, toPoint, to, R"(" y2=")");
     line.Add(R"(" stroke=")");
     line.Color(color);
     line.Add("\"/>\n");
@@ -149,6 +186,21 @@ class SvgWriter {
     box.AppendTo(out_);
   }
 
+  // The X of a segment's end, `between` and its Y.
+  static void End(ShapeText& line, PositionTexts& points, std::size_t point, TPoint2D at, std::string_view between) {
+    // The same bits, the same texts (a cut to -0 at a point at 0 is not the same).
+    if (std::memcmp(&at, &points.At(point), sizeof at) != 0) {
+      line.Number(at.X);
+      line.Add(between);
+      line.Number(at.Y);
+      return;
+    }
+    const PositionTexts::Texts& texts = points.Of(point);
+    line.NumberText(texts.x, texts.xLength);
+    line.Add(between);
+    line.NumberText(texts.y, texts.yLength);
+  }
+
   // The shortest text that reads back as the same double.
   void Number(double value) {
     char text[kShortestNumberSize];
@@ -197,15 +249,17 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   auto cued = [&](std::uint32_t named, double depth) { return Look() ? Look()->Of(named, depth) : named; };
 
   SvgWriter writer(svg, width, height);
+  PositionTexts positions;
   std::vector<TPoint3D> subProjectPoints;
   std::vector<TPoint2D> subProjectScreen;
   auto scene = [&] {
     if (input.axisLines) {
       std::array<TPoint2D, kAxisEnds.size()> ends;
       for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
+      positions.Reset(ends);
       writer.BeginShapes();
       for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis)
-        writer.Line(ends[2 * axis], ends[2 * axis + 1], Shown(tk::clWhite));
+        writer.Line(positions, 2 * axis, 2 * axis + 1, Shown(tk::clWhite));
       writer.EndGroup();
       const tk::Font labelFont{"courier new", 12, Shown(tk::clWhite)};
       for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
@@ -219,9 +273,10 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
     ProjectTurned(std::span(turned).first(count), std::span(drawing->ScreenPoints).first(count));
     writer.BeginShapes();
     if (lineNumbers) {
+      positions.Reset(std::span(screen).first(count));
       drawing->EachSegment(*lineNumbers, *input.lines, [&](std::size_t, std::size_t from, std::size_t to,
                                                            std::uint32_t color) {
-        writer.Line(screen[from], screen[to], cued(color, (turned[from].X + turned[to].X) / 2));
+        writer.Line(positions, from, to, cued(color, (turned[from].X + turned[to].X) / 2));
       });
     }
     if (input.showPoints) {
@@ -247,10 +302,11 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
                                     writer.Dot(projected[i], cued(subProject.points[i].color, placed[i].X));
                               }
                               if (input.showLines) {
+                                positions.Reset(projected);
                                 for (const SubProject::Segment& segment : subProject.segments) {
                                   const std::size_t from = static_cast<std::size_t>(segment.first);
                                   const std::size_t to = static_cast<std::size_t>(segment.second);
-                                  writer.Line(projected[from], projected[to],
+                                  writer.Line(positions, from, to,
                                               cued(segment.color, (placed[from].X + placed[to].X) / 2));
                                 }
                               }
