@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <type_traits>
 
@@ -10,6 +9,7 @@
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "model/ItemText.h"
+#include "model/ModelOperations.h"
 #include "model/ProcedureText.h"
 
 namespace {
@@ -158,17 +158,16 @@ std::size_t ReadPlainLine(std::string_view text, std::size_t at, ParsedProcedure
 // The segment's item after those read before it, its ends on the points' new numbers.
 void AddLine(PastedItems& items, const PendingLine& line, std::string_view color) {
   const int number = items.firstLine + static_cast<int>(items.lines.size());
-  char first[12], second[12];
-  const char* firstEnd = std::to_chars(first, first + sizeof first, items.firstPoint + line.first).ptr;
-  const char* secondEnd = std::to_chars(second, second + sizeof second, items.firstPoint + line.second).ptr;
-  items.lines.push_back(LineItemText(number, std::string_view(first, static_cast<std::size_t>(firstEnd - first)),
-                                     std::string_view(second, static_cast<std::size_t>(secondEnd - second)), color));
+  items.lines.push_back(LineItemText(number, items.firstPoint + line.first, items.firstPoint + line.second, color));
+  items.lineNumbers.push_back(
+      {items.firstPoint + line.first, items.firstPoint + line.second, ColorByName(color), ItemReading::Numbers});
 }
 
 }  // namespace
 
 std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount, int lineCount, PastedItems& items) {
-  items = {.firstPoint = pointCount, .firstLine = lineCount, .points = {}, .lines = {}};
+  items = {.firstPoint = pointCount, .firstLine = lineCount, .points = {}, .lines = {}, .pointNumbers = {},
+           .lineNumbers = {}};
   std::vector<PendingLine> lines;
   std::string normalized;
   int lineNumber = 0;
@@ -195,6 +194,11 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
       const int n = pointCount + static_cast<int>(items.points.size());
       if (n >= kNumberCount) return PasteRefusal{0, kTooManyPoints};
       items.points.push_back(PointItemText(n, p[0], p[1], p[2], p[3]));
+      // A plain line's values are plain decimals and its colour a name, which the
+      // item's text reads back as; others are read from the text as it was written.
+      items.pointNumbers.push_back(plain ? KeptPoint{PlainNumber(p[0]), PlainNumber(p[1]), PlainNumber(p[2]),
+                                                     ColorByName(p[3]), ItemReading::Numbers}
+                                         : KeptPoint::Read(items.points.back()));
       continue;
     }
     if (lineCount + static_cast<long long>(items.lines.size() + lines.size()) >= kNumberCount)
@@ -223,15 +227,11 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
 
 void AppendPasted(WireModel& model, PastedItems&& items) {
   model.PointList.Reserve(static_cast<int>(items.points.size()));
+  model.keptPoints.Reserve(static_cast<std::size_t>(model.PointList.Count()) + items.points.size());
   model.LineList.Reserve(static_cast<int>(items.lines.size()));
-  for (std::string& item : items.points) {
-    const int number = model.PointList.Count();
-    model.PointList.Append(std::move(item));
-    model.PointUsed.Set(number, true);
-  }
-  for (std::string& item : items.lines) {
-    const int number = model.LineList.Count();
-    model.LineList.Append(std::move(item));
-    model.LineUsed.Set(number, true);
-  }
+  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count()) + items.lines.size());
+  for (std::size_t i = 0; i < items.points.size(); ++i)
+    AppendPointItem(model, std::move(items.points[i]), items.pointNumbers[i]);
+  for (std::size_t j = 0; j < items.lines.size(); ++j)
+    AppendLineItem(model, std::move(items.lines[j]), items.lineNumbers[j]);
 }

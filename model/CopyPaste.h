@@ -18,10 +18,13 @@ std::string CopyText(const WireModel& model, std::span<const int> points, std::s
 // A text read for pasting: the item texts of its points and segments as they are
 // appended after the ends of the lists, with the parameter texts as the interpreters
 // store them (lower case, without blanks) and each segment's ends on the new numbers
-// of the points it names.
+// of the points it names; beside them the numbers that reading each text gives, so
+// that appending them reads no text again.
 struct PastedItems {
   int firstPoint = 0, firstLine = 0;
   std::vector<std::string> points, lines;
+  std::vector<KeptPoint> pointNumbers;
+  std::vector<KeptLine> lineNumbers;
 };
 
 // Why a text cannot be pasted: the line that fails, counted from 1, with its reason,

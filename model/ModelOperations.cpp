@@ -1,6 +1,7 @@
 #include "model/ModelOperations.h"
 
 #include <string>
+#include <utility>
 
 #include "base/Rounding.h"
 #include "model/ItemText.h"
@@ -26,5 +27,19 @@ int AppendPoint(WireModel& model, const TPoint3D& position, std::string_view col
 void AppendSegment(WireModel& model, int first, int second, std::string_view color) {
   const int number = model.LineList.Count();
   model.LineList.Append(LineItemText(number, std::to_string(first), std::to_string(second), color));
+  model.LineUsed.Set(number, true);
+}
+
+void AppendPointItem(WireModel& model, std::string item, const KeptPoint& numbers) {
+  const int number = model.PointList.Count();
+  model.keptPoints.Appending(numbers);
+  model.PointList.Append(std::move(item));
+  model.PointUsed.Set(number, true);
+}
+
+void AppendLineItem(WireModel& model, std::string item, const KeptLine& numbers) {
+  const int number = model.LineList.Count();
+  model.keptLines.Appending(numbers);
+  model.LineList.Append(std::move(item));
   model.LineUsed.Set(number, true);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "base/Points.h"
@@ -18,3 +19,9 @@ int AppendPoint(WireModel& model, const TPoint3D& position, std::string_view col
 
 // Appends the segment first - second with the colour text as it is.
 void AppendSegment(WireModel& model, int first, int second, std::string_view color);
+
+// Appends an item whose numbers whoever wrote its text already has: they must be what
+// reading the text gives (KeptPoint::Read, KeptLine::Read), and go to the numbers kept
+// beside the list instead of the text being read again.
+void AppendPointItem(WireModel& model, std::string item, const KeptPoint& numbers);
+void AppendLineItem(WireModel& model, std::string item, const KeptLine& numbers);

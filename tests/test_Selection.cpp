@@ -395,6 +395,44 @@ TEST_F(PictureSelection, PasteIntoAnotherProjectGivesTheSameItemsAndSelectsThem)
   EXPECT_EQ(SelectedPoints(), (std::vector<int>{3, 4, 5}));
 }
 
+// The largest model as procedure text, mostly as a copy writes it, some lines in
+// other forms the interpreters read and a segment before the points it joins,
+// pasted into an empty project: undone and done again twice, the same items each
+// time, and the numbers kept beside the lists those of the texts.
+TEST_F(PictureSelection, ThePasteOfTheLargestModelGoesBackAndForthWhole) {
+  std::string text = "NewLine(20000,0,clred)\n";
+  for (int n = 0; n < kNumberCount; ++n) {
+    const std::string x = std::to_string(n * 7919 % 200001 - 100000), y = std::to_string(-n), z = std::to_string(n % 97);
+    text += n % 1000 == 5 ? " newpoint( +" + std::to_string(n) + " , $" + std::to_string(n % 256) + " ," + z +
+                                ", ClSkyBlue )\r\n"
+                          : "NewPoint(" + x + "," + y + "," + z + "," + (n % 2 ? "clred" : "clteal") + ")\n";
+  }
+  for (int n = 1; n < kNumberCount; ++n)
+    text += n % 1000 == 7 ? "NEWLINE( " + std::to_string(n) + " , 0 , clWhite )\n"
+                          : "NewLine(" + std::to_string(n) + "," + std::to_string(n * 31 % kNumberCount) + ",clgreen)\n";
+  host.SetClipboardText(text);
+
+  const std::string empty = FileNow();
+  Choose("N84");
+  ASSERT_EQ(Main().PointList.Count(), kNumberCount);
+  ASSERT_EQ(Main().LineList.Count(), kNumberCount);
+  EXPECT_EQ(Points()[5], "5| X=+5| Y=$5| Z=5| COL=clskyblue");
+  EXPECT_EQ(Lines()[0], "0| P1=20000| P2=0| COL=clred");
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+  const std::vector<std::string> points = Points(), lines = Lines();
+  const std::string pasted = FileNow();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Keys("Ctrl+Z"));
+    EXPECT_EQ(FileNow(), empty);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+    ASSERT_TRUE(Keys("Ctrl+Y"));
+    EXPECT_TRUE(Points() == points && Lines() == lines);
+    EXPECT_EQ(FileNow(), pasted);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+  }
+}
+
 TEST_F(PictureSelection, APastedTextWithABadLineShowsItAndPastesNothing) {
   FourPointsAndThreeSegments();
   Choose("N85");

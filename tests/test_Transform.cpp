@@ -249,6 +249,40 @@ TEST_F(TransformWindow, CopiesInARowTakeOnlyTheSegmentsBetweenTheChosenPoints) {
   EXPECT_EQ(Lines()[1], "1| P1=2| P2=3| COL=clred");
 }
 
+// Copies of items in every form a file may hold take their originals' colour texts,
+// and the numbers kept beside the lists stay those of the texts, undone and redone.
+TEST_F(TransformWindow, CopiesKeepTheNumbersOfTheirTexts) {
+  const std::string path = dir.File("forms.txt");
+  WriteBytes(path, ProjectFileBytes({"0| X=+7| Y=$10| Z=-0| COL=ClRed", "1| X=1000000000| Y=-5| Z=3| COL=nocolour| b=1",
+                                     "2| X=0| Y=0| Z=0| COL=clwhite"},
+                                    {"0| P1=0| P2=1| COL=clYellow", "1| P1=001| P2=2| COL=odd"}));
+  host.AnswerFileDialog = [path](tk::FileDialog&) { return std::optional<std::string>(path); };
+  Choose("N6");
+  Choose("N3");
+  EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+  ASSERT_EQ(Points().size(), 3u);
+  Transform([&](TForm17& w) {
+    Type(w.Edit2, "1");
+    Type(w.Edit3, "-2");
+    Type(w.Edit4, "3");
+    Copies("2");
+  });
+  ASSERT_EQ(Points().size(), 9u);
+  EXPECT_EQ(Points()[4], "4| X=1000000001| Y=-7| Z=6| COL=nocolour| b=1");
+  EXPECT_EQ(Lines()[3], "3| P1=4| P2=5| COL=odd");
+  EXPECT_EQ(Lines()[4], "4| P1=6| P2=7| COL=clYellow");
+  ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(Keys("Ctrl+Z"));
+    EXPECT_EQ(Points().size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+    ASSERT_TRUE(Keys("Ctrl+Y"));
+    EXPECT_EQ(Points().size(), 9u);
+    ASSERT_NO_FATAL_FAILURE(ExpectKeptNumbersOfTheTexts());
+  }
+}
+
 TEST_F(TransformWindow, ARefusalSaysWhyLeavesTheWindowOpenAndChangesNothing) {
   struct Case {
     const char* name;
