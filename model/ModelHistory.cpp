@@ -75,7 +75,7 @@ ModelHistory::PendingList* ModelHistory::Recorded(const ItemList& list) {
 }
 
 // The text goes right after, so it is taken, not copied. Items appended during the
-// action need nothing kept: they are read when it ends.
+// action need nothing kept: the list holds them when it ends.
 void ModelHistory::KeepItem(PendingList& pending, int index, std::string& text) {
   if (index >= pending.countBefore || Marked(pending.marks, index, generation_)) return;
   Mark(pending.marks, index, generation_);
@@ -89,6 +89,15 @@ void ModelHistory::ItemReplacing(const ItemList& list, int index, std::string& o
 void ModelHistory::ItemAppending(const ItemList& list) { Recorded(list); }
 
 void ModelHistory::ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) {
+  if (receiving_) {
+    receiving_->items.reserve(receiving_->items.size() + (items.size() - static_cast<std::size_t>(index)));
+    for (std::size_t i = static_cast<std::size_t>(index); i < items.size(); ++i) {
+      const int at = static_cast<int>(i);
+      receiving_->items.push_back(receivingBefore_ ? ItemChange{at, std::move(items[i]), {}}
+                                                   : ItemChange{at, {}, std::move(items[i])});
+    }
+    return;
+  }
   PendingList* pending = Recorded(list);
   if (!pending) return;
   for (std::size_t i = static_cast<std::size_t>(index); i < items.size(); ++i)
@@ -141,10 +150,9 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
   std::erase_if(change.items, [&](const ItemChange& item) {
     return item.index < change.countAfter && item.after == item.before;
   });
-  if (change.countAfter > change.countBefore)
-    change.items.reserve(change.items.size() + static_cast<std::size_t>(change.countAfter - change.countBefore));
+  // The appended texts stay in the list alone.
   for (int index = change.countBefore; index < change.countAfter; ++index)
-    change.items.push_back({index, {}, list.Get(index)});
+    change.appendedBytes += sizeof(ItemChange) + HeapBytes(list.Get(index));
   // The items that taking the step back or doing it again replaces come first, in any
   // order; those it appends follow by number.
   const int common = std::min(change.countBefore, change.countAfter);
@@ -170,7 +178,7 @@ std::size_t ModelHistory::BytesOf(const Step& step) {
   for (const ListChange& list : step.lists) {
     bytes += list.items.capacity() * sizeof(ItemChange);
     for (const ItemChange& item : list.items) bytes += HeapBytes(item.before) + HeapBytes(item.after);
-    bytes += ::BytesOf(list.wholeBefore) + ::BytesOf(list.wholeAfter);
+    bytes += ::BytesOf(list.wholeBefore) + ::BytesOf(list.wholeAfter) + list.appendedBytes;
   }
   for (const auto& flags : step.flags) bytes += flags.capacity() * sizeof(FlagChange);
   return bytes;
@@ -231,7 +239,7 @@ void ModelHistory::EndAction() {
 // ---------------------------------------------------------------------------
 // Moving through the history.
 
-void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward) {
+void ModelHistory::Apply(ListChange& change, ItemList& list, bool forward) {
   if (change.Empty()) return;
   if (change.replaced) {
     list.Assign(forward ? change.wholeAfter : change.wholeBefore);
@@ -240,19 +248,22 @@ void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward)
   const int from = forward ? change.countBefore : change.countAfter;
   const int to = forward ? change.countAfter : change.countBefore;
   const int common = std::min(from, to);
-  for (const ItemChange& item : change.items) {
-    if (item.index >= common) break;
-    list.Set(item.index, forward ? item.after : item.before);
-  }
+  auto beyond = change.items.begin();
+  for (; beyond != change.items.end() && beyond->index < common; ++beyond)
+    list.Set(beyond->index, forward ? beyond->after : beyond->before);
   if (to < from) {
+    receiving_ = &change;
+    receivingBefore_ = forward;
     list.RemoveFrom(to);
+    receiving_ = nullptr;
     return;
   }
-  for (const ItemChange& item : change.items)
-    if (item.index >= common) list.Append(forward ? item.after : item.before);
+  for (auto item = beyond; item != change.items.end(); ++item)
+    list.Append(std::move(forward ? item->after : item->before));
+  change.items.erase(beyond, change.items.end());
 }
 
-void ModelHistory::Apply(const Step& step, bool forward) {
+void ModelHistory::Apply(Step& step, bool forward) {
   ++paused_;
   struct Resume {
     int& paused;

@@ -81,8 +81,14 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   // appended or removed; a list replaced whole (Clear, Assign) keeps both contents.
   struct ListChange {
     int countBefore = 0, countAfter = 0;
-    // Those below both counts first, then the others by index.
+    // Those below both counts first, then the others by index. The items beyond the
+    // shorter count are here only while the list is at the shorter count; while it
+    // is at the longer one, the list alone holds their texts. Taking the step back or
+    // doing it again moves the texts between the two instead of copying them.
     std::vector<ItemChange> items;
+    // The memory the step takes for appended items when it is taken back, counted
+    // as it ends.
+    std::size_t appendedBytes = 0;
     bool replaced = false;
     std::vector<std::string> wholeBefore, wholeAfter;
     bool Empty() const;
@@ -130,8 +136,8 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   void ForgetPending();
   ListChange FinishList(int slot);
   std::vector<FlagChange> FinishTable(int slot);
-  void Apply(const Step& step, bool forward);
-  void Apply(const ListChange& change, ItemList& list, bool forward);
+  void Apply(Step& step, bool forward);
+  void Apply(ListChange& change, ItemList& list, bool forward);
   static std::size_t BytesOf(const Step& step);
 
   std::array<ItemList*, kListCount> lists_;
@@ -150,4 +156,9 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   std::array<PendingTable, kTableCount> pendingTables_;
   unsigned generation_ = 1;
   int paused_ = 0;
+  // While a step taken back or done again shortens a list, the step's change of it,
+  // which takes the texts the list removes, and whether they are the texts from
+  // before the step.
+  ListChange* receiving_ = nullptr;
+  bool receivingBefore_ = false;
 };

@@ -173,6 +173,64 @@ TEST(ModelHistory, EachKindOfChangeComesBackExactly) {
   }
 }
 
+// Steps that append, remove and change the appended items, walked back to the start
+// and forward to the end again and again: the texts go between the list and the
+// steps, and every state comes back exactly.
+TEST(ModelHistory, AppendedAndRemovedItemsComeBackEachTimeTheStepsAreWalked) {
+  WireModel model;
+  ModelHistory history(model);
+  std::vector<Snapshot> states{Take(model)};
+  const std::function<void(WireModel&)> actions[] = {
+      [](WireModel& m) {
+        for (int n = 0; n < 3000; ++n) {
+          m.PointList.Append(PointText(n, n));
+          m.PointUsed.Set(n, true);
+        }
+      },
+      [](WireModel& m) {
+        m.PointList.Set(2999, PointText(2999, -1));
+        for (int n = 3000; n < 3010; ++n) m.PointList.Append(PointText(n, 7));
+      },
+      [](WireModel& m) {
+        m.PointList.RemoveFrom(1000);
+        for (int n = 1000; n < 3010; ++n) m.PointUsed.Set(n, false);
+      },
+      [](WireModel& m) {
+        m.PointList.Set(5, "changed");
+        m.PointList.RemoveFrom(900);
+        m.PointList.Append("appended after a removal");
+      },
+      [](WireModel& m) { m.PointList.Append(""); },
+  };
+  for (const auto& action : actions) {
+    action(model);
+    history.EndAction();
+    states.push_back(Take(model));
+  }
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+      history.Undo();
+      ASSERT_TRUE(Take(model) == states[k - 1]) << "undone to " << k - 1;
+    }
+    for (std::size_t k = 1; k < states.size(); ++k) {
+      history.Redo();
+      ASSERT_TRUE(Take(model) == states[k]) << "redone to " << k;
+    }
+  }
+  // Half way back, a new step drops the ones that could be done again with their texts.
+  history.Undo();
+  history.Undo();
+  history.Undo();
+  model.PointList.Append("new");
+  history.EndAction();
+  EXPECT_EQ(history.RedoCount(), 0);
+  history.Undo();
+  EXPECT_TRUE(Take(model) == states[2]);
+  history.Redo();
+  EXPECT_EQ(model.PointList.Get(model.PointList.Count() - 1), "new");
+}
+
 TEST(ModelHistory, WhatChangesNothingIsNoStep) {
   WireModel model;
   model.PointList.Append("0| X=0| Y=0| Z=0| COL=clred");
