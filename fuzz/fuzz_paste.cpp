@@ -2,7 +2,7 @@
 // of the form a copy writes are read a short way; a blank at the start of every line
 // sends each of them the interpreters' way, and both ways must give the same items or
 // the same refusal. What is read appends to the model as items every reader takes,
-// each segment between two of the new points.
+// each segment between two of the new points, with the numbers that reading them gives.
 #include <string>
 
 #include "fuzz/FuzzSupport.h"
@@ -62,6 +62,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(ends && ends->p1 >= filled && ends->p2 >= filled && ends->p1 < model.PointList.Count() &&
                    ends->p2 < model.PointList.Count(),
                "segment item '%s' names no new point", lines[j].c_str());
+  }
+  // The numbers handed to the kept numbers are those of reading the texts.
+  KeptPoints readPoints;
+  readPoints.ReadAll(model.PointList);
+  for (std::size_t i = 0; i < readPoints.Entries().size(); ++i) {
+    const KeptPoint &kept = model.keptPoints.Entries()[i], &read = readPoints.Entries()[i];
+    FUZZ_CHECK(kept.reading == read.reading && kept.x == read.x && kept.y == read.y && kept.z == read.z &&
+                   kept.color == read.color,
+               "kept numbers of point %zu", i);
+  }
+  KeptLines readLines;
+  readLines.ReadAll(model.LineList);
+  for (std::size_t j = 0; j < readLines.Entries().size(); ++j) {
+    const KeptLine &kept = model.keptLines.Entries()[j], &read = readLines.Entries()[j];
+    FUZZ_CHECK(kept.reading == read.reading && kept.p1 == read.p1 && kept.p2 == read.p2 && kept.color == read.color,
+               "kept numbers of segment %zu", j);
   }
   return 0;
 }

@@ -90,14 +90,6 @@ struct PendingLine {
   int textLine = 0;
 };
 
-std::int32_t PlainNumber(std::string_view text) {
-  const bool negative = text.starts_with('-');
-  if (negative) text.remove_prefix(1);
-  std::int32_t value = 0;
-  for (const char c : text) value = value * 10 + (c - '0');
-  return negative ? -value : value;
-}
-
 bool StartsWithName(std::string_view text, std::string_view name) {
   if (text.size() < name.size()) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -111,9 +103,11 @@ bool StartsWithName(std::string_view text, std::string_view name) {
 // whole way: the name in any letter case and "(", whole numbers of one to nine
 // decimal digits after an optional "-", a colour name in small letters, ")" and the
 // end of the line, with nothing else. The interpreters read every such line to the
-// same procedure and parameters. The position after the line's end, or npos when the
-// line at `at` is of another form.
-std::size_t ReadPlainLine(std::string_view text, std::size_t at, ParsedProcedure& parsed) {
+// same procedure and parameters; the values of the numbers are read in the same
+// pass. The position after the line's end, or npos when the line at `at` is of
+// another form.
+std::size_t ReadPlainLine(std::string_view text, std::size_t at, ParsedProcedure& parsed,
+                          std::array<std::int32_t, 3>& values) {
   constexpr std::size_t kOther = std::string_view::npos;
   const std::string_view line = text.substr(at);
   std::size_t count = 0;
@@ -136,11 +130,15 @@ std::size_t ReadPlainLine(std::string_view text, std::size_t at, ParsedProcedure
   auto small = [](char c) { return static_cast<unsigned char>(c - 'a') < 26; };
   for (std::size_t i = 0; i + 1 < count; ++i) {
     const char* const first = p;
-    if (p < end && *p == '-') ++p;
+    const bool negative = p < end && *p == '-';
+    p += negative;
     const char* const digits = p;
-    while (p < end && digit(*p)) ++p;
+    // Unsigned, so that a run of digits too long to be plain wraps harmlessly.
+    std::uint32_t value = 0;
+    for (; p < end && digit(*p); ++p) value = value * 10 + static_cast<std::uint32_t>(*p - '0');
     if (p == digits || p - digits > 9 || p == end || *p != ',') return kOther;
     parsed.parameters[i] = std::string_view(first, static_cast<std::size_t>(p - first));
+    values[i] = negative ? -static_cast<std::int32_t>(value) : static_cast<std::int32_t>(value);
     ++p;
   }
   const char* const color = p;
@@ -174,7 +172,8 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
   for (std::size_t start = 0; start <= text.size();) {
     ++lineNumber;
     ParsedProcedure parsed;
-    const std::size_t next = ReadPlainLine(text, start, parsed);
+    std::array<std::int32_t, 3> values{};
+    const std::size_t next = ReadPlainLine(text, start, parsed, values);
     const bool plain = next != std::string_view::npos;
     if (plain) {
       start = next;
@@ -189,21 +188,20 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
       if (const char* error = ParseProcedure(normalized, PasteLanguage(), parsed)) return PasteRefusal{lineNumber, error};
     }
     const auto& p = parsed.parameters;
-    auto number = [plain](std::string_view parameter) { return plain ? PlainNumber(parameter) : StrToInt(parameter); };
+    auto number = [&](std::size_t i) { return plain ? values[i] : StrToInt(p[i]); };
     if (parsed.procedure == kPastedPoint) {
       const int n = pointCount + static_cast<int>(items.points.size());
       if (n >= kNumberCount) return PasteRefusal{0, kTooManyPoints};
       items.points.push_back(PointItemText(n, p[0], p[1], p[2], p[3]));
       // A plain line's values are plain decimals and its colour a name, which the
       // item's text reads back as; others are read from the text as it was written.
-      items.pointNumbers.push_back(plain ? KeptPoint{PlainNumber(p[0]), PlainNumber(p[1]), PlainNumber(p[2]),
-                                                     ColorByName(p[3]), ItemReading::Numbers}
+      items.pointNumbers.push_back(plain ? KeptPoint{values[0], values[1], values[2], ColorByName(p[3]), ItemReading::Numbers}
                                          : KeptPoint::Read(items.points.back()));
       continue;
     }
     if (lineCount + static_cast<long long>(items.lines.size() + lines.size()) >= kNumberCount)
       return PasteRefusal{0, kTooManyLines};
-    const PendingLine line{number(p[0]), number(p[1]), std::string(), lineNumber};
+    const PendingLine line{number(0), number(1), std::string(), lineNumber};
     // Ends among the points read so far name points of the text whatever follows; a
     // segment before its points waits for the end of the text, and so do those after it.
     if (lines.empty() && line.first >= 0 && line.second >= 0 && line.first < static_cast<int>(items.points.size()) &&
