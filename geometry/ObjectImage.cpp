@@ -70,7 +70,7 @@ ObjectImageBuilder::Outcome ObjectImageBuilder::CheckObject(const ObjectImageInp
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
   if (work.PointNumbers(points, input.keptPoints).FirstNoNumber(ObjectImageBuilder::kCapacity) >= 0)
     return Outcome::Fails;
-  if (input.showLines && work.LineNumbers(lines, input.keptLines).FirstNoNumber(lines.Items().size()) >= 0)
+  if (input.showLines && work.LineNumbers(lines, input.keptLines).FirstNoNumber(static_cast<std::size_t>(lines.Count())) >= 0)
     return Outcome::Fails;
   if (input.groups) ForEachGroupedProject(*input.groups, work.subProjects, setStatus, [](const SubProject&, const TFLType&) {});
   return Outcome::Draws;

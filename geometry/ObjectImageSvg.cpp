@@ -194,7 +194,8 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   const auto& screen = drawing->ScreenPoints;
   writer.BeginShapes();
   if (input.showLines && input.lines) {
-    for (const std::string& item : input.lines->Items()) {
+    for (int i = 0; i < input.lines->Count(); ++i) {
+      const std::string_view item = input.lines->Text(i);
       if (item.empty()) continue;
       const LineNumbers line = ReadLineNumbers(item);
       if (!drawing->Drawable(line.p1) || !drawing->Drawable(line.p2)) continue;

@@ -49,14 +49,14 @@ KeptNumbers<Entry>::~KeptNumbers() {
 
 template <class Entry>
 void KeptNumbers<Entry>::ReadAll(const ItemList& list) {
-  const std::vector<std::string>& items = list.Items();
-  entries_.resize(items.size());
+  const std::size_t count = static_cast<std::size_t>(list.Count());
+  entries_.resize(count);
   noNumbers_ = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    // Item texts lie scattered in memory: asking for one a few items ahead hides the
-    // wait for it behind the reading of the current one.
-    if (i + kReadAhead < items.size()) __builtin_prefetch(items[i + kReadAhead].data());
-    entries_[i] = Entry::Read(items[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    // Item texts may lie scattered in memory: asking for one a few items ahead hides
+    // the wait for it behind the reading of the current one.
+    if (i + kReadAhead < count) __builtin_prefetch(list.Text(static_cast<int>(i + kReadAhead)).data());
+    entries_[i] = Entry::Read(list.Text(static_cast<int>(i)));
     noNumbers_ += entries_[i].reading == ItemReading::NoNumber;
   }
 }
@@ -79,18 +79,26 @@ void KeptNumbers<Entry>::Keep(std::size_t index, const Entry& entry) {
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemChanged(int index) {
-  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Text(index)));
 }
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemAppended(int index) {
   entries_.resize(static_cast<std::size_t>(index) + 1);
-  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Text(index)));
 }
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemsReset() {
-  ReadAll(*list_);
+  std::optional<std::vector<Entry>> expected = std::move(expected_);
+  expected_.reset();
+  if (!expected || expected->size() != static_cast<std::size_t>(list_->Count())) {
+    ReadAll(*list_);
+    return;
+  }
+  entries_ = std::move(*expected);
+  noNumbers_ = static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.reading == ItemReading::NoNumber; }));
 }
 
 template <class Entry>

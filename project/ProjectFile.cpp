@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstring>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "model/IntConv.h"
@@ -24,9 +25,9 @@ class ProjectWriter {
     replaced_ |= AppendEncoded(utf8, bytes_);
     bytes_.append("\r\n");
   }
-  void Items(std::span<const std::string> items) {
+  void Items(const ItemTexts& items) {
     Line(std::to_string(items.size()));
-    for (const std::string& item : items) Line(item);
+    for (std::size_t i = 0; i < items.size(); ++i) Line(items[i]);
   }
   ProjectBytes Done() { return {std::move(bytes_), replaced_}; }
 
@@ -40,8 +41,8 @@ std::size_t ExpectedSize(const ProjectTexts& project) {
   constexpr std::size_t kLineEnd = 2;
   constexpr std::size_t kFixedLines = 14;
   std::size_t size = kFixedLines * (kLineEnd + 24);
-  for (std::span<const std::string> items : {project.points, project.lines, project.groups})
-    for (const std::string& item : items) size += item.size() + kLineEnd;
+  for (const ItemTexts* items : {&project.points, &project.lines, &project.groups})
+    for (std::size_t i = 0; i < items->size(); ++i) size += (*items)[i].size() + kLineEnd;
   for (std::string_view text : {project.pointProcedure, project.lineProcedure, project.axisLinesCaption,
                                 project.modeCaption})
     size += text.size();
@@ -57,12 +58,34 @@ bool ReadLine(LineReader& reader, std::string& out) {
   return true;
 }
 
-// `count` lines decoded; false when the text ends before.
-bool ReadItems(LineReader& reader, int count, std::vector<std::string>& items) {
-  items.resize(static_cast<std::size_t>(count));
-  for (std::string& item : items)
-    if (!ReadLine(reader, item)) return false;
-  return true;
+// `count` item lines into a block of their own, with the numbers of each read in the
+// pass that finds the lines; false when the text ends before. A section that is
+// ASCII throughout is its own UTF-8 and is copied as it is; any other is decoded
+// whole, which keeps its line ends where they were, and is taken apart again.
+template <class Entry>
+bool ReadItems(LineReader& reader, std::string_view bytes, int count, ItemBlock& block, std::vector<Entry>& numbers) {
+  const std::size_t start = reader.Position();
+  block.items.resize(static_cast<std::size_t>(count));
+  numbers.resize(static_cast<std::size_t>(count));
+  const auto take = [&](LineReader& lines, const char* text) {
+    for (std::size_t i = 0; i < block.items.size(); ++i) {
+      const std::optional<std::string_view> line = lines.Next();
+      if (!line) return false;
+      block.items[i] = {static_cast<std::uint32_t>(line->data() - text), static_cast<std::uint32_t>(line->size())};
+      numbers[i] = Entry::Read(*line);
+    }
+    return true;
+  };
+  if (!take(reader, bytes.data() + start)) return false;
+  const std::string_view section = bytes.substr(start, reader.Position() - start);
+  if (IsAscii(section)) {
+    block.text.assign(section);
+    return true;
+  }
+  block.text.clear();
+  AppendDecoded(section, block.text);
+  LineReader decoded(block.text);
+  return take(decoded, block.text.data());
 }
 
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -73,12 +96,23 @@ ProjectReadResult Refused(ProjectReadStatus status) {
   return result;
 }
 
+// The point and line items of a reading as strings in its data.
+void TakeItemTexts(const ProjectItems& items, ProjectReadResult& result) {
+  if (result.status != ProjectReadStatus::Ok) return;
+  result.data.points = items.points.Texts();
+  result.data.lines = items.lines.Texts();
+}
+
 }  // namespace
 
 // The lines are found in the bytes and each decoded on its own: the line ends are
 // the same bytes in the code page and in UTF-8, and so are the header, the counts
 // and the flags.
-ProjectReadResult ParseProject(std::string_view bytes) {
+ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
+  // Every place in the text, decoded too, must fit an item's 32-bit offset; the
+  // reader of files stays far below.
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max() / kLongestDecodedByte)
+    return Refused(ProjectReadStatus::Damaged);
   LineReader reader(bytes);
   std::optional<std::string_view> header = reader.Next();
   if (!header || *header != kProjectHeader) return Refused(ProjectReadStatus::NotAProject);
@@ -91,11 +125,12 @@ ProjectReadResult ParseProject(std::string_view bytes) {
 
   std::optional<int> pointCount = reader.ReadCount(kNumberCount);
   if (!pointCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, *pointCount, data.points)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, bytes, *pointCount, items.points, items.pointNumbers))
+    return Refused(ProjectReadStatus::Damaged);
 
   std::optional<int> lineCount = reader.ReadCount(kNumberCount);
   if (!lineCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, *lineCount, data.lines)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, bytes, *lineCount, items.lines, items.lineNumbers)) return Refused(ProjectReadStatus::Damaged);
 
   std::string perspective, mode;
   if (!ReadLine(reader, perspective) || !ReadLine(reader, data.axisLinesCaption) ||
@@ -116,12 +151,19 @@ ProjectReadResult ParseProject(std::string_view bytes) {
   return result;
 }
 
-ProjectReadResult ReadProjectFile(const std::string& path) {
+ProjectReadResult ParseProject(std::string_view bytes) {
+  ProjectItems items;
+  ProjectReadResult result = ParseProject(bytes, items);
+  TakeItemTexts(items, result);
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items) {
   std::string bytes;
   const FileRead read = ReadProjectBytes(path, bytes);
   switch (read.status) {
     case FileReadStatus::Ok:
-      return ParseProject(bytes);
+      return ParseProject(bytes, items);
     case FileReadStatus::Missing:
       return Refused(ProjectReadStatus::Missing);
     case FileReadStatus::NotAProject:
@@ -133,6 +175,13 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
   }
   ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
   result.reason = std::strerror(read.error);
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path) {
+  ProjectItems items;
+  ProjectReadResult result = ReadProjectFile(path, items);
+  TakeItemTexts(items, result);
   return result;
 }
 
