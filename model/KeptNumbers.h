@@ -25,6 +25,7 @@ struct KeptPoint {
   ItemReading reading = ItemReading::Empty;
 
   static KeptPoint Read(std::string_view item);
+  bool operator==(const KeptPoint&) const = default;
 };
 
 // A line item: its two point numbers and the colour value of its colour name.
@@ -34,6 +35,7 @@ struct KeptLine {
   ItemReading reading = ItemReading::Empty;
 
   static KeptLine Read(std::string_view item);
+  bool operator==(const KeptLine&) const = default;
 };
 
 // One entry an item of a list, in the list's order.
