@@ -16,11 +16,6 @@ const std::string& ItemList::Get(int index) const {
   return item;
 }
 
-std::string_view ItemList::Text(int index) const {
-  const std::string& item = items_.at(static_cast<std::size_t>(index));
-  return IsView(static_cast<std::size_t>(index)) ? ViewOf(static_cast<std::size_t>(index)) : std::string_view(item);
-}
-
 const std::vector<std::string>& ItemList::Items() const {
   OwnAll();
   return items_;

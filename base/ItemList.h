@@ -80,7 +80,18 @@ class ItemList {
   const std::string& Get(int index) const;
   // The text of item `index` without making a string of it; the view is valid until
   // the list next changes.
-  std::string_view Text(int index) const;
+  std::string_view Text(int index) const {
+    const std::string& item = items_.at(static_cast<std::size_t>(index));
+    return IsView(static_cast<std::size_t>(index)) ? ViewOf(static_cast<std::size_t>(index)) : std::string_view(item);
+  }
+  // Calls `visit` with the text of every item in order, as Text gives them.
+  template <class Visit>
+  void ForEachText(Visit visit) const {
+    const char* block = block_ ? block_->data() : nullptr;
+    for (std::size_t i = 0; i < items_.size(); ++i)
+      visit(i < views_.size() && views_[i].size != 0 ? std::string_view(block + views_[i].offset, views_[i].size)
+                                                     : std::string_view(items_[i]));
+  }
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
   void Append(std::string text);

@@ -78,19 +78,6 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-// Eight bytes at a time: the texts of a project file are ASCII almost throughout.
-bool IsAscii(std::string_view text) {
-  std::uint64_t high = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    high |= word;
-  }
-  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
-  return (high & 0x8080808080808080u) == 0;
-}
-
 void AppendDecoded(std::string_view bytes, std::string& utf8) {
   if (IsAscii(bytes)) {
     utf8.append(bytes);

@@ -27,7 +27,7 @@ class ProjectWriter {
   }
   void Items(const ItemTexts& items) {
     Line(std::to_string(items.size()));
-    for (std::size_t i = 0; i < items.size(); ++i) Line(items[i]);
+    items.ForEach([this](std::string_view item) { Line(item); });
   }
   ProjectBytes Done() { return {std::move(bytes_), replaced_}; }
 
@@ -42,7 +42,7 @@ std::size_t ExpectedSize(const ProjectTexts& project) {
   constexpr std::size_t kFixedLines = 14;
   std::size_t size = kFixedLines * (kLineEnd + 24);
   for (const ItemTexts* items : {&project.points, &project.lines, &project.groups})
-    for (std::size_t i = 0; i < items->size(); ++i) size += (*items)[i].size() + kLineEnd;
+    items->ForEach([&size](std::string_view item) { size += item.size() + kLineEnd; });
   for (std::string_view text : {project.pointProcedure, project.lineProcedure, project.axisLinesCaption,
                                 project.modeCaption})
     size += text.size();

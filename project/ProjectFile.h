@@ -44,8 +44,14 @@ class ItemTexts {
   ItemTexts(const ItemList& list) : list_(&list) {}                        // NOLINT: written as they are
 
   std::size_t size() const { return list_ ? static_cast<std::size_t>(list_->Count()) : strings_.size(); }
-  std::string_view operator[](std::size_t index) const {
-    return list_ ? list_->Text(static_cast<int>(index)) : std::string_view(strings_[index]);
+  // Calls `visit` with the text of every item in order.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    if (list_) {
+      list_->ForEachText(visit);
+      return;
+    }
+    for (const std::string& text : strings_) visit(std::string_view(text));
   }
 
  private:
