@@ -58,21 +58,25 @@ bool ReadLine(LineReader& reader, std::string& out) {
   return true;
 }
 
+// Whether a reading takes the numbers of the items too, for the kept numbers.
+enum class ItemNumbers { Read, Skipped };
+
 // `count` item lines into a block of their own, with the numbers of each read in the
 // pass that finds the lines; false when the text ends before. A section that is
 // ASCII throughout is its own UTF-8 and is copied as it is; any other is decoded
 // whole, which keeps its line ends where they were, and is taken apart again.
 template <class Entry>
-bool ReadItems(LineReader& reader, std::string_view bytes, int count, ItemBlock& block, std::vector<Entry>& numbers) {
+bool ReadItems(LineReader& reader, std::string_view bytes, int count, ItemBlock& block, std::vector<Entry>& numbers,
+               ItemNumbers reading) {
   const std::size_t start = reader.Position();
   block.items.resize(static_cast<std::size_t>(count));
-  numbers.resize(static_cast<std::size_t>(count));
+  numbers.resize(reading == ItemNumbers::Read ? static_cast<std::size_t>(count) : 0);
   const auto take = [&](LineReader& lines, const char* text) {
     for (std::size_t i = 0; i < block.items.size(); ++i) {
       const std::optional<std::string_view> line = lines.Next();
       if (!line) return false;
       block.items[i] = {static_cast<std::uint32_t>(line->data() - text), static_cast<std::uint32_t>(line->size())};
-      numbers[i] = Entry::Read(*line);
+      if (reading == ItemNumbers::Read) numbers[i] = Entry::Read(*line);
     }
     return true;
   };
@@ -103,12 +107,10 @@ void TakeItemTexts(const ProjectItems& items, ProjectReadResult& result) {
   result.data.lines = items.lines.Texts();
 }
 
-}  // namespace
-
-// The lines are found in the bytes and each decoded on its own: the line ends are
-// the same bytes in the code page and in UTF-8, and so are the header, the counts
-// and the flags.
-ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
+// The lines are found in the bytes; the point and line items are decoded a section
+// at a time, everything else a line at a time: the line ends are the same bytes in
+// the code page and in UTF-8, and so are the header, the counts and the flags.
+ProjectReadResult Parse(std::string_view bytes, ProjectItems& items, ItemNumbers numbers) {
   // Every place in the text, decoded too, must fit an item's 32-bit offset; the
   // reader of files stays far below.
   if (bytes.size() > std::numeric_limits<std::uint32_t>::max() / kLongestDecodedByte)
@@ -125,12 +127,13 @@ ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
 
   std::optional<int> pointCount = reader.ReadCount(kNumberCount);
   if (!pointCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, bytes, *pointCount, items.points, items.pointNumbers))
+  if (!ReadItems(reader, bytes, *pointCount, items.points, items.pointNumbers, numbers))
     return Refused(ProjectReadStatus::Damaged);
 
   std::optional<int> lineCount = reader.ReadCount(kNumberCount);
   if (!lineCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, bytes, *lineCount, items.lines, items.lineNumbers)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, bytes, *lineCount, items.lines, items.lineNumbers, numbers))
+    return Refused(ProjectReadStatus::Damaged);
 
   std::string perspective, mode;
   if (!ReadLine(reader, perspective) || !ReadLine(reader, data.axisLinesCaption) ||
@@ -151,19 +154,12 @@ ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
   return result;
 }
 
-ProjectReadResult ParseProject(std::string_view bytes) {
-  ProjectItems items;
-  ProjectReadResult result = ParseProject(bytes, items);
-  TakeItemTexts(items, result);
-  return result;
-}
-
-ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items) {
+ProjectReadResult ReadAndParse(const std::string& path, ProjectItems& items, ItemNumbers numbers) {
   std::string bytes;
   const FileRead read = ReadProjectBytes(path, bytes);
   switch (read.status) {
     case FileReadStatus::Ok:
-      return ParseProject(bytes, items);
+      return Parse(bytes, items, numbers);
     case FileReadStatus::Missing:
       return Refused(ProjectReadStatus::Missing);
     case FileReadStatus::NotAProject:
@@ -178,9 +174,26 @@ ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items) 
   return result;
 }
 
+}  // namespace
+
+ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
+  return Parse(bytes, items, ItemNumbers::Read);
+}
+
+ProjectReadResult ParseProject(std::string_view bytes) {
+  ProjectItems items;
+  ProjectReadResult result = Parse(bytes, items, ItemNumbers::Skipped);
+  TakeItemTexts(items, result);
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items) {
+  return ReadAndParse(path, items, ItemNumbers::Read);
+}
+
 ProjectReadResult ReadProjectFile(const std::string& path) {
   ProjectItems items;
-  ProjectReadResult result = ReadProjectFile(path, items);
+  ProjectReadResult result = ReadAndParse(path, items, ItemNumbers::Skipped);
   TakeItemTexts(items, result);
   return result;
 }

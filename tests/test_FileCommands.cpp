@@ -534,6 +534,9 @@ TEST_F(FileCommandsTest, OpeningReadsAsALineByLineReadingAndSavingKeepsTheBytes)
   for (const File& file : files) {
     SCOPED_TRACE(file.name);
     const std::optional<ProjectData> expected = ReadLineByLine(file.bytes);
+    const ProjectReadResult parsed = ParseProject(file.bytes);
+    ASSERT_EQ(parsed.status == ProjectReadStatus::Ok, expected.has_value());
+    if (expected) EXPECT_TRUE(parsed.data == *expected) << "the reading of the strings differs";
     WriteBytes(dir.File("opened.txt"), file.bytes);
     Open(dir.File("opened.txt"));
     ASSERT_EQ(Main().ProjectOpen, expected.has_value());
