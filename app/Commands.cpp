@@ -5,12 +5,15 @@ int RunRender(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
 int RunRecord(const std::vector<std::string>& args);
+int RunMeasure(const std::vector<std::string>& args);
+int RunInfo(const std::vector<std::string>& args);
 
 // The commands, in the order --help lists them.
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"render",
-       "render FILE -o OUT.png|OUT.svg               "
+       "render FILE -o OUT.png|OUT.svg [--scale S | --fit] [--depth-cue] [--stereo]\n"
+       "                                                       "
        "the picture of FILE as the window shows it",
        RunRender},
       {"export",
@@ -29,6 +32,14 @@ const std::vector<Command>& Commands() {
        "                                                       "
        "the demonstration of FILE as an animated GIF",
        RunRecord},
+      {"measure",
+       "measure FILE A B [C [D]]                     "
+       "the distances and angles between the points A .. D of FILE",
+       RunMeasure},
+      {"info",
+       "info FILE                                    "
+       "what the model of FILE holds",
+       RunInfo},
   };
   return commands;
 }

@@ -13,6 +13,8 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/Measure.h"
+#include "ui/ModelInfo.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
 
@@ -31,6 +33,8 @@ struct Program::Windows {
   std::unique_ptr<TForm12> form12;
   std::unique_ptr<TForm13> form13;
   std::unique_ptr<TForm14> form14;
+  std::unique_ptr<TForm15> form15;
+  std::unique_ptr<TForm16> form16;
 };
 
 namespace {
@@ -65,6 +69,8 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
   Create(w.form12, Form12, port);
   Create(w.form13, Form13, port);
   Create(w.form14, Form14);
+  Create(w.form15, Form15, port);
+  Create(w.form16, Form16, port);
   w.form1->SetChildren({
       .about = w.form2.get(),
       .exitQuestion = w.form3.get(),
@@ -79,12 +85,16 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
       .groupPlacement = w.form12.get(),
       .ungrouping = w.form13.get(),
       .objScale = w.form14.get(),
+      .measurements = w.form15.get(),
+      .modelInformation = w.form16.get(),
   });
 }
 
 // The windows go in the reverse order of their creation; no global is left pointing
 // at one of them.
 Program::~Program() {
+  Form16 = nullptr;
+  Form15 = nullptr;
   Form14 = nullptr;
   Form13 = nullptr;
   Form12 = nullptr;

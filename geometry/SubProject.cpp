@@ -31,25 +31,28 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 }
 
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
-                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image) {
+                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
+                          const ColorLook* look) {
   if (!Fits(subProject, work)) return;
   const std::size_t count = subProject.points.size();
   const std::span<TPoint2D> screen = work.screen.first(count);
   const std::span<PixelPoint> pixels = work.pixels.first(count);
-  project(work.placed.first(count), screen);
+  const std::span<TPoint3D> placed = work.placed.first(count);
+  project(placed, screen);
   for (std::size_t i = 0; i < count; ++i) pixels[i] = ImagePixel(screen[i], image);
 
   image.SetPenWidth(1);
   if (showPoints) {
     for (std::size_t i = 0; i < count; ++i)
       if (subProject.points[i].exists && pixels[i].x != kOffImage)
-        image.SetPixel(pixels[i].x, pixels[i].y, subProject.points[i].color);
+        image.SetPixel(pixels[i].x, pixels[i].y,
+                       look ? look->Of(subProject.points[i].color, placed[i].X) : subProject.points[i].color);
   }
   if (showLines) {
     for (const SubProject::Segment& segment : subProject.segments) {
-      image.SetPenColor(segment.color);
       const std::size_t from = static_cast<std::size_t>(segment.first);
       const std::size_t to = static_cast<std::size_t>(segment.second);
+      image.SetPenColor(look ? look->Of(segment.color, (placed[from].X + placed[to].X) / 2) : segment.color);
       DrawSegment(image, screen[from], pixels[from], screen[to], pixels[to]);
     }
   }
@@ -92,7 +95,7 @@ void EachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus) {
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look) {
   buffers.placed.resize(static_cast<std::size_t>(groups.Count()));
   EachGroupedProject(groups, buffers, setStatus, [&](std::size_t e, const KeptSubProjects::Reading& reading) {
     const SubProject& subProject = *reading.subProject;
@@ -105,7 +108,7 @@ void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, con
       placed.values = Values(buffers.entry);
     }
     std::copy(placed.points.begin(), placed.points.end(), work.placed.begin());
-    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image);
+    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image, look);
   });
 }
 

@@ -12,6 +12,7 @@
 
 #include "base/ItemList.h"
 #include "base/Points.h"
+#include "geometry/ImageView.h"
 #include "geometry/PixelPoint.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"
@@ -38,8 +39,11 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 // Draws a sub-project whose points `work.placed` holds, placed: they are handed to
 // `project`; then, in pen width 1, the points are set as pixels of their colour when
 // `showPoints` and the segments drawn over them in their colours when `showLines`.
+// With a look the colours are taken through it at the depths (X) `project` leaves in
+// the points.
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
-                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image);
+                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
+                          const ColorLook* look = nullptr);
 
 // Places a sub-project read by ReadSubProject by its entry and draws it.
 void DrawSubProject(const SubProject& subProject, const TFLType& entry, const SubProjectWork& work,
@@ -71,4 +75,4 @@ void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 // Every entry of the group list, drawn as DrawSubProject draws it (ForEachGroupedProject).
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus);
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr);

@@ -473,7 +473,7 @@ TEST_F(ImageMouse, ToolTipNamesThePointOrTheSegmentUnderThePointer) {
   FourPointsAndTwoSegments();
   ApplyPoint("EditPoint(1,-7,50,0,clred)");
   EXPECT_EQ(host.ToolTip(Image(), 279 + 2, 229 - 3), "Точка 1: -7, 50, 0");
-  EXPECT_EQ(host.ToolTip(Image(), 254, 179 + 3), "Отрезок 1: 2 - 3");
+  EXPECT_EQ(host.ToolTip(Image(), 254, 179 + 3), "Отрезок 1: 2 - 3, длина 50");
   EXPECT_EQ(host.ToolTip(Image(), 100, 100), "");
   // Hovering picks nothing.
   EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);

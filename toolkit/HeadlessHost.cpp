@@ -149,8 +149,12 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
-  // No control uses Esc.
-  if (key == VK_ESCAPE) {
+  // No control uses Esc. A button and a list that keeps Enter use it themselves;
+  // elsewhere it goes to the window.
+  const Control* focused = focused_ && focused_->Owner() == &form ? focused_ : nullptr;
+  const auto* focusedList = dynamic_cast<const ListBox*>(focused);
+  const bool enterUsed = dynamic_cast<const Button*>(focused) || (focusedList && focusedList->KeepsEnter());
+  if (key == VK_ESCAPE || (key == VK_RETURN && !enterUsed)) {
     Dispatch([&] { form.UnusedKey(key); });
     return;
   }
@@ -247,7 +251,8 @@ std::string HeadlessHost::ToolTip(Image& image, int x, int y) {
 
 void HeadlessHost::ProcessEvents() {
   if (!waitingMove_ || !pressedImage_) return;
-  const auto [x, y] = *waitingMove_;
+  // Not a structured binding: clang 14, of the fuzz build, cannot capture one.
+  const int x = waitingMove_->first, y = waitingMove_->second;
   waitingMove_.reset();
   Image& image = *pressedImage_;
   if (image.OnMouseMove) Dispatch([&] { image.OnMouseMove(x, y); });
@@ -326,6 +331,11 @@ NonClientArea HeadlessHost::NonClient(const Form& form) const {
 
 void HeadlessHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   messages_.push_back({text, title, icon});
+}
+
+bool HeadlessHost::AskYesNo(const std::string& text, const std::string&) {
+  questions_.push_back(text);
+  return !AnswerQuestion || AnswerQuestion(text);
 }
 
 bool HeadlessHost::ExecuteFileDialog(FileDialog& dialog) {

@@ -13,9 +13,27 @@ void MenuItem::SetCaption(const std::string& caption) {
   if (peer_) peer_->Sync();
 }
 
+void MenuItem::SetAccessKey(std::string letter) {
+  if (letter == accessKey_) return;
+  accessKey_ = std::move(letter);
+  if (peer_) peer_->Sync();
+}
+
 void MenuItem::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetCheckable(bool v) {
+  if (v == checkable_) return;
+  checkable_ = v;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
   if (peer_) peer_->Sync();
 }
 
@@ -28,6 +46,14 @@ MenuItem& MenuItem::Add(std::string name, std::string caption, std::string short
   items_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortCut)));
   items_.back()->parent_ = this;
   return *items_.back();
+}
+
+MenuItem& MenuItem::AddBefore(const MenuItem& next, std::string name, std::string caption, std::string shortCut) {
+  const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& item) { return item.get() == &next; });
+  const auto added =
+      items_.insert(at, std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortCut)));
+  (*added)->parent_ = this;
+  return **added;
 }
 
 MenuItem* MenuItem::Find(const std::string& name) {
