@@ -49,15 +49,24 @@ KeptNumbers<Entry>::~KeptNumbers() {
 
 template <class Entry>
 void KeptNumbers<Entry>::ReadAll(const ItemList& list) {
-  const std::size_t count = static_cast<std::size_t>(list.Count());
-  entries_.resize(count);
+  entries_.resize(static_cast<std::size_t>(list.Count()));
   noNumbers_ = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    // Item texts may lie scattered in memory: asking for one a few items ahead hides
-    // the wait for it behind the reading of the current one.
-    if (i + kReadAhead < count) __builtin_prefetch(list.Text(static_cast<int>(i + kReadAhead)).data());
-    entries_[i] = Entry::Read(list.Text(static_cast<int>(i)));
-    noNumbers_ += entries_[i].reading == ItemReading::NoNumber;
+  std::size_t i = 0;
+  const auto read = [this, &i](std::string_view item) {
+    entries_[i] = Entry::Read(item);
+    noNumbers_ += entries_[i++].reading == ItemReading::NoNumber;
+  };
+  // Items that are views lie one after another in their block.
+  if (list.BlockBytes() != 0) {
+    list.ForEachText(read);
+    return;
+  }
+  // Strings lie scattered in memory: asking for one a few items ahead hides the wait
+  // for it behind the reading of the current one.
+  const std::vector<std::string>& items = list.Items();
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    if (at + kReadAhead < items.size()) __builtin_prefetch(items[at + kReadAhead].data());
+    read(items[at]);
   }
 }
 
