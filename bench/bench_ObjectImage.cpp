@@ -23,7 +23,7 @@
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "project/GroupEntry.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
@@ -441,7 +441,7 @@ void BM_ImportObj(benchmark::State& state) {
     state.ResumeTiming();
     const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
     if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
-    if (ScaleVertices(read.model, 100, whole).error != ObjError::None) state.SkipWithError("not scaled");
+    if (ScaleVertices(read.model, 100, ObjPlacement::AsInFile, whole).error != ObjError::None) state.SkipWithError("not scaled");
     AppendObjModel(project, read, whole);
     benchmark::DoNotOptimize(project.PointList.Items().data());
   }
@@ -449,5 +449,31 @@ void BM_ImportObj(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_ImportObj)->Unit(benchmark::kMillisecond);
+
+// An OBJ file naming N materials, each once, all defined in its .mtl file: the
+// reading of the names and of their definitions grows with N alone.
+void BM_ReadObjManyMaterials(benchmark::State& state) {
+  const int names = static_cast<int>(state.range(0));
+  std::string obj = "mtllib many.mtl\nv 0 0 0\n", mtl;
+  for (int i = 0; i < names; ++i) {
+    const std::string name = "material " + std::to_string(i);
+    obj += "usemtl " + name + "\np 1\n";
+    mtl += "newmtl " + name + "\nKd 0.5 0.25 1\n";
+  }
+  const BenchFolder bench;
+  const std::filesystem::path& folder = bench.path;
+  for (const auto& [name, text] : {std::pair{"many.obj", &obj}, std::pair{"many.mtl", &mtl}}) {
+    std::FILE* file = std::fopen((folder / name).c_str(), "wb");
+    if (!file || std::fwrite(text->data(), 1, text->size(), file) != text->size() || std::fclose(file) != 0)
+      std::abort();
+  }
+  for (auto _ : state) {
+    const ObjReadResult read = ReadObjFile((folder / "many.obj").string(), kNumberCount, kNumberCount);
+    if (read.materialColors.size() != static_cast<std::size_t>(names)) state.SkipWithError("names lost");
+    benchmark::DoNotOptimize(read.materialColors.data());
+  }
+  state.SetComplexityN(names);
+}
+BENCHMARK(BM_ReadObjManyMaterials)->Arg(20000)->Arg(80000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "model/ItemReader.h"
+#include "toolkit/Clipping.h"
 
 namespace {
 
@@ -139,24 +140,9 @@ class SvgWriter {
   bool Clip(TPoint2D& from, TPoint2D& to) const {
     if (!std::isfinite(from.X) || !std::isfinite(from.Y) || !std::isfinite(to.X) || !std::isfinite(to.Y))
       return false;
-    const double left = -width_, right = 2.0 * width_, top = -height_, bottom = 2.0 * height_;
     const double dx = to.X - from.X, dy = to.Y - from.Y;
     double enter = 0, leave = 1;
-    // Liang and Barsky: each side of the frame narrows the part of the segment inside.
-    auto side = [&](double p, double q) {
-      if (p == 0) return q >= 0;
-      const double t = q / p;
-      if (p < 0) {
-        if (t > leave) return false;
-        if (t > enter) enter = t;
-      } else {
-        if (t < enter) return false;
-        if (t < leave) leave = t;
-      }
-      return true;
-    };
-    if (!side(-dx, from.X - left) || !side(dx, right - from.X) || !side(-dy, from.Y - top) ||
-        !side(dy, bottom - from.Y))
+    if (!tk::ClipToRectangle({from.X, from.Y, to.X, to.Y}, -width_, -height_, 2.0 * width_, 2.0 * height_, enter, leave))
       return false;
     const TPoint2D start = from;
     if (leave < 1) to = {start.X + leave * dx, start.Y + leave * dy};

@@ -1,10 +1,8 @@
 #include "project/ProjectFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -92,8 +90,6 @@ bool ReadItems(LineReader& reader, std::string_view bytes, int count, ItemBlock&
   return take(decoded, block.text.data());
 }
 
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
 ProjectReadResult Refused(ProjectReadStatus status) {
   ProjectReadResult result;
   result.status = status;
@@ -162,6 +158,7 @@ ProjectReadResult ReadAndParse(const std::string& path, ProjectItems& items, Ite
       return Parse(bytes, items, numbers);
     case FileReadStatus::Missing:
       return Refused(ProjectReadStatus::Missing);
+    case FileReadStatus::NotAFile:
     case FileReadStatus::NotAProject:
       return Refused(ProjectReadStatus::NotAProject);
     case FileReadStatus::TooLarge:
@@ -240,7 +237,8 @@ ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectTexts&
 }
 
 std::string ProjectDialogFolder() {
-  QString current = QDir::currentPath();
-  QString save = current + QStringLiteral("/Save");
-  return ToUtf8(QDir::toNativeSeparators(QFileInfo(save).isDir() ? save : current));
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  const std::filesystem::path save = current / "Save";
+  return std::filesystem::is_directory(save, error) ? save.string() : current.string();
 }

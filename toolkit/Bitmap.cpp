@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/Rounding.h"
+#include "toolkit/Clipping.h"
 #include "toolkit/LineStepper.h"
 
 // Every line inside a bitmap is short enough for the fixed-point stepper.
@@ -20,10 +21,6 @@ constexpr std::uint32_t kNewPixel = 0xFFFFFFFFu;
 constexpr double kExactRange = 536870912.0;  // 2^29
 // A line reaching beyond kExactRange is first cut to this square around the origin.
 constexpr double kCutRange = 268435456.0;  // 2^28
-
-struct Segment {
-  double x0, y0, x1, y1;
-};
 
 // The pixels a canvas operation may write: the buffer and its size.
 struct Target {
@@ -44,30 +41,6 @@ struct Target {
     std::fill(pixels + y * width + from, pixels + y * width + to + 1, pixel);
   }
 };
-
-// Liang-Barsky: narrows [t0, t1] to the part of the segment inside the rectangle
-// left <= x <= right, top <= y <= bottom. False when nothing of it is inside.
-bool ClipToRectangle(const Segment& s, double left, double top, double right, double bottom, double& t0,
-                     double& t1) {
-  t0 = 0;
-  t1 = 1;
-  const double dx = s.x1 - s.x0;
-  const double dy = s.y1 - s.y0;
-  // One side of the rectangle: keeps the t with p * t <= q.
-  auto side = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  return side(-dx, s.x0 - left) && side(dx, right - s.x0) && side(-dy, s.y0 - top) && side(dy, bottom - s.y0);
-}
 
 bool InExactRange(double x, double y) { return std::abs(x) <= kExactRange && std::abs(y) <= kExactRange; }
 

@@ -616,26 +616,6 @@ void TForm1::N12Click() { children_.about->ShowModal(); }
 // ---------------------------------------------------------------------------
 // Operations the other windows use.
 
-bool TForm1::DrawPicture(tk::Bitmap& picture) {
-  // No point or segment counts as selected, and no preview is drawn.
-  ObjectImageInput input = ImageInput();
-  input.selectedPoint = -1;
-  input.selectedLine = -1;
-  const tk::Bitmap& image = Image1.Picture();
-  picture.SetSize(image.Width(), image.Height());
-  PrepareObjectImage(picture);
-  // A builder of its own: the image's builder keeps where the image shows the points.
-  ObjectImageBuilder builder;
-  return builder.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
-}
-
-bool TForm1::DrawPictureSvg(std::string& svg) {
-  const tk::Bitmap& image = Image1.Picture();
-  ObjectImageBuilder builder;
-  return builder.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
-                          [this](const std::string& text) { SetStatusText(text); });
-}
-
 ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;

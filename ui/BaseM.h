@@ -6,16 +6,19 @@
 #include <string>
 #include <utility>
 
+#include "geometry/FileFormats.h"
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/ModelHistory.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 #include "ui/common/MainWindowPort.h"
 #include "ui/common/ImageCompanion.h"
+
+struct FileReport;
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -232,18 +235,20 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void SaveDialog2CanClose(bool& canClose);
   void SaveDialog3CanClose(bool& canClose);
   void OpenDialog3CanClose(bool& canClose);
-  // Writes the picture DrawPicture draws, whole or not at all: an SVG document for a
-  // name ending in ".svg", else a PNG file. False, with a message box, when nothing
-  // was written.
-  bool ExportPicture(const std::string& path);
-  // Writes the model and the sub-projects the picture shows as an OBJ file, and the
-  // .mtl file of its colours beside it (the name's ".obj" replaced by ".mtl"); both
-  // whole or neither. False, with a message box, when nothing was written.
-  bool ExportObj(const std::string& path);
-  // Appends the points and segments of a file read by ReadObjFile, its coordinates
-  // times the scale, as the constructors append theirs: one action, or nothing at
+  // Writes the picture (PNG, SVG) or the model with the sub-projects the picture
+  // shows (OBJ, with its .mtl file beside it) through the table of formats, whole or
+  // not at all. False, with the reason said, when nothing was written.
+  bool Export(FileFormat format, const std::string& path);
+  // What the exports are made of: the open project's model and view, without the
+  // marking of a selected point or segment and without a dialog's preview, at the
+  // image's size; drawing messages go to the status line.
+  ExportSource PictureSource();
+  // Shows what a file command says, on the status line or in a message box.
+  void ShowFileReport(const FileReport& report);
+  // Appends the points and segments of a file read by ReadObjFile, placed and its
+  // coordinates times the scale, as the constructors append theirs: one action, or nothing at
   // all with a message box when the file cannot be taken.
-  bool ImportObj(const ObjReadResult& file, double scale);
+  bool ImportObj(const ObjReadResult& file, double scale, ObjPlacement placement);
   // The file of the open project: empty when it was never saved or no project is open.
   std::string ProjectPath() const override { return projectPath_; }
   // The folder of the project's file, or the project folder for a project never saved.
@@ -315,13 +320,6 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // What a rebuild of the image reads from the window: the picture's input with the
   // marks of the selected point and segment and the open dialog's preview.
   ObjectImageInput RebuildInput() const;
-  // The picture of the open project as RebuildObject draws it, but without the marking
-  // of a selected point or segment and without a dialog's preview, drawn on `picture`
-  // at the image's size; the image itself stays as it is. False, with the reason in the
-  // status line, when nothing could be drawn.
-  bool DrawPicture(tk::Bitmap& picture);
-  // The same picture as an SVG document of the image's size.
-  bool DrawPictureSvg(std::string& svg);
   // A dialog's preview is drawn with the object; whose it is, or was last (a
   // PreviewSourceKind).
   bool PreviewActive() const { return preview_ != nullptr; }
