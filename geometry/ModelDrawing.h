@@ -5,6 +5,7 @@
 // and the points set as pixels.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "base/ItemList.h"
 #include "base/Points.h"
@@ -51,13 +52,17 @@ struct ModelDrawing {
     return point >= 0 && point < pointCount && PointExists[static_cast<std::size_t>(point)];
   }
   // Every segment item between two drawable points, in its colour; the item at
-  // `selectedLine` in a wide pen. A number that is no whole number raises
+  // `selectedLine` in a wide pen, those flagged in `wider` a pixel wider than the
+  // others (Bitmap::WiderLineBetween). A number that is no whole number raises
   // ConvertError at its item, read from `texts`, the segments before it drawn. With
   // a look, each colour is taken through it at the depth of the segment's middle,
   // ModelPoints being turned.
   void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image,
-                    const ColorLook* look = nullptr) const;
+                    const ColorLook* look = nullptr, std::span<const std::uint8_t> wider = {}) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
   // ring of its colour. With a look, at the depth of the turned point.
   void DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look = nullptr) const;
+  // A ring of one pixel around each point flagged, 7 pixels from where ScreenPoints
+  // puts it, which leaves the point and what is drawn near it as they are.
+  void DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const;
 };
