@@ -68,31 +68,26 @@ void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
     PixelPoints[i] = PointExists[i] ? ImagePixel(ScreenPoints[i], image) : PixelPoint{kOffImage, 0};
 }
 
+void ModelDrawing::RaiseAt(const ItemList& texts, std::size_t index) {
+  ReadLineNumbers(texts.Get(static_cast<int>(index)));
+}
+
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
                                 tk::Bitmap& image, const ColorLook* look, std::span<const std::uint8_t> wider) const {
-  const std::span<const KeptLine> lines = numbers.Entries();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const KeptLine& line = lines[i];
-    if (line.reading != ItemReading::Numbers) {
-      if (line.reading == ItemReading::NoNumber) ReadLineNumbers(texts.Get(static_cast<int>(i)));  // raises
-      continue;
-    }
-    if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
-    const std::size_t from = static_cast<std::size_t>(line.p1);
-    const std::size_t to = static_cast<std::size_t>(line.p2);
-    image.SetPenColor(look ? look->Of(line.color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : line.color);
+  EachSegment(numbers, texts, [&](std::size_t i, std::size_t from, std::size_t to, std::uint32_t color) {
+    image.SetPenColor(look ? look->Of(color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : color);
     if (static_cast<int>(i) != selectedLine) {
       if (i < wider.size() && wider[i])
         DrawWiderSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
       else
         DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
-      continue;
+      return;
     }
     image.SetPenWidth(kSelectedLineWidth);
     image.MoveTo(ScreenPoints[from].X, ScreenPoints[from].Y);
     image.LineTo(ScreenPoints[to].X, ScreenPoints[to].Y);
     image.SetPenWidth(1);
-  }
+  });
 }
 
 void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look) const {
