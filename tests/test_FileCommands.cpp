@@ -553,7 +553,9 @@ TEST_F(FileCommandsTest, OpeningReadsAsALineByLineReadingAndSavingKeepsTheBytes)
     const std::optional<ProjectData> expected = ReadLineByLine(file.bytes);
     const ProjectReadResult parsed = ParseProject(file.bytes);
     ASSERT_EQ(parsed.status == ProjectReadStatus::Ok, expected.has_value());
-    if (expected) EXPECT_TRUE(parsed.data == *expected) << "the reading of the strings differs";
+    if (expected) {
+      EXPECT_TRUE(parsed.data == *expected) << "the reading of the strings differs";
+    }
     WriteBytes(dir.File("opened.txt"), file.bytes);
     Open(dir.File("opened.txt"));
     ASSERT_EQ(Main().ProjectOpen, expected.has_value());
@@ -564,7 +566,9 @@ TEST_F(FileCommandsTest, OpeningReadsAsALineByLineReadingAndSavingKeepsTheBytes)
     SaveAs(dir.File("saved.txt"));
     const std::string saved = ReadBytes(dir.File("saved.txt"));
     EXPECT_TRUE(saved == FormatProject(*expected).bytes) << "the saved file differs";
-    if (file.written) EXPECT_TRUE(saved == file.bytes) << "the saved file differs from the opened one";
+    if (file.written) {
+      EXPECT_TRUE(saved == file.bytes) << "the saved file differs from the opened one";
+    }
     EXPECT_EQ(Main().PointList.Items(), expected->points);
     EXPECT_EQ(Main().LineList.Items(), expected->lines);
     CloseProject();
