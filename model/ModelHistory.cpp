@@ -74,6 +74,14 @@ ModelHistory::PendingList* ModelHistory::Recorded(const ItemList& list) {
   return pending.replaced ? nullptr : &pending;
 }
 
+// Exactly when Recorded() gives a record to keep them in, or a step taken back or
+// done again takes the texts the list removes.
+bool ModelHistory::KeepsTexts(const ItemList& list) const {
+  if (receiving_) return true;
+  const int slot = SlotOf(list);
+  return Recording() && slot >= 0 && !pendingLists_[static_cast<std::size_t>(slot)].replaced;
+}
+
 // The text goes right after, so it is taken, not copied. Items appended during the
 // action need nothing kept: the list holds them when it ends.
 void ModelHistory::KeepItem(PendingList& pending, int index, std::string& text) {

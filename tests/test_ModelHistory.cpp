@@ -173,27 +173,42 @@ TEST(ModelHistory, EachKindOfChangeComesBackExactly) {
   }
 }
 
-// Steps that append, remove and change the appended items, walked back to the start
-// and forward to the end again and again: the texts go between the list and the
-// steps, and every state comes back exactly.
+// Steps that append, remove and change items of a list opened as views into a block,
+// walked back to the start and forward to the end again and again: the texts go
+// between the list and the steps, and every state comes back exactly.
 TEST(ModelHistory, AppendedAndRemovedItemsComeBackEachTimeTheStepsAreWalked) {
   WireModel model;
+  ItemBlock opened;
+  for (int n = 0; n < 2000; ++n) {
+    const std::string text = PointText(n, n);
+    opened.items.push_back({static_cast<std::uint32_t>(opened.text.size()), static_cast<std::uint32_t>(text.size())});
+    opened.text += text + "\r\n";
+    model.PointUsed.Set(n, true);
+  }
+  model.PointList.AssignViews(std::move(opened));
   ModelHistory history(model);
-  std::vector<Snapshot> states{Take(model)};
+  // The texts as the list gives them, without making strings of its views.
+  auto state = [&model] {
+    std::vector<std::string> texts;
+    for (int n = 0; n < model.PointList.Count(); ++n) texts.emplace_back(model.PointList.Text(n));
+    for (int n = 0; n < kNumberCount; ++n) texts.push_back(model.PointUsed.Get(n) ? "used" : "free");
+    return texts;
+  };
+  std::vector<std::vector<std::string>> states{state()};
   const std::function<void(WireModel&)> actions[] = {
       [](WireModel& m) {
-        for (int n = 0; n < 3000; ++n) {
-          m.PointList.Append(PointText(n, n));
+        for (int n = 2000; n < 5000; ++n) {
+          m.PointList.Append(PointText(n, -n));
           m.PointUsed.Set(n, true);
         }
       },
       [](WireModel& m) {
-        m.PointList.Set(2999, PointText(2999, -1));
-        for (int n = 3000; n < 3010; ++n) m.PointList.Append(PointText(n, 7));
+        m.PointList.Set(4999, PointText(4999, 1));
+        for (int n = 5000; n < 5010; ++n) m.PointList.Append(PointText(n, 7));
       },
       [](WireModel& m) {
         m.PointList.RemoveFrom(1000);
-        for (int n = 1000; n < 3010; ++n) m.PointUsed.Set(n, false);
+        for (int n = 1000; n < 5010; ++n) m.PointUsed.Set(n, false);
       },
       [](WireModel& m) {
         m.PointList.Set(5, "changed");
@@ -205,17 +220,17 @@ TEST(ModelHistory, AppendedAndRemovedItemsComeBackEachTimeTheStepsAreWalked) {
   for (const auto& action : actions) {
     action(model);
     history.EndAction();
-    states.push_back(Take(model));
+    states.push_back(state());
   }
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
     for (std::size_t k = states.size() - 1; k > 0; --k) {
       history.Undo();
-      ASSERT_TRUE(Take(model) == states[k - 1]) << "undone to " << k - 1;
+      ASSERT_TRUE(state() == states[k - 1]) << "undone to " << k - 1;
     }
     for (std::size_t k = 1; k < states.size(); ++k) {
       history.Redo();
-      ASSERT_TRUE(Take(model) == states[k]) << "redone to " << k;
+      ASSERT_TRUE(state() == states[k]) << "redone to " << k;
     }
   }
   // Half way back, a new step drops the ones that could be done again with their texts.
@@ -226,9 +241,9 @@ TEST(ModelHistory, AppendedAndRemovedItemsComeBackEachTimeTheStepsAreWalked) {
   history.EndAction();
   EXPECT_EQ(history.RedoCount(), 0);
   history.Undo();
-  EXPECT_TRUE(Take(model) == states[2]);
+  EXPECT_TRUE(state() == states[2]);
   history.Redo();
-  EXPECT_EQ(model.PointList.Get(model.PointList.Count() - 1), "new");
+  EXPECT_EQ(model.PointList.Text(model.PointList.Count() - 1), "new");
 }
 
 TEST(ModelHistory, WhatChangesNothingIsNoStep) {
