@@ -62,6 +62,9 @@ struct ObjectImageInput {
 inline constexpr std::array<TPoint3D, 6> kAxisEnds = {
     {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
 inline constexpr std::array<const char*, 3> kAxisLabels = {"X", "Y", "Z"};
+// The labels' font, in the colour of their axis.
+inline constexpr const char* kAxisLabelFontName = "courier new";
+inline constexpr int kAxisLabelFontSize = 12;
 
 // Prepares the canvas of the object image as every drawing on it expects it: brush
 // black, pen white of width 1, font "courier new" 12 in white.
