@@ -1,5 +1,38 @@
 #include "model/ItemText.h"
 
+#include <charconv>
+
+namespace {
+
+// Writes the item's parts one after another: whole numbers and texts.
+class ItemWriter {
+ public:
+  ItemWriter& operator<<(std::int32_t number) {
+    at_ = std::to_chars(at_, end_, number).ptr;
+    return *this;
+  }
+  ItemWriter& operator<<(std::string_view text) {
+    // A colour text that does not fit is left to the general writer.
+    if (text.size() > static_cast<std::size_t>(end_ - at_)) {
+      overflow_ = true;
+      return *this;
+    }
+    at_ = std::copy(text.begin(), text.end(), at_);
+    return *this;
+  }
+  bool Overflowed() const { return overflow_; }
+  std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(at_ - buffer_)); }
+
+ private:
+  // Room for the tags, four numbers of eleven characters and the longest colour name.
+  char buffer_[96];
+  char* at_ = buffer_;
+  char* const end_ = buffer_ + sizeof buffer_;
+  bool overflow_ = false;
+};
+
+}  // namespace
+
 std::string PointItemText(int number, std::string_view x, std::string_view y, std::string_view z,
                           std::string_view color) {
   std::string item = std::to_string(number);
@@ -16,4 +49,18 @@ std::string LineItemText(int number, std::string_view p1, std::string_view p2, s
   item.append("| P2=").append(p2);
   item.append("| COL=").append(color);
   return item;
+}
+
+std::string PointItemText(int number, std::int32_t x, std::int32_t y, std::int32_t z, std::string_view color) {
+  ItemWriter item;
+  item << number << "| X=" << x << "| Y=" << y << "| Z=" << z << "| COL=" << color;
+  if (item.Overflowed()) return PointItemText(number, std::to_string(x), std::to_string(y), std::to_string(z), color);
+  return item.Text();
+}
+
+std::string LineItemText(int number, std::int32_t p1, std::int32_t p2, std::string_view color) {
+  ItemWriter item;
+  item << number << "| P1=" << p1 << "| P2=" << p2 << "| COL=" << color;
+  if (item.Overflowed()) return LineItemText(number, std::to_string(p1), std::to_string(p2), color);
+  return item.Text();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/Colors.h"
+#include "model/ItemText.h"
 #include "model/ModelOperations.h"
 
 ObjProblem ImportObjModel(WireModel& model, const ObjReadResult& file, double scale, ObjPlacement placement) {
@@ -15,15 +16,24 @@ ObjProblem ImportObjModel(WireModel& model, const ObjReadResult& file, double sc
   if (room == Room::kTooManyLines) problem.error = ObjError::TooManyLines;
   if (problem.error != ObjError::None) return problem;
 
+  // Each item's text is written once, and its numbers go to the numbers kept beside
+  // the list as they are, not read back from the text.
   const int first = model.PointList.Count();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const WholePoint& point = points[i];
     const int color = VertexColor(file.model.vertices[i], file.materialColors);
-    AppendPoint(model, {static_cast<double>(point.x), static_cast<double>(point.y), static_cast<double>(point.z)},
-                ColorNameAt(color));
+    const int number = model.PointList.Count();
+    model.keptPoints.Appending({point.x, point.y, point.z, ColorValueAt(color), ItemReading::Numbers});
+    model.PointList.Append(PointItemText(number, point.x, point.y, point.z, ColorNameAt(color)));
+    model.PointUsed.Set(number, true);
   }
-  for (const ObjModel::Segment& segment : file.model.segments)
-    AppendSegment(model, first + segment.first, first + segment.second,
-                  ColorNameAt(MaterialColor(segment.material, file.materialColors)));
+  for (const ObjModel::Segment& segment : file.model.segments) {
+    const int color = MaterialColor(segment.material, file.materialColors);
+    const int number = model.LineList.Count();
+    const int p1 = first + segment.first, p2 = first + segment.second;
+    model.keptLines.Appending({p1, p2, ColorValueAt(color), ItemReading::Numbers});
+    model.LineList.Append(LineItemText(number, p1, p2, ColorNameAt(color)));
+    model.LineUsed.Set(number, true);
+  }
   return problem;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/Abridged.h"
 #include "base/Rounding.h"
@@ -39,6 +39,48 @@ std::optional<long long> ReadInteger(std::string_view word) {
 ObjProblem Problem(ObjError error, int line, std::string_view token = {}) {
   return {error, line, Abridged(token)};
 }
+
+// The edges met so far, each as one word: its lower vertex index above the higher.
+// A table of open addressing, doubled when half full: the edges of a file of tens of
+// thousands are looked up in one or two probes, with no allocation per edge.
+class EdgeSet {
+ public:
+  // Adds the edge; false when it was there already.
+  bool Insert(std::uint64_t edge) {
+    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    return Place(edge);
+  }
+
+ private:
+  static constexpr std::uint64_t kEmpty = 0;  // no edge: its higher index is above its lower one
+  static constexpr int kFirstBits = 10;
+
+  bool Place(std::uint64_t edge) {
+    const std::size_t mask = slots_.size() - 1;
+    // Fibonacci hashing: the product's high bits spread neighbouring indices apart.
+    for (std::size_t slot = (edge * 0x9E3779B97F4A7C15u) >> shift_;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == edge) return false;
+      if (slots_[slot] == kEmpty) {
+        slots_[slot] = edge;
+        ++count_;
+        return true;
+      }
+    }
+  }
+
+  void Grow() {
+    std::vector<std::uint64_t> old(slots_.empty() ? std::size_t{1} << kFirstBits : slots_.size() * 2, kEmpty);
+    old.swap(slots_);  // `old` holds the edges, the table is the larger one
+    shift_ = 64 - std::countr_zero(slots_.size());
+    count_ = 0;
+    for (const std::uint64_t edge : old)
+      if (edge != kEmpty) Place(edge);
+  }
+
+  std::vector<std::uint64_t> slots_;
+  std::size_t count_ = 0;
+  int shift_ = 64;
+};
 
 class ObjParser {
  public:
@@ -149,9 +191,9 @@ class ObjParser {
     if (a == b) return true;
     const auto low = static_cast<std::uint64_t>(std::min(a, b));
     const auto high = static_cast<std::uint64_t>(std::max(a, b));
-    if (edges_.contains(low << 32 | high)) return true;
+    // One met before is no new segment; a new one without room ends the reading.
+    if (!edges_.Insert(low << 32 | high)) return true;
     if (static_cast<int>(model_.segments.size()) >= roomSegments_) return false;
-    edges_.insert(low << 32 | high);
     model_.segments.push_back({a, b, material_});
     return true;
   }
@@ -167,7 +209,7 @@ class ObjParser {
   ObjModel& model_;
   int line_ = 0;
   int material_ = ObjModel::kNoColor;
-  std::unordered_set<std::uint64_t> edges_;
+  EdgeSet edges_;
   // Each name of `materials` with its index.
   std::unordered_map<std::string, int> materialIndex_;
 };

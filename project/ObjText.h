@@ -2,6 +2,8 @@
 // What the OBJ and the MTL readers share: the statements of the text and its numbers.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,12 +107,49 @@ inline void StatementReader::Split(std::string_view statement) {
   rest_ = TrimmedObjText(rest_);
 }
 
+// A decimal number of the plain form "-12.375" (a sign, digits, a point, digits)
+// whose digits make a whole number of at most 2^53 and that has at most 22 digits
+// after the point: both that number and the power of ten are doubles exactly, and
+// one division rounds their quotient as reading the text does. False for any other
+// text, which is left to the general reading.
+inline bool ReadPlainDecimal(std::string_view word, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr std::uint64_t kExactLimit = std::uint64_t{1} << 53;
+  constexpr int kMostDigits = 19;  // held by 64 bits whatever they are
+  const char* at = word.data();
+  const char* const end = at + word.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t digits = 0;
+  int count = 0, fraction = 0;
+  bool point = false;
+  for (; at != end; ++at) {
+    const char c = *at;
+    if (c >= '0' && c <= '9') {
+      if (++count > kMostDigits) return false;
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      fraction += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (count == 0 || digits > kExactLimit || fraction >= static_cast<int>(std::size(kPowersOfTen))) return false;
+  const double quotient = static_cast<double>(digits) / kPowersOfTen[fraction];
+  value = negative ? -quotient : quotient;
+  return true;
+}
+
 // A decimal number as OBJ and MTL files write it; nothing for one that cannot be read
 // or is not finite. A number too small for a double is 0, as close as a double comes
 // to it.
 inline std::optional<double> ReadObjNumber(std::string_view word) {
   if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
   double value = 0;
+  if (ReadPlainDecimal(word, value)) return value;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (end != word.data() + word.size()) return std::nullopt;
   if (error == std::errc::result_out_of_range && ObjNumberUnderflows(word)) return word[0] == '-' ? -0.0 : 0.0;
