@@ -25,6 +25,14 @@ constexpr double kLargestExtent = 400;
 // An index as written; one beyond 64 bits is held at the nearest end of their range,
 // where it names no vertex either.
 std::optional<long long> ReadInteger(std::string_view word) {
+  // The common index of a few digits, read here without the general reading.
+  constexpr std::size_t kPlainDigits = 18;
+  if (!word.empty() && word.size() <= kPlainDigits) {
+    long long value = 0;
+    std::size_t at = 0;
+    for (; at < word.size() && word[at] >= '0' && word[at] <= '9'; ++at) value = value * 10 + (word[at] - '0');
+    if (at == word.size()) return value;
+  }
   if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
   long long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -130,7 +138,10 @@ class ObjParser {
 
   // The vertex a reference names, its "/vt/vn" parts checked as numbers and left.
   std::optional<int> Reference(std::string_view word, ObjProblem& problem) {
-    const std::size_t slash = word.find('/');
+    // Most references are a plain index: a short scan beats a library search call.
+    std::size_t slash = 0;
+    while (slash < word.size() && word[slash] != '/') ++slash;
+    if (slash == word.size()) slash = std::string_view::npos;
     const std::string_view index = word.substr(0, slash);
     if (slash != std::string_view::npos) {
       std::string_view others = word.substr(slash + 1);

@@ -1,5 +1,6 @@
 #pragma once
 // What the OBJ and the MTL readers share: the statements of the text and its numbers.
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,7 +10,15 @@
 #include <string_view>
 #include <vector>
 
-inline bool IsObjBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+inline bool IsObjBlank(char c) {
+  // One look-up for the characters of every line.
+  static constexpr auto kBlanks = [] {
+    std::array<bool, 256> blanks{};
+    for (unsigned char blank : {' ', '\t', '\v', '\f', '\r'}) blanks[blank] = true;
+    return blanks;
+  }();
+  return kBlanks[static_cast<unsigned char>(c)];
+}
 
 // The text without the blanks around it.
 inline std::string_view TrimmedObjText(std::string_view text) {
@@ -30,8 +39,9 @@ class StatementReader {
 
   int Line() const { return line_; }
   const std::vector<std::string_view>& Words() const { return words_; }
-  // The text after the first word, blanks around it taken away: a name that may hold blanks.
-  std::string_view Rest() const { return rest_; }
+  // The text after the first word, blanks around it taken away: a name that may hold
+  // blanks. Found when asked for: few statements have one.
+  std::string_view Rest() const;
 
  private:
   std::string_view PhysicalLine();
@@ -44,7 +54,7 @@ class StatementReader {
   int line_ = 0;
   std::vector<std::string_view> words_;
   std::string joined_;
-  std::string_view rest_;
+  std::string_view afterKeyword_;  // the statement after its first word
 };
 
 // Whether a decimal number that cannot be held in a double is too small for one
@@ -88,7 +98,7 @@ inline bool StatementReader::EndsInBackslash(std::string_view line) {
 }
 
 inline void StatementReader::Split(std::string_view statement) {
-  rest_ = {};
+  afterKeyword_ = {};
   std::size_t at = 0;
   while (true) {
     while (at < statement.size() && IsObjBlank(statement[at])) ++at;
@@ -96,15 +106,19 @@ inline void StatementReader::Split(std::string_view statement) {
     const std::size_t start = at;
     while (at < statement.size() && !IsObjBlank(statement[at])) ++at;
     words_.push_back(statement.substr(start, at - start));
-    if (words_.size() == 1) rest_ = statement.substr(at);
+    if (words_.size() == 1) afterKeyword_ = statement.substr(at);
   }
+}
+
+inline std::string_view StatementReader::Rest() const {
+  std::string_view rest = afterKeyword_;
   // A comment after a name ends it: a "#" after a blank, a tab as well as a space.
-  for (std::size_t hash = rest_.find('#'); hash != std::string_view::npos; hash = rest_.find('#', hash + 1)) {
-    if (hash == 0 || !IsObjBlank(rest_[hash - 1])) continue;
-    rest_ = rest_.substr(0, hash);
+  for (std::size_t hash = rest.find('#'); hash != std::string_view::npos; hash = rest.find('#', hash + 1)) {
+    if (hash == 0 || !IsObjBlank(rest[hash - 1])) continue;
+    rest = rest.substr(0, hash);
     break;
   }
-  rest_ = TrimmedObjText(rest_);
+  return TrimmedObjText(rest);
 }
 
 // A decimal number of the plain form "-12.375" (a sign, digits, a point, digits)
