@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ class ItemList {
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
   void Append(std::string text);
+  // Makes room for that many items at once, for a caller about to append many.
+  void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
   // Removes the items from `index` to the end.
   void RemoveFrom(int index);
   void Clear();

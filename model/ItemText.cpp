@@ -1,14 +1,34 @@
 #include "model/ItemText.h"
 
-#include <charconv>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 // Writes the item's parts one after another: whole numbers and texts.
 class ItemWriter {
  public:
+  // Two digits at a time, from the last: the numbers of an item are a few digits.
   ItemWriter& operator<<(std::int32_t number) {
-    at_ = std::to_chars(at_, end_, number).ptr;
+    static constexpr char kPairs[] =
+        "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+        "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    std::uint32_t value = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+    if (number < 0) *at_++ = '-';
+    char digits[10];
+    char* const last = digits + sizeof digits;
+    char* first = last;
+    for (; value >= 100; value /= 100) {
+      first -= 2;
+      std::memcpy(first, kPairs + 2 * (value % 100), 2);
+    }
+    if (value >= 10) {
+      first -= 2;
+      std::memcpy(first, kPairs + 2 * value, 2);
+    } else {
+      *--first = static_cast<char>('0' + value);
+    }
+    at_ = std::copy(first, last, at_);
     return *this;
   }
   ItemWriter& operator<<(std::string_view text) {
@@ -24,7 +44,8 @@ class ItemWriter {
   std::string Text() const { return std::string(buffer_, static_cast<std::size_t>(at_ - buffer_)); }
 
  private:
-  // Room for the tags, four numbers of eleven characters and the longest colour name.
+  // Room for the tags and four numbers of eleven characters, with room to spare for
+  // the colour name.
   char buffer_[96];
   char* at_ = buffer_;
   char* const end_ = buffer_ + sizeof buffer_;

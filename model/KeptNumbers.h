@@ -56,6 +56,9 @@ class KeptNumbers : public ItemList::Observer {
   // The first of the entries before `end` that holds no number, or -1.
   int FirstNoNumber(std::size_t end) const;
 
+  // Makes room for the entries of that many items, for a list about to grow to it.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
   // The numbers of the item about to be appended to the list, known to whoever
   // writes its text: the appending keeps them instead of reading the text again.
   // They are what reading the text gives (Entry::Read).

@@ -53,9 +53,15 @@ ObjProblem Problem(ObjError error, int line, std::string_view token = {}) {
 // thousands are looked up in one or two probes, with no allocation per edge.
 class EdgeSet {
  public:
+  // Makes room for that many edges at once.
+  void Expect(std::size_t edges) {
+    const std::size_t size = std::bit_ceil(std::max(2 * edges, std::size_t{1} << kFirstBits));
+    if (size > slots_.size()) Rehash(size);
+  }
+
   // Adds the edge; false when it was there already.
   bool Insert(std::uint64_t edge) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
+    if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? std::size_t{1} << kFirstBits : slots_.size() * 2);
     return Place(edge);
   }
 
@@ -76,8 +82,8 @@ class EdgeSet {
     }
   }
 
-  void Grow() {
-    std::vector<std::uint64_t> old(slots_.empty() ? std::size_t{1} << kFirstBits : slots_.size() * 2, kEmpty);
+  void Rehash(std::size_t size) {
+    std::vector<std::uint64_t> old(size, kEmpty);
     old.swap(slots_);  // `old` holds the edges, the table is the larger one
     shift_ = 64 - std::countr_zero(slots_.size());
     count_ = 0;
@@ -92,9 +98,15 @@ class EdgeSet {
 
 class ObjParser {
  public:
-  ObjParser(int roomPoints, int roomSegments, ObjModel& into)
+  ObjParser(std::size_t bytes, int roomPoints, int roomSegments, ObjModel& into)
       : roomPoints_(roomPoints), roomSegments_(roomSegments), model_(into) {
     model_ = {};
+    // Room for what a text of that size can hold, within the room the project has,
+    // taken at once: the lists of the largest model are not copied as they grow.
+    const std::size_t shortestStatement = 6;  // "v 0 0 0", "l 1 2", with its line end
+    model_.vertices.reserve(std::min(bytes / shortestStatement, static_cast<std::size_t>(std::max(roomPoints, 0))));
+    model_.segments.reserve(std::min(bytes / shortestStatement, static_cast<std::size_t>(std::max(roomSegments, 0))));
+    edges_.Expect(model_.segments.capacity());
   }
 
   ObjProblem Statement(const StatementReader& reader) {
@@ -230,7 +242,7 @@ class ObjParser {
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into) {
   // A byte order mark may begin a UTF-8 text.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  ObjParser parser(roomPoints, roomSegments, into);
+  ObjParser parser(bytes.size(), roomPoints, roomSegments, into);
   StatementReader reader(bytes);
   while (reader.Next()) {
     ObjProblem problem = parser.Statement(reader);
