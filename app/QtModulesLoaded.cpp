@@ -1,5 +1,5 @@
-// The modules, loaded from the program's own folder (where it stands installed, or
-// in the build folder) when a command needs them first.
+// The modules, loaded from the folder "modules" beside the program (where it stands
+// installed, or in the build folder) when a command needs them first.
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace {
 void* Module(const char* name) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path path = error ? std::filesystem::path(name) : program.parent_path() / name;
+  const std::filesystem::path path = (error ? std::filesystem::path() : program.parent_path()) / "modules" / name;
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!module) std::cerr << "orvanta: " << dlerror() << "\n";
   return module;
