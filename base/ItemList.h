@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,8 +47,9 @@ class ItemList {
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
   void Append(std::string text);
-  // Makes room for that many items at once, for a caller about to append many.
-  void Reserve(int count) { items_.reserve(static_cast<std::size_t>(std::max(count, 0))); }
+  // Room for `more` items to be appended without moving the ones there; the room
+  // grows as appending grows it, so that many small reservations cost no more.
+  void Reserve(int more);
   // Removes the items from `index` to the end.
   void RemoveFrom(int index);
   void Clear();

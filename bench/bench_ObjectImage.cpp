@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "app/Program.h"
 #include "base/ItemList.h"
+#include "base/ShortestNumber.h"
 #include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "bench/LargestObj.h"
@@ -419,6 +421,42 @@ void BM_ExportSvg(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(svg.size());
 }
 BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
+
+// The numbers the SVG vectors of the largest model write: its points projected in the
+// view of BM_RebuildObject, as the ends of segments and as the corners of squares.
+std::vector<double> ProjectedNumbers() {
+  const LargestModel& model = Model();
+  std::vector<TPoint3D> points = model.modelPoints;
+  RotateXYZ(points, DegreesToRadians(kAngleX), DegreesToRadians(kAngleY), DegreesToRadians(kAngleZ));
+  std::vector<double> numbers;
+  for (const TPoint3D& point : points) {
+    const TPoint2D projected = ProjectPerspective(kImageSize, kImageSize, kDistance, point);
+    numbers.insert(numbers.end(), {projected.X, projected.Y, projected.X - 0.5, projected.Y - 0.5});
+  }
+  return numbers;
+}
+
+// Those numbers as the SVG writer writes them, and with the standard library's
+// shortest form, which gives the same texts.
+template <char* (*Write)(char*, double)>
+void RunNumbers(benchmark::State& state) {
+  const std::vector<double> numbers = ProjectedNumbers();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char number[kShortestNumberSize];
+    for (const double value : numbers) text.append(number, Write(number, value));
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+char* StandardShortestNumber(char* out, double value) {
+  return std::to_chars(out, out + kShortestNumberSize, value).ptr;
+}
+void BM_ShortestNumbers(benchmark::State& state) { RunNumbers<WriteShortestNumber>(state); }
+BENCHMARK(BM_ShortestNumbers)->Unit(benchmark::kMillisecond);
+void BM_StandardShortestNumbers(benchmark::State& state) { RunNumbers<StandardShortestNumber>(state); }
+BENCHMARK(BM_StandardShortestNumbers)->Unit(benchmark::kMillisecond);
 
 // An OBJ file of the largest model's 20001 vertices and 20001 edges, read from the disk,
 // scaled and appended to an empty project, as "Импорт из OBJ..." takes it.

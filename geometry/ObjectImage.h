@@ -16,6 +16,7 @@
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/KeptNumbers.h"
+#include "model/Selection.h"
 #include "toolkit/Bitmap.h"
 
 struct ModelDrawing;
@@ -41,6 +42,9 @@ struct ObjectImageInput {
   bool showLines = true;
   int selectedPoint = 0;
   int selectedLine = 0;
+  // The picture's selection, marked: rings around its points, its segments a pixel
+  // wider. None for the pictures that are exported.
+  const ItemSelection* selection = nullptr;
   const ItemList* points = nullptr;
   const ItemList* lines = nullptr;
   const ItemList* groups = nullptr;
@@ -65,6 +69,12 @@ inline constexpr std::array<const char*, 3> kAxisLabels = {"X", "Y", "Z"};
 // The labels' font, in the colour of their axis.
 inline constexpr const char* kAxisLabelFontName = "courier new";
 inline constexpr int kAxisLabelFontSize = 12;
+
+// Colours that no model item has, none of the twenty named ones: the rings around
+// the selected points (orange, 255, 128, 0), and the transformation's preview
+// (azure, 0, 128, 255).
+inline constexpr tk::Color kSelectionColor = 0x0080FF;
+inline constexpr tk::Color kTransformPreviewColor = 0xFF8000;
 
 // Prepares the canvas of the object image as every drawing on it expects it: brush
 // black, pen white of width 1, font "courier new" 12 in white.
@@ -169,8 +179,17 @@ class ObjectImageBuilder {
   void DrawLinePreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawFigurePreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawSolidPreview(const PreviewInput& preview, tk::Bitmap& image);
+  void DrawTransformPreview(const PreviewInput& preview, tk::Bitmap& image);
+  // Working arrays of the full capacity that nothing uses until the sub-projects
+  // are drawn, last of all.
+  struct SpareArrays {
+    std::span<TPoint3D> model;
+    std::span<TPoint2D> screen;
+  };
+  SpareArrays SparePoints();
   void DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                        const std::function<void(const std::string&)>& setStatus);
+  void DrawSelectionRings(const ObjectImageInput& input, tk::Bitmap& image) const;
   void DrawMarks(const std::vector<PointMark>& marks, tk::Bitmap& image) const;
 
   // One point turned by the view angles and projected.

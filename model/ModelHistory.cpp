@@ -141,6 +141,8 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
   std::erase_if(change.items, [&](const ItemChange& item) {
     return item.index < change.countAfter && item.after == item.before;
   });
+  if (change.countAfter > change.countBefore)
+    change.items.reserve(change.items.size() + static_cast<std::size_t>(change.countAfter - change.countBefore));
   for (int index = change.countBefore; index < change.countAfter; ++index)
     change.items.push_back({index, {}, list.Get(index)});
   // The items that taking the step back or doing it again replaces come first, in any

@@ -19,12 +19,11 @@ ObjProblem ImportObjModel(WireModel& model, const ObjReadResult& file, double sc
   // Each item's text is written once, and its numbers go to the numbers kept beside
   // the list as they are, not read back from the text.
   const int first = model.PointList.Count();
-  const int pointsAfter = first + static_cast<int>(points.size());
-  const int linesAfter = model.LineList.Count() + static_cast<int>(file.model.segments.size());
-  model.PointList.Reserve(pointsAfter);
-  model.keptPoints.Reserve(static_cast<std::size_t>(pointsAfter));
-  model.LineList.Reserve(linesAfter);
-  model.keptLines.Reserve(static_cast<std::size_t>(linesAfter));
+  const int newPoints = static_cast<int>(points.size()), newLines = static_cast<int>(file.model.segments.size());
+  model.PointList.Reserve(newPoints);
+  model.keptPoints.Reserve(static_cast<std::size_t>(first + newPoints));
+  model.LineList.Reserve(newLines);
+  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count() + newLines));
   for (std::size_t i = 0; i < points.size(); ++i) {
     const WholePoint& point = points[i];
     const int color = VertexColor(file.model.vertices[i], file.materialColors);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "base/Rounding.h"
 #include "toolkit/Clipping.h"
@@ -221,6 +223,34 @@ void Bitmap::LineBetween(int x0, int y0, int x1, int y1) {
   DrawSegment(Target{pixels_.data(), width_, height_}, Segment{static_cast<double>(x0), static_cast<double>(y0),
                                                                static_cast<double>(x1), static_cast<double>(y1)},
               penWidth_, ToPixel(penColor_));
+}
+
+void Bitmap::WiderLineBetween(int x0, int y0, int x1, int y1) {
+  const bool flat = std::abs(std::int64_t{x1} - x0) >= std::abs(std::int64_t{y1} - y0);
+  const int dx = flat ? 0 : 1;
+  const int dy = flat ? 1 : 0;
+  auto inside = [this](std::int64_t px, std::int64_t py) {
+    return px >= 0 && px < width_ && py >= 0 && py < height_;
+  };
+  const int penWidth = std::exchange(penWidth_, 1);
+  if (inside(x0, y0) && inside(x1, y1) && inside(std::int64_t{x0} + dx, std::int64_t{y0} + dy) &&
+      inside(std::int64_t{x1} + dx, std::int64_t{y1} + dy)) {
+    // Both lines in one pass of the stepper: the second is the first moved by one pixel.
+    std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
+    const std::uint32_t pixel = ToPixel(penColor_);
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+    FixedPointLine(x0, y0, x1, y1).Run(start, width_, [pixel, offset](std::uint32_t* at) {
+      at[0] = pixel;
+      at[offset] = pixel;
+    });
+    penX_ = x1;
+    penY_ = y1;
+  } else {
+    MoveTo(static_cast<double>(x0) + dx, static_cast<double>(y0) + dy);
+    LineTo(static_cast<double>(x1) + dx, static_cast<double>(y1) + dy);
+    LineBetween(x0, y0, x1, y1);
+  }
+  penWidth_ = penWidth;
 }
 
 void Bitmap::FillInsideLine(int x0, int y0, int x1, int y1) {

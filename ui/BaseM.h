@@ -10,6 +10,7 @@
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/ModelHistory.h"
+#include "model/Selection.h"
 #include "project/ObjReader.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
@@ -97,6 +98,7 @@ struct MainWindowChildren {
   TForm14* objScale = nullptr;
   ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
   tk::Form* modelInformation = nullptr;    // TForm16
+  tk::Form* transformation = nullptr;      // TForm17
 };
 
 // The main window: the model's lists, the procedure edits, the view settings,
@@ -118,6 +120,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   FlagTable& LineUsed = model.LineUsed;
   // Every user action that changed the model, for "Отменить" and "Повторить".
   ModelHistory History{model};
+  // The points and segments selected in the picture.
+  ItemSelection Selection{PointList, LineList};
 
   // Run state.
   bool ScreenOk = false;
@@ -171,8 +175,10 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
                *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
   tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
                *N12 = nullptr;
-  // "Правка" with "Отменить" and "Повторить".
+  // "Правка" with "Отменить" and "Повторить", then the selection's commands.
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  tk::MenuItem *N78 = nullptr, *N83 = nullptr, *N84 = nullptr, *N85 = nullptr, *N86 = nullptr, *N79 = nullptr,
+               *N87 = nullptr, *N88 = nullptr;
   // "Вид": the scale, the standard views and the cues, with the separators N101 and N102.
   tk::MenuItem *N90 = nullptr, *N91 = nullptr, *N92 = nullptr, *N93 = nullptr, *N94 = nullptr,
                *N101 = nullptr, *N95 = nullptr, *N96 = nullptr, *N97 = nullptr, *N98 = nullptr,
@@ -226,6 +232,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);
   std::string Image1ToolTip(int x, int y);
+  // Esc with the keyboard in the picture empties the selection.
+  void Image1KeyDown(int key);
   // The wheel zooms about the place under the pointer.
   void Image1MouseWheel(int steps, int x, int y);
 
@@ -277,6 +285,13 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
+  // The Edit menu's commands of the selection (ui/Selection.cpp).
+  void N83Click();  // Копировать
+  void N84Click();  // Вставить
+  void N85Click();  // Выделить всё
+  void N86Click();  // Снять выделение
+  void N87Click();  // Преобразование...
+  void N88Click();  // Удалить выделенное
 
   // The View menu (ui/ViewMenu.cpp).
   void N91Click();   // Приблизить
@@ -356,6 +371,12 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // "Отменить" and "Повторить" enabled while a project is open and there is a step
   // to take back or to do again.
   void UpdateHistoryItems();
+  // The selection's commands enabled while a project is open, those that work on
+  // the selection while it holds something.
+  void UpdateSelectionItems();
+  // The selection changed: the picture marks it, in either editing mode, and the
+  // status line counts it.
+  void SelectionChanged();
 
   // ProcedureHost.
   WireModel& Model() override { return model; }
@@ -370,6 +391,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   int ImageLeftOnScreen() const override { return Left() + Image1.Left(); }
   void SetPointProcedureText(const std::string& text) override { Edit1.SetText(text); }
   void SetLineProcedureText(const std::string& text) override { Edit2.SetText(text); }
+  ItemSelection& PictureSelection() override { return Selection; }
   void SelectPoint(int number) override { SelectedPoint = number; }
   void SelectLine(int number) override { SelectedLine = number; }
   void GroupChosenProject(const std::array<std::string, 6>& values) override;
@@ -445,6 +467,20 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   };
   Picked PickInImage(int x, int y) const;
 
+  // A left press with Ctrl in the image, until its release: a click that adds the
+  // point or segment under it to the selection or takes it out, or a drag that
+  // draws a band over the picture and selects what lies inside.
+  struct SelectionDrag {
+    bool pressed = false;
+    bool banding = false;
+    int pressX = 0, pressY = 0;
+    // The picture as it was at the press, under the band.
+    tk::Bitmap under;
+  };
+  void SelectionPress(int x, int y);
+  void SelectionMove(int x, int y);
+  void SelectionRelease(int x, int y);
+
   MainWindowChildren children_;
   std::string projectPath_;
   // The window whose preview the image draws, while there is one.
@@ -453,6 +489,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;
+  SelectionDrag selectionDrag_;
+  // The last left press in the image held Ctrl: a double click goes on selecting.
+  bool lastPressCtrl_ = false;
   ImagePan imagePan_;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.
   int rebuildHold_ = 0;
