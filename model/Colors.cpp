@@ -61,14 +61,15 @@ const ColorEntry* FindColor(std::string_view text) {
   // Names are small letters only, and a byte or 0x20 is one of them exactly when
   // the byte is that letter or its capital. Three groups of four bytes (overlapping
   // for shorter names) cover the five to twelve letters without a loop.
-  auto sameFour = [&](std::size_t at) {
+  // Each group gives 1 or 0, so that all three are compared without a branch.
+  auto sameFour = [&](std::size_t at) -> unsigned {
     std::uint32_t typed, name;
     std::memcpy(&typed, text.data() + at, 4);
     std::memcpy(&name, entry.name.data() + at, 4);
     return (typed | 0x20202020u) == name;
   };
   const std::size_t middle = std::min<std::size_t>(4, text.size() - 4);
-  return sameFour(0) & sameFour(middle) & sameFour(text.size() - 4) ? &entry : nullptr;
+  return (sameFour(0) & sameFour(middle) & sameFour(text.size() - 4)) ? &entry : nullptr;
 }
 
 }  // namespace
