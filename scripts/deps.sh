@@ -14,8 +14,8 @@ ORVANTA_PACKAGES=(
   dpkg-dev file lintian
 )
 
-# The benchmarks (scripts/run builds them): tinyobjloader for the program that the
-# import is timed against (bench/readers/).
+# The benchmarks (scripts/run and scripts/test build them): tinyobjloader for the
+# program that the import is timed against (bench/readers/).
 ORVANTA_BENCH_PACKAGES=(libtinyobjloader-dev)
 
 # The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer
