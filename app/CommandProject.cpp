@@ -5,7 +5,6 @@
 
 #include "app/CommandArgs.h"
 #include "base/ConvertError.h"
-#include "model/ModelOperations.h"
 #include "project/GroupEntry.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
@@ -46,7 +45,8 @@ bool CommandProject::Open(const std::string& path) {
   std::error_code error;
   const std::filesystem::path whole = std::filesystem::absolute(path, error);
   const std::string opened = error ? path : whole.string();
-  ProjectReadResult read = ReadProjectFile(opened);
+  ProjectItems items;
+  ProjectReadResult read = ReadProjectFile(opened, items);
   if (const std::optional<FileReport> report = ProjectReadReport(read, opened)) {
     Say(path, report->text);
     return false;
@@ -54,7 +54,7 @@ bool CommandProject::Open(const std::string& path) {
   path_ = opened;
   ProjectData& data = read.data;
   model_.Clear();
-  FillModel(model_, std::move(data.points), std::move(data.lines), std::move(data.groups));
+  FillModel(model_, std::move(items), std::move(data.groups));
   settings_ = std::move(data);
   view_ = {};
   return true;
@@ -123,9 +123,9 @@ bool CommandProject::Export(FileFormat format, const std::string& path, const st
 
 bool CommandProject::Save(const std::string& path) {
   ProjectTexts texts = settings_;
-  texts.points = model_.PointList.Items();
-  texts.lines = model_.LineList.Items();
-  texts.groups = model_.GroupList.Items();
+  texts.points = model_.PointList;
+  texts.lines = model_.LineList;
+  texts.groups = model_.GroupList;
   const ProjectWriteResult written = WriteProjectFile(path, texts);
   if (!written.ok) {
     Say({}, CannotSaveMessage(path, written.reason));

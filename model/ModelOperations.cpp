@@ -5,24 +5,6 @@
 #include "base/Rounding.h"
 #include "model/ItemText.h"
 
-namespace {
-
-void MarkUsed(const std::vector<std::string>& items, FlagTable& used) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (!items[i].empty()) used.Set(static_cast<long long>(i), true);
-}
-
-}  // namespace
-
-void FillModel(WireModel& model, std::vector<std::string> points, std::vector<std::string> lines,
-               std::vector<std::string> groups) {
-  MarkUsed(points, model.PointUsed);
-  model.PointList.Assign(std::move(points));
-  MarkUsed(lines, model.LineUsed);
-  model.LineList.Assign(std::move(lines));
-  model.GroupList.Assign(std::move(groups));
-}
-
 Room CheckRoom(const WireModel& model, int newPoints, int newSegments) {
   // The last new number is the count after the appends minus one.
   if (static_cast<long long>(model.PointList.Count()) + newPoints > kNumberCount) return Room::kTooManyPoints;

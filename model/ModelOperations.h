@@ -1,15 +1,8 @@
 #pragma once
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/Points.h"
 #include "model/Model.h"
-
-// Fills a cleared model with the lists of a project file, flagging the numbers of
-// their non-empty items as in use.
-void FillModel(WireModel& model, std::vector<std::string> points, std::vector<std::string> lines,
-               std::vector<std::string> groups);
 
 // Appending to the model, as the constructors and the import from OBJ do: new points
 // and segments always go after the end of their lists, and what would take a number

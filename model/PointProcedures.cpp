@@ -59,7 +59,7 @@ void DeletePointAndItsLines(WireModel& model, int number) {
   model.PointUsed.Set(number, false);
   model.PointList.Set(number, std::string());
   for (int j = 0; j < model.LineList.Count(); ++j) {
-    const std::string& item = model.LineList.Get(j);
+    const std::string_view item = model.LineList.Text(j);
     if (item.empty()) continue;
     const LineFields fields = ReadLineItem(item);
     const std::int32_t p1 = StrToInt(fields.p1);

@@ -71,7 +71,10 @@ void ExpectSameModel(const WireModel& model, const WireModel& expected) {
 
 // A model with a point, a deleted number and a segment already, as a project has.
 void FillProject(WireModel& model) {
-  FillModel(model, {"0| X=1| Y=2| Z=3| COL=clred", ""}, {"0| P1=0| P2=0| COL=clblue"}, {});
+  model.PointList.Assign({"0| X=1| Y=2| Z=3| COL=clred", ""});
+  model.PointUsed.Set(0, true);
+  model.LineList.Assign({"0| P1=0| P2=0| COL=clblue"});
+  model.LineUsed.Set(0, true);
 }
 
 std::vector<std::filesystem::path> ObjFiles() {

@@ -5,7 +5,6 @@
 #include <system_error>
 #include <utility>
 
-#include "model/ModelOperations.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Host.h"
@@ -168,13 +167,13 @@ void TForm1::SaveProject(const std::string& path) {
   texts.angleX = Edit5.Text();
   texts.angleY = Edit6.Text();
   texts.angleZ = Edit7.Text();
-  texts.points = PointList.Items();
-  texts.lines = LineList.Items();
+  texts.points = PointList;
+  texts.lines = LineList;
   texts.perspective = CheckBox1.Checked();
   texts.axisLinesCaption = BitBtn1.Caption();
   texts.modeCaption = BitBtn2.Caption();
   texts.compilative = BitBtn3.Enabled();
-  texts.groups = GroupList.Items();
+  texts.groups = GroupList;
 
   ProjectWriteResult written = WriteProjectFile(path, texts);
   if (!written.ok) {
@@ -191,7 +190,8 @@ void TForm1::SaveProject(const std::string& path) {
 
 void TForm1::LoadProject(const std::string& path) {
   // The whole file is read and checked before anything changes.
-  ProjectReadResult read = ReadProjectFile(path);
+  ProjectItems items;
+  ProjectReadResult read = ReadProjectFile(path, items);
   if (const std::optional<FileReport> report = ProjectReadReport(read, path)) {
     ShowFileReport(*report);
     return;
@@ -218,7 +218,7 @@ void TForm1::LoadProject(const std::string& path) {
   // Everything of the file is in place before the first rebuild that could meet a
   // bad number in an item (the check box's handler may rebuild), so a drawing that
   // fails loses nothing of the file.
-  FillModel(model, std::move(data.points), std::move(data.lines), std::move(data.groups));
+  FillModel(model, std::move(items), std::move(data.groups));
   BitBtn1.SetCaption(data.axisLinesCaption);
   BitBtn2.SetCaption(data.modeCaption);
   BitBtn3.SetEnabled(data.compilative);

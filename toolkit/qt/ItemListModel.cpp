@@ -26,7 +26,7 @@ QVariant ItemListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !items_ || !index.isValid() || index.row() >= rows_ ||
       index.row() >= items_->Count())
     return {};
-  return ToQString(items_->Get(index.row()));
+  return ToQString(items_->Text(index.row()));
 }
 
 void ItemListModel::ItemChanged(int index) {
