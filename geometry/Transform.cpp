@@ -210,8 +210,7 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
   std::vector<std::uint32_t> colorValues(count);
   for (std::size_t i = 0; i < count; ++i) colorValues[i] = model.keptPoints.Entries()[static_cast<std::size_t>(plan.chosen[i])].color;
   const int firstPoint = model.PointList.Count();
-  model.PointList.Reserve(static_cast<int>(plan.places.size()));
-  model.keptPoints.Reserve(static_cast<std::size_t>(firstPoint) + plan.places.size());
+  ReserveAppends(model, plan.places.size(), plan.segments.size());
   written.points.reserve(plan.places.size());
   for (std::size_t i = 0; i < plan.places.size(); ++i) {
     const TPoint3D& place = plan.places[i];
@@ -228,8 +227,6 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
     lineColorValues[j] = model.keptLines.Entries()[static_cast<std::size_t>(plan.copiedLines[j])].color;
   }
   // The copied segments stand in the plan's segments, copy after copy.
-  model.LineList.Reserve(static_cast<int>(plan.segments.size()));
-  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count()) + plan.segments.size());
   written.lines.reserve(plan.segments.size());
   std::size_t segment = 0;
   for (int k = 0; k < plan.copies; ++k) {

@@ -224,10 +224,7 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
 }
 
 void AppendPasted(WireModel& model, PastedItems&& items) {
-  model.PointList.Reserve(static_cast<int>(items.points.size()));
-  model.keptPoints.Reserve(static_cast<std::size_t>(model.PointList.Count()) + items.points.size());
-  model.LineList.Reserve(static_cast<int>(items.lines.size()));
-  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count()) + items.lines.size());
+  ReserveAppends(model, items.points.size(), items.lines.size());
   for (std::size_t i = 0; i < items.points.size(); ++i)
     AppendPointItem(model, std::move(items.points[i]), items.pointNumbers[i]);
   for (std::size_t j = 0; j < items.lines.size(); ++j)

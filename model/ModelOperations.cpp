@@ -30,6 +30,13 @@ void AppendSegment(WireModel& model, int first, int second, std::string_view col
   model.LineUsed.Set(number, true);
 }
 
+void ReserveAppends(WireModel& model, std::size_t points, std::size_t lines) {
+  model.PointList.Reserve(static_cast<int>(points));
+  model.keptPoints.Reserve(static_cast<std::size_t>(model.PointList.Count()) + points);
+  model.LineList.Reserve(static_cast<int>(lines));
+  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count()) + lines);
+}
+
 void AppendPointItem(WireModel& model, std::string item, const KeptPoint& numbers) {
   const int number = model.PointList.Count();
   model.keptPoints.Appending(numbers);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ int AppendPoint(WireModel& model, const TPoint3D& position, std::string_view col
 
 // Appends the segment first - second with the colour text as it is.
 void AppendSegment(WireModel& model, int first, int second, std::string_view color);
+
+// Room in the lists and their kept numbers for that many points and segments to be
+// appended, made once for an append of many.
+void ReserveAppends(WireModel& model, std::size_t points, std::size_t lines);
 
 // Appends an item whose numbers whoever wrote its text already has: they must be what
 // reading the text gives (KeptPoint::Read, KeptLine::Read), and go to the numbers kept

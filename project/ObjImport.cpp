@@ -19,26 +19,18 @@ ObjProblem ImportObjModel(WireModel& model, const ObjReadResult& file, double sc
   // Each item's text is written once, and its numbers go to the numbers kept beside
   // the list as they are, not read back from the text.
   const int first = model.PointList.Count();
-  const int newPoints = static_cast<int>(points.size()), newLines = static_cast<int>(file.model.segments.size());
-  model.PointList.Reserve(newPoints);
-  model.keptPoints.Reserve(static_cast<std::size_t>(first + newPoints));
-  model.LineList.Reserve(newLines);
-  model.keptLines.Reserve(static_cast<std::size_t>(model.LineList.Count() + newLines));
+  ReserveAppends(model, points.size(), file.model.segments.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const WholePoint& point = points[i];
     const int color = VertexColor(file.model.vertices[i], file.materialColors);
-    const int number = model.PointList.Count();
-    model.keptPoints.Appending({point.x, point.y, point.z, ColorValueAt(color), ItemReading::Numbers});
-    model.PointList.Append(PointItemText(number, point.x, point.y, point.z, ColorNameAt(color)));
-    model.PointUsed.Set(number, true);
+    AppendPointItem(model, PointItemText(model.PointList.Count(), point.x, point.y, point.z, ColorNameAt(color)),
+                    {point.x, point.y, point.z, ColorValueAt(color), ItemReading::Numbers});
   }
   for (const ObjModel::Segment& segment : file.model.segments) {
     const int color = MaterialColor(segment.material, file.materialColors);
-    const int number = model.LineList.Count();
     const int p1 = first + segment.first, p2 = first + segment.second;
-    model.keptLines.Appending({p1, p2, ColorValueAt(color), ItemReading::Numbers});
-    model.LineList.Append(LineItemText(number, p1, p2, ColorNameAt(color)));
-    model.LineUsed.Set(number, true);
+    AppendLineItem(model, LineItemText(model.LineList.Count(), p1, p2, ColorNameAt(color)),
+                   {p1, p2, ColorValueAt(color), ItemReading::Numbers});
   }
   return problem;
 }
