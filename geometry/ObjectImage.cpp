@@ -24,6 +24,7 @@ struct ObjectImageBuilder::Work : ModelDrawing {
   std::array<TPoint3D, kCapacity> subProjectPoints;
   std::array<TPoint2D, kCapacity> subProjectScreen;
   std::array<PixelPoint, kCapacity> subProjectPixels;
+  SubProjectLayer subProjectLayer;
 };
 
 void PrepareObjectImage(tk::Bitmap& image) {
@@ -33,7 +34,9 @@ void PrepareObjectImage(tk::Bitmap& image) {
   image.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
 }
 
-ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
+ObjectImageBuilder::ObjectImageBuilder(std::chrono::nanoseconds settleTime) : work_(std::make_unique<Work>()) {
+  work_->subProjects.files = KeptSubProjects(settleTime);
+}
 
 ObjectImageBuilder::~ObjectImageBuilder() = default;
 
@@ -165,14 +168,18 @@ const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
   return &work_->ScreenPoints[static_cast<std::size_t>(number)];
 }
 
-// The grouped sub-projects, last of all, with the base project's view. They reuse the
-// working arrays: the base object is drawn already.
+// The grouped sub-projects, last of all, with the base project's view, through the
+// layer of their pixels kept from the rebuild before.
 void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                                          const std::function<void(const std::string&)>& setStatus) {
   if (!input.groups) return;
   Work& work = *work_;
-  DrawGroupedProjects(
+  const SubProjectView view{view_, input.showPoints, input.showLines};
+  work.subProjectLayer.Draw(
       *input.groups, work.subProjects, {work.subProjectPoints, work.subProjectScreen, work.subProjectPixels},
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
-      input.showPoints, input.showLines, image, setStatus);
+      subProjectView_ == view, input.showPoints, input.showLines, image, setStatus);
+  subProjectView_ = view;
 }
+
+std::uint64_t ObjectImageBuilder::SubProjectLayerDrawings() const { return work_->subProjectLayer.Drawings(); }

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "geometry/Shapes.h"
 #include "model/ItemList.h"
 #include "model/KeptNumbers.h"
+#include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
 struct VertexRuns;
@@ -59,7 +62,9 @@ class ObjectImageBuilder {
   // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
   static constexpr int kCapacity = 20001;
 
-  ObjectImageBuilder();
+  // `settleTime` is that of the kept readings of the sub-project files
+  // (KeptSubProjects).
+  explicit ObjectImageBuilder(std::chrono::nanoseconds settleTime = KeptSubProjects::kSettleTime);
   ~ObjectImageBuilder();
   ObjectImageBuilder(const ObjectImageBuilder&) = delete;
   ObjectImageBuilder& operator=(const ObjectImageBuilder&) = delete;
@@ -83,6 +88,9 @@ class ObjectImageBuilder {
                       const std::function<void(const std::string&)>& setStatus);
   // How many rebuilds have drawn the image.
   std::uint64_t Drawings() const { return drawings_; }
+  // How many rebuilds have drawn the sub-projects afresh, not from the layer kept
+  // of the rebuild before.
+  std::uint64_t SubProjectLayerDrawings() const;
   // The picture RebuildObject draws on an image of `width` x `height`, without a
   // dialog's preview, as an SVG 1.1 document of that size: the same projection,
   // unrounded. It checks, says and fails as RebuildObject does. In
@@ -107,6 +115,14 @@ class ObjectImageBuilder {
     std::int32_t distance = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    bool operator==(const View&) const = default;
+  };
+  // What decides the pixels of the sub-projects besides their files and entries.
+  struct SubProjectView {
+    View view;
+    bool showPoints = false;
+    bool showLines = false;
+    bool operator==(const SubProjectView&) const = default;
   };
 
   // The steps of a rebuild, in the order they run.
@@ -138,6 +154,8 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
+  // The view of the sub-projects' kept layer.
+  std::optional<SubProjectView> subProjectView_;
   std::uint64_t drawings_ = 0;
   // What LastPicture tells besides the working arrays.
   struct Drawn {
