@@ -20,7 +20,7 @@ KeptPoint KeptPoint::Read(std::string_view item) {
     point.reading = ItemReading::NoNumber;
     return point;
   }
-  point = {numbers->x, numbers->y, numbers->z, ColorByName(numbers->color), ItemReading::Numbers};
+  point = {numbers->x, numbers->y, numbers->z, ColorByName(numbers->color), ItemReading::Numbers, numbers->plain};
   return point;
 }
 
@@ -32,7 +32,7 @@ KeptLine KeptLine::Read(std::string_view item) {
     line.reading = ItemReading::NoNumber;
     return line;
   }
-  line = {numbers->p1, numbers->p2, ColorByName(numbers->color), ItemReading::Numbers};
+  line = {numbers->p1, numbers->p2, ColorByName(numbers->color), ItemReading::Numbers, numbers->plain};
   return line;
 }
 

@@ -22,6 +22,8 @@ struct KeptPoint {
   std::int32_t x = 0, y = 0, z = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
+  // The item is known to be in the plain form (PointNumbers::plain).
+  bool plain = false;
 
   static KeptPoint Read(std::string_view item);
 };
@@ -31,6 +33,8 @@ struct KeptLine {
   std::int32_t p1 = 0, p2 = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
+  // The item is known to be in the plain form (LineNumbers::plain).
+  bool plain = false;
 
   static KeptLine Read(std::string_view item);
 };

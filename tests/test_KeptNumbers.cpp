@@ -24,6 +24,48 @@
 
 namespace {
 
+// An item is kept as plain only when its text from its first tag on is told by its
+// numbers and its colour name, and every reader finds the fields where they are.
+TEST(KeptNumbers, TellItemsInThePlainFormTheProgramWrites) {
+  const struct {
+    const char* item;
+    bool plain;
+  } points[] = {
+      {"5| X=1| Y=-2| Z=30| COL=clred", true},
+      {"| X=0| Y=123456789| Z=-123456789| COL=", true},
+      {"5| X=01| Y=2| Z=3| COL=clred", false},
+      {"5| X=1| Y=-0| Z=3| COL=clred", false},
+      {"5| X=+1| Y=2| Z=3| COL=clred", false},
+      {"5| X=$1| Y=2| Z=3| COL=clred", false},
+      {"n=5| X=1| Y=2| Z=3| COL=clred", false},
+      {"5|  X=1| Y=2| Z=3| COL=clred", false},
+      {"5| X=1| Y=2| Z=3|COL=clred", false},
+      {"5| X=1| Y=2| Z=3| COL =clred", false},
+      {"5| A=1| Y=2| Z=3| COL=clred", false},
+  };
+  for (const auto& c : points) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(KeptPoint::Read(c.item).plain, c.plain);
+  }
+  const struct {
+    const char* item;
+    bool plain;
+  } lines[] = {
+      {"3| P1=4| P2=0| COL=clred", true},
+      {"3| P1=4| P2=5| COL=", true},
+      {"3| P1=04| P2=5| COL=clred", false},
+      {"3| P1=4 | P2=5| COL=clred", false},
+      {"3| P1=4| P3=5| COL=clred", false},
+      {"3| P1=4| P2=5| CL=clred", false},
+      {"=3| P1=4| P2=5| COL=clred", false},
+      {"3| P1=4| P2=5| P2=6| COL=clred", false},
+  };
+  for (const auto& c : lines) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(KeptLine::Read(c.item).plain, c.plain);
+  }
+}
+
 TEST(KeptNumbers, FollowTheListAndKeepTextsThatHoldNoNumberAsSuch) {
   ItemList points;
   points.Append("0| X=1| Y=-2| Z=$10| COL=clred");
