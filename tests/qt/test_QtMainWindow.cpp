@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <memory>
 
+#include "tests/ProjectFileTestSupport.h"
+#include "tests/qt/ProcessMemory.h"
 #include "tests/qt/QtTestSupport.h"
+#include "toolkit/qt/ItemListModel.h"
 #include "ui/BaseM.h"
 #include "ui/Program.h"
 
@@ -154,6 +157,30 @@ TEST_F(QtMainWindowTest, PressOnAListItemSelectsIt) {
   EXPECT_EQ(Main().ActiveEdit, "");
   // The ring moved to the second point.
   EXPECT_EQ(ImagePixel(229 + 50 - 5, 229), kRed);
+}
+
+// A project file within the size limit whose one item is 60 MB long: laid out whole
+// for the list's width and at every paint of its row, it once kept the window busy
+// for minutes with gigabytes of memory. It opens with a few times its size, the
+// item kept whole and its row showing its start.
+TEST_F(QtMainWindowTest, AProjectOfOneGiantItemOpensAndItsRowShowsTheItemsStart) {
+  TempDir dir;
+  const std::string path = dir.File("giant.txt");
+  const std::string item = "0| X=1| Y=2| Z=3| COL=clred" + std::string(60'000'000, 'a');
+  WriteBytes(path, ProjectFileBytes({item}, {}));
+  const long fileKiB = static_cast<long>(item.size() / 1024);
+  ResetPeakResident();
+  const long before = ResidentKiB();
+  host.Run([&] { Main().OpenGivenFile(path); });
+  QListView* list = Control<QListView>("ListBox1");
+  QTRY_COMPARE(list->model()->rowCount(), 1);
+  list->repaint();
+  QApplication::processEvents();
+  EXPECT_LE(PeakResidentKiB() - before, 4 * fileKiB);
+  ASSERT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(Main().PointList.Get(0), item);
+  const QString shown = list->model()->index(0, 0).data().toString();
+  EXPECT_EQ(shown, QString::fromStdString(item.substr(0, tk::qt::ItemListModel::kShownBytes)) + QChar(0x2026));
 }
 
 TEST_F(QtMainWindowTest, ExitWithUnsavedChangesAsksAndNoKeepsTheProgram) {

@@ -111,7 +111,8 @@ void ListBoxPeer::MeasureAllItems() {
                     [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = 0;
-  for (std::size_t i = 0; i < measured; ++i) widest = std::max(widest, metrics.horizontalAdvance(ToQString(*longest[i])));
+  for (std::size_t i = 0; i < measured; ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(*longest[i])));
   SetWidestText(widest);
 }
 
@@ -120,7 +121,7 @@ void ListBoxPeer::MeasureItems(int first, int last) {
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = delegate_->widestText;
   for (int i = std::max(first, 0); i <= last && i < items.Count(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(ToQString(items.Get(i))));
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(items.Get(i))));
   SetWidestText(widest);
 }
 
