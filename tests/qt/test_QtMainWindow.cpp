@@ -2,6 +2,7 @@
 // typed into as a user does, the model, captions and image checked behind them.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -181,6 +182,31 @@ TEST_F(QtMainWindowTest, AProjectOfOneGiantItemOpensAndItsRowShowsTheItemsStart)
   EXPECT_EQ(Main().PointList.Get(0), item);
   const QString shown = list->model()->index(0, 0).data().toString();
   EXPECT_EQ(shown, QString::fromStdString(item.substr(0, tk::qt::ItemListModel::kShownBytes)) + QChar(0x2026));
+}
+
+// The line edit's own undo kept an entry for every character a paste removed and
+// inserted, and never let go of them: 3 MB more for each 100 KB pasted over 100 KB.
+// Whatever is pasted, and whether Enter applies it or not, it holds no more than a
+// few of them.
+TEST_F(QtMainWindowTest, PastingIntoAProcedureEditAgainAndAgainHoldsNoMoreMemory) {
+  NewProject();
+  QLineEdit* edit = Control<QLineEdit>("Edit1");
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+  for (const bool enter : {false, true}) {
+    SCOPED_TRACE(enter ? "with Enter" : "without Enter");
+    std::size_t afterFew = 0;
+    for (int paste = 0; paste < 40; ++paste) {
+      // A text of its own each time, none of them a valid procedure.
+      QApplication::clipboard()->setText(QString(100'000, QChar('a' + paste % 26)));
+      Key(Main(), Qt::Key_A, Qt::ControlModifier);
+      Key(Main(), Qt::Key_V, Qt::ControlModifier);
+      if (enter) Key(Main(), Qt::Key_Return);
+      if (paste == 4) afterFew = HeapBytesInUse();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Main().Edit1.Text(), std::string(100'000, 'a' + 39 % 26));
+    EXPECT_LE(HeapBytesInUse(), afterFew + (std::size_t{4} << 20));
+  }
 }
 
 TEST_F(QtMainWindowTest, ExitWithUnsavedChangesAsksAndNoKeepsTheProgram) {

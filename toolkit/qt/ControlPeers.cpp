@@ -92,8 +92,12 @@ class EditPeer : public QtControlPeer {
     view_->setMaxLength(std::numeric_limits<int>::max());
     // Only the user's edits: the program's own texts come in through Sync.
     connect(view_, &QLineEdit::textEdited, this, [this](const QString& text) {
-      host_.Run([&] { edit_.SetText(ToUtf8(text)); });
+      std::string edited = ToUtf8(text);
+      undoCharacters_ += ChangedBytes(edit_.Text(), edited);
+      host_.Run([&] { edit_.SetText(std::move(edited)); });
       SyncContent();
+      // Once Qt has finished with the edit.
+      if (undoCharacters_ > kUndoCharacters) QMetaObject::invokeMethod(this, [this] { ForgetUndo(); }, Qt::QueuedConnection);
     });
     view_->installEventFilter(this);
   }
@@ -104,7 +108,9 @@ class EditPeer : public QtControlPeer {
     const QString text = ToQString(edit_.Text());
     if (view_->text() != text) {
       const int cursor = view_->cursorPosition();
+      // Setting the text starts the line edit's own undo afresh.
       view_->setText(text);
+      undoCharacters_ = 0;
       view_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     }
     SetAccessibleText(text);
@@ -113,6 +119,37 @@ class EditPeer : public QtControlPeer {
   void Focus() override {
     QtControlPeer::Focus();
     view_->selectAll();
+  }
+
+  // The line edit's own undo keeps an entry for every character that an edit of the
+  // user's removed or inserted, and never lets go of them: pasting 100 KB over 100 KB
+  // held 3 MB more each time. It is started afresh once it holds the edits of this
+  // many characters, some 0.5 MB, leaving the text, the caret and the selection.
+  static constexpr std::size_t kUndoCharacters = 32768;
+
+  // The bytes an edit changed: those of `before` and of `after` beyond their common
+  // start and end.
+  static std::size_t ChangedBytes(std::string_view before, std::string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start] == after[start]) ++start;
+    std::size_t end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) ++end;
+    return before.size() + after.size() - 2 * (start + end);
+  }
+
+  void ForgetUndo() {
+    undoCharacters_ = 0;
+    const int cursor = view_->cursorPosition();
+    const int start = view_->selectionStart();
+    const int length = static_cast<int>(view_->selectedText().size());
+    view_->setText(view_->text());
+    if (start < 0)
+      view_->setCursorPosition(cursor);
+    else if (cursor == start)
+      view_->setSelection(start + length, -length);
+    else
+      view_->setSelection(start, length);
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -137,6 +174,9 @@ class EditPeer : public QtControlPeer {
  private:
   Edit& edit_;
   QLineEdit* view_;
+  // The characters the user's edits have changed since the line edit's own undo
+  // started afresh.
+  std::size_t undoCharacters_ = 0;
 };
 
 class ButtonPeer : public QtControlPeer {
