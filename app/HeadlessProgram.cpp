@@ -8,7 +8,7 @@
 #include "project/GroupEntry.h"
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/qt/QtFontEngine.h"
-#include "toolkit/qt/QtPngEncoder.h"
+#include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
 #include "ui/Program.h"
 
@@ -41,7 +41,7 @@ struct HeadlessProgram::Parts {
   std::unique_ptr<QGuiApplication> application = MakeApplicationIfNone();
   tk::HeadlessHost host;
   tk::qt::QtFontEngine fonts;
-  tk::qt::QtPngEncoder png;
+  tk::LibPngEncoder png;
   std::unique_ptr<Program> program;
 };
 

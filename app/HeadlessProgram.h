@@ -1,7 +1,7 @@
 #pragma once
 // The whole program without a display, for the commands of the command line. Its
 // windows live on the headless host; texts are drawn by Qt's fonts on Qt's offscreen
-// platform and PNG files made by Qt's image writer, so that a picture comes out
+// platform and PNG files made by the libpng encoder, so that a picture comes out
 // exactly as the window draws it. Everything runs as in the window: a project is
 // opened as "Открыть..." opens it, a drawing is the window's drawing.
 //
