@@ -5,6 +5,8 @@ int RunRender(const std::vector<std::string>& args);
 int RunExport(const std::vector<std::string>& args);
 int RunImport(const std::vector<std::string>& args);
 int RunRecord(const std::vector<std::string>& args);
+int RunMeasure(const std::vector<std::string>& args);
+int RunInfo(const std::vector<std::string>& args);
 
 // The commands, in the order --help lists them.
 const std::vector<Command>& Commands() {
@@ -29,6 +31,14 @@ const std::vector<Command>& Commands() {
        "                                                       "
        "the demonstration of FILE as an animated GIF",
        RunRecord},
+      {"measure",
+       "measure FILE A B [C [D]]                     "
+       "the distances and angles between the points A .. D of FILE",
+       RunMeasure},
+      {"info",
+       "info FILE                                    "
+       "what the model of FILE holds",
+       RunInfo},
   };
   return commands;
 }

@@ -5,12 +5,12 @@
 #include <iostream>
 
 #include "app/CommandArgs.h"
+#include "app/Program.h"
 #include "project/GroupEntry.h"
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 
@@ -104,8 +104,8 @@ bool HeadlessProgram::Open(const std::string& path) {
 
 bool HeadlessProgram::Reads(const std::string& path) {
   TForm1& form = MainForm();
-  const std::string prefix = kCaptionPrefix;
-  if (form.Caption().starts_with(prefix) && SameFile(path, form.Caption().substr(prefix.size()))) return true;
+  const std::string project = form.ProjectPath();
+  if (!project.empty() && SameFile(path, project)) return true;
   for (const std::string& text : form.GroupList.Items()) {
     const std::optional<TFLType> entry = ParseGroupEntry(text);
     if (entry && SameFile(path, entry->FileName)) return true;

@@ -2,10 +2,10 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/Program.h"
 #include "toolkit/Host.h"
 #include "toolkit/qt/QtHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 int RunWindow(int& argc, char* argv[], const std::string& file) {
   QApplication app(argc, argv);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "model/Colors.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "toolkit/HeadlessHost.h"
 #include "constructor/Constructor_3D.h"
 #include "ui/BaseM.h"
 #include "ui/Line.h"
 #include "ui/Point.h"
-#include "ui/Program.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ void BM_RebuildWithPreview(benchmark::State& state) {
   Form6->Edit2.SetText("5");
   Form6->Edit3.SetText("17");
   Form6->Edit4.SetText("clblue");
-  p.main.PreviewActive = source >= 0;
-  p.main.PreviewSource = source;
+  const PreviewSource* sources[] = {Form5, Form6};
+  if (source >= 0) p.main.StartPreview(*sources[source]);
   for (auto _ : state) p.main.RebuildObject();
 }
 BENCHMARK(BM_RebuildWithPreview)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "bench/LargestModel.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Program.h"
+#include "base/ItemList.h"
 #include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "bench/UndoRedo.h"
@@ -19,7 +21,6 @@
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
-#include "model/ItemList.h"
 #include "project/GroupEntry.h"
 #include "project/ObjFile.h"
 #include "project/ProjectFile.h"
@@ -29,7 +30,6 @@
 #include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
 #include "ui/ObjImport.h"
-#include "ui/Program.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
+#include "app/Program.h"
 #include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "project/ProjectFile.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "bench/UndoRedo.h"
 #include "model/Colors.h"
 #include "model/ModelHistory.h"
 #include "simplify/Recreate.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

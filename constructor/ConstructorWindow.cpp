@@ -5,11 +5,10 @@
 
 #include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
+#include "ui/common/EditDialog.h"
 
-void PlaceBesideImageOnScreen(tk::Form& dialog) {
-  PlaceBesideImage(dialog);
+void PlaceBesideImageOnScreen(tk::Form& dialog, const MainWindowPort& main) {
+  PlaceBesideImage(dialog, main.ImageLeftOnScreen());
   if (dialog.Left() < 0) dialog.SetBounds(0, dialog.Top(), dialog.Width(), dialog.Height());
 }
 
@@ -37,19 +36,9 @@ bool OwnTextCounts(const tk::Edit& edit) {
   return value && *value >= 0;
 }
 
-void StartPreview(int previewSource) {
-  Form1->PreviewActive = true;
-  Form1->PreviewSource = previewSource;
-}
-
-void EndPreview() {
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
-}
-
-bool FinishGeneration(GenerateResult result) {
-  if (const char* message = RefusalMessage(result)) Form1->SetStatusText(message);
+bool FinishGeneration(GenerateResult result, MainWindowPort& main) {
+  if (const char* message = RefusalMessage(result)) main.SetStatusText(message);
   if (result != GenerateResult::kDone) return false;
-  Form1->MarkChanged();
+  main.MarkChanged();
   return true;
 }

@@ -5,16 +5,17 @@
 #include "constructor/Generation.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+#include "ui/common/MainWindowPort.h"
 
-// What the plane-figure and the solid constructor windows share: their place, the
-// preview they switch on and off, and the end of a generation.
+// What the plane-figure and the solid constructor windows share: their place and the
+// end of a generation.
 
 inline int Right(const tk::Control& control) { return control.Left() + control.Width(); }
 
 // The dialog's right edge at the left edge of the main window's image, but never
 // left of the screen (a long explanation line makes the window wide); vertically
 // centred on the screen.
-void PlaceBesideImageOnScreen(tk::Form& dialog);
+void PlaceBesideImageOnScreen(tk::Form& dialog, const MainWindowPort& main);
 
 // A label with its fixed caption, sized to it, and its edit on the same row.
 struct LabelledRow {
@@ -35,12 +36,7 @@ void CentreButtons(const tk::Form& dialog, tk::Button& create, tk::Button& cance
 // any effect, not even a rebuild otherwise.
 bool OwnTextCounts(const tk::Edit& edit);
 
-// The main window's preview of the constructor: on from the opening, off with a
-// rebuild at the closing.
-void StartPreview(int previewSource);
-void EndPreview();
-
 // What "Создать" does after the generator ran: a refusal for the number limit goes
 // to the status line; a generation marks the project changed. True when the dialog
 // is to close.
-bool FinishGeneration(GenerateResult result);
+bool FinishGeneration(GenerateResult result, MainWindowPort& main);

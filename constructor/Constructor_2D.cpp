@@ -6,8 +6,7 @@
 #include "constructor/ConstructorWindow.h"
 #include "constructor/FigureGenerator.h"
 #include "toolkit/AutoSize.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
+#include "ui/common/EditDialog.h"
 
 int FigureKind = 0;
 FigureVertexArray FigureVertices{};
@@ -67,7 +66,7 @@ constexpr std::array<FigureTexts, kFigureKindCount> kFigureTexts = {{
 
 }  // namespace
 
-TForm9::TForm9() : tk::Form("TForm9") {
+TForm9::TForm9(MainWindowPort& main) : tk::Form("TForm9"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   OnHide = [this] { FormClose(); };
@@ -85,6 +84,11 @@ TForm9::TForm9() : tk::Form("TForm9") {
   ListBox1.OnClick = [this] { ListBox1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
+}
+
+void TForm9::Open(int figureKind) {
+  FigureKind = figureKind;
+  ShowModal();
 }
 
 // The design places; the opening moves the size row and sizes the window.
@@ -129,17 +133,17 @@ void TForm9::FormCreate() {
 // run draw no preview; the first one comes with the user's first change. Their
 // rebuilds all draw the same picture, which is drawn once.
 void TForm9::FormActivate() {
-  Form1->RebuildOnce([this] {
+  main_.RebuildOnce([this] {
     colorList_.Reset();
     for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit7, &Edit8, &Edit9}) edit->SetText("0");
     Edit6.SetText("clwhite");
     SetKindTexts();
-    Form1->FigurePreviewKind = FigureKind - 1;
+    FigurePreviewKind = FigureKind - 1;
     LayOut();
     FigureVertices.fill(TPoint3D{});
   });
-  StartPreview(kFigurePreview);
-  PlaceBesideImageOnScreen(*this);
+  main_.StartPreview(*this);
+  PlaceBesideImageOnScreen(*this, main_);
 }
 
 void TForm9::SetKindTexts() {
@@ -165,7 +169,7 @@ void TForm9::LayOut() {
   CentreButtons(*this, Button2, Button3);
 }
 
-void TForm9::FormClose() { EndPreview(); }
+void TForm9::FormClose() { main_.EndPreview(); }
 
 ShapeFields TForm9::Fields() const {
   return {{Edit1.Text(), Edit2.Text(), {}, {}}, Edit3.Text(), Edit4.Text(), Edit5.Text(), Edit6.Text(),
@@ -180,23 +184,23 @@ void TForm9::SizeChange(const tk::Edit& edit, int index) {
     if (const std::optional<ShapeParameterValues> values = ReadParameters(rules, Fields().parameters))
       RebuildFigureVertices(FigureKind, (*values)[0], (*values)[1], FigureVertices);
   }
-  Form1->RebuildObject();
+  main_.RebuildObject();
 }
 
 void TForm9::Edit1Change() { SizeChange(Edit1, 0); }
 void TForm9::Edit2Change() { SizeChange(Edit2, 1); }
-void TForm9::Edit3Change() { Form1->RebuildObject(); }
-void TForm9::Edit4Change() { Form1->RebuildObject(); }
-void TForm9::Edit5Change() { Form1->RebuildObject(); }
-void TForm9::Edit6Change() { Form1->RebuildObject(); }
-void TForm9::Edit7Change() { Form1->RebuildObject(); }
-void TForm9::Edit8Change() { Form1->RebuildObject(); }
-void TForm9::Edit9Change() { Form1->RebuildObject(); }
+void TForm9::Edit3Change() { main_.RebuildObject(); }
+void TForm9::Edit4Change() { main_.RebuildObject(); }
+void TForm9::Edit5Change() { main_.RebuildObject(); }
+void TForm9::Edit6Change() { main_.RebuildObject(); }
+void TForm9::Edit7Change() { main_.RebuildObject(); }
+void TForm9::Edit8Change() { main_.RebuildObject(); }
+void TForm9::Edit9Change() { main_.RebuildObject(); }
 
 // A refusal for the number limit says so in the status line and keeps the dialog
 // open; invalid fields keep it open without a word.
 void TForm9::Button2Click() {
-  if (FinishGeneration(GenerateFigure(FigureKind, Fields(), FigureVertices, Form1->Model())))
+  if (FinishGeneration(GenerateFigure(FigureKind, Fields(), FigureVertices, main_.Model()), main_))
     SetModalResult(tk::mrOk);
 }
 
@@ -217,7 +221,7 @@ void TForm9::FormTimer(int timerId) { colorList_.Tick(timerId); }
 
 void TForm9::FillPreview(PreviewInput& preview) const {
   ShapeFieldsToEdits(Fields(), kFigureParameterCount, preview.edits);
-  preview.kind = Form1->FigurePreviewKind;
+  preview.kind = FigurePreviewKind;
   preview.vertices = FigureVertices.data();
   preview.vertexCount = kFigureVertexCapacity;
 }

@@ -2,14 +2,21 @@
 #include "geometry/Shapes.h"
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
+#include "ui/common/MainWindowPort.h"
 
 // The plane-figure constructor: the user types the size of a square, a rectangle, a
 // regular polygon or a circle, its turning angles, its centre and its colour; the
 // image previews its outline while they type and "Создать" appends it to the model.
-class TForm9 : public tk::Form {
+class TForm9 : public tk::Form, public PreviewSource {
  public:
-  TForm9();
+  explicit TForm9(MainWindowPort& main);
+
+  // Shows the constructor of that figure (FigureKind).
+  void Open(int figureKind);
+
+  // The kind the preview draws: FigureKind - 1 (0 square .. 3 circle), set at the opening.
+  int FigurePreviewKind = 0;
 
   tk::Label Label00{this, "Label00"};
   tk::Label Label01{this, "Label01"};
@@ -58,8 +65,9 @@ class TForm9 : public tk::Form {
 
   // The texts of the edits as the generator and the preview read them.
   ShapeFields Fields() const;
-  // What the image builder reads for the preview.
-  void FillPreview(PreviewInput& preview) const;
+  // PreviewSource: what the image builder reads for the preview.
+  PreviewSourceKind PreviewKind() const override { return kFigurePreview; }
+  void FillPreview(PreviewInput& preview) const override;
 
  private:
   void SetKindTexts();
@@ -68,6 +76,7 @@ class TForm9 : public tk::Form {
   void SizeChange(const tk::Edit& edit, int index);
   int ColorListTargetWidth() const;
 
+  MainWindowPort& main_;
   ColorPicker colorList_{*this, ListBox1, Edit6, ColorPicker::Shut::ZeroWidth};
 };
 

@@ -7,8 +7,7 @@
 #include "constructor/ConstructorWindow.h"
 #include "constructor/SolidGenerator.h"
 #include "toolkit/AutoSize.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
+#include "ui/common/EditDialog.h"
 
 int SolidKind = 0;
 SolidVertexArray SolidVertices{};
@@ -109,7 +108,7 @@ enum Solid { kCube = 1, kBox, kCone, kTruncatedCone, kCylinder, kSphere, kPyrami
 
 }  // namespace
 
-TForm10::TForm10() : tk::Form("TForm10") {
+TForm10::TForm10(MainWindowPort& main) : tk::Form("TForm10"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   OnHide = [this] { FormClose(); };
@@ -129,6 +128,11 @@ TForm10::TForm10() : tk::Form("TForm10") {
   ListBox1.OnClick = [this] { ListBox1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
+}
+
+void TForm10::Open(int solidKind) {
+  SolidKind = solidKind;
+  ShowModal();
 }
 
 // The design places; the opening moves the parameter rows and sizes the window.
@@ -177,18 +181,18 @@ void TForm10::FormCreate() {
 // run draw no preview; the first one comes with the user's first change. Their
 // rebuilds all draw the same picture, which is drawn once.
 void TForm10::FormActivate() {
-  Form1->RebuildOnce([this] {
+  main_.RebuildOnce([this] {
     colorList_.Reset();
     for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6, &Edit7, &Edit9, &Edit10, &Edit11})
       edit->SetText("0");
     Edit8.SetText("clwhite");
     SetKindTexts();
-    Form1->SolidPreviewKind = SolidKind - 1;
+    SolidPreviewKind = SolidKind - 1;
     LayOut();
     std::fill(SolidVertices.begin(), SolidVertices.begin() + kEntriesResetOnOpening, TPoint3D{});
   });
-  StartPreview(kSolidPreview);
-  PlaceBesideImageOnScreen(*this);
+  main_.StartPreview(*this);
+  PlaceBesideImageOnScreen(*this, main_);
 }
 
 void TForm10::SetKindTexts() {
@@ -239,7 +243,7 @@ void TForm10::LayOut() {
   CentreButtons(*this, Button2, Button3);
 }
 
-void TForm10::FormClose() { EndPreview(); }
+void TForm10::FormClose() { main_.EndPreview(); }
 
 ShapeFields TForm10::Fields() const {
   return {{Edit1.Text(), Edit2.Text(), Edit3.Text(), Edit4.Text()},
@@ -256,7 +260,7 @@ void TForm10::ParameterChange(const tk::Edit& edit, int index) {
   if (!OwnTextCounts(edit)) return;
   const ShapeParameters& rules = SolidParameters(SolidKind);
   if (rules[static_cast<std::size_t>(index)].kind != ShapeParameter::kAbsent) RebuildSolidVertices();
-  Form1->RebuildObject();
+  main_.RebuildObject();
 }
 
 // The vertices change only while every parameter of the solid is valid, so they
@@ -270,22 +274,21 @@ void TForm10::Edit1Change() { ParameterChange(Edit1, 0); }
 void TForm10::Edit2Change() { ParameterChange(Edit2, 1); }
 void TForm10::Edit3Change() { ParameterChange(Edit3, 2); }
 void TForm10::Edit4Change() { ParameterChange(Edit4, 3); }
-void TForm10::Edit5Change() { Form1->RebuildObject(); }
-void TForm10::Edit6Change() { Form1->RebuildObject(); }
-void TForm10::Edit7Change() { Form1->RebuildObject(); }
-void TForm10::Edit8Change() { Form1->RebuildObject(); }
-void TForm10::Edit9Change() { Form1->RebuildObject(); }
-void TForm10::Edit10Change() { Form1->RebuildObject(); }
-void TForm10::Edit11Change() { Form1->RebuildObject(); }
+void TForm10::Edit5Change() { main_.RebuildObject(); }
+void TForm10::Edit6Change() { main_.RebuildObject(); }
+void TForm10::Edit7Change() { main_.RebuildObject(); }
+void TForm10::Edit8Change() { main_.RebuildObject(); }
+void TForm10::Edit9Change() { main_.RebuildObject(); }
+void TForm10::Edit10Change() { main_.RebuildObject(); }
+void TForm10::Edit11Change() { main_.RebuildObject(); }
 
 // A refusal for the number limit says so in the status line and keeps the dialog
 // open; invalid fields keep it open without a word.
 void TForm10::Button2Click() {
-  const GenerateResult result = GenerateSolid(SolidKind, Fields(), SolidVertices, Form1->Model());
-  // The caption the mode toggle writes asks for one more rebuild, the preview still on.
-  if (result == GenerateResult::kDone && Form1->BitBtn2.Caption() == kModeInterpretativeLatin)
-    Form1->RebuildObject();
-  if (FinishGeneration(result)) SetModalResult(tk::mrOk);
+  const GenerateResult result = GenerateSolid(SolidKind, Fields(), SolidVertices, main_.Model());
+  // While the preview is still on.
+  if (result == GenerateResult::kDone) main_.RebuildAgainIfModeToggled();
+  if (FinishGeneration(result, main_)) SetModalResult(tk::mrOk);
 }
 
 void TForm10::Button3Click() { Close(); }
@@ -305,7 +308,7 @@ void TForm10::FormTimer(int timerId) { colorList_.Tick(timerId); }
 
 void TForm10::FillPreview(PreviewInput& preview) const {
   ShapeFieldsToEdits(Fields(), kSolidParameterCount, preview.edits);
-  preview.kind = Form1->SolidPreviewKind;
+  preview.kind = SolidPreviewKind;
   preview.vertices = SolidVertices.data();
   preview.vertexCount = kSolidVertexCapacity;
 }

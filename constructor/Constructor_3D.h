@@ -2,14 +2,21 @@
 #include "geometry/Shapes.h"
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
+#include "ui/common/MainWindowPort.h"
 
 // The solid constructor: the user types the sizes, the turning angles, the centre
 // and the colour of one of nine solids; the image previews it while they type and
 // "Создать" appends its points and segments to the model.
-class TForm10 : public tk::Form {
+class TForm10 : public tk::Form, public PreviewSource {
  public:
-  TForm10();
+  explicit TForm10(MainWindowPort& main);
+
+  // Shows the constructor of that solid (SolidKind).
+  void Open(int solidKind);
+
+  // The kind the preview draws: SolidKind - 1 (0 cube .. 8 prism), set at every opening.
+  int SolidPreviewKind = 0;
 
   tk::Label Label00{this, "Label00"};
   tk::Label Label01{this, "Label01"};
@@ -64,8 +71,9 @@ class TForm10 : public tk::Form {
 
   // The texts of the edits as the generator and the preview read them.
   ShapeFields Fields() const;
-  // What the image builder reads for the preview.
-  void FillPreview(PreviewInput& preview) const;
+  // PreviewSource: what the image builder reads for the preview.
+  PreviewSourceKind PreviewKind() const override { return kSolidPreview; }
+  void FillPreview(PreviewInput& preview) const override;
 
  private:
   void SetKindTexts();
@@ -75,6 +83,7 @@ class TForm10 : public tk::Form {
   void RebuildSolidVertices();
   int ColorListTargetWidth() const;
 
+  MainWindowPort& main_;
   ColorPicker colorList_{*this, ListBox1, Edit8, ColorPicker::Shut::ZeroWidth};
 };
 

@@ -70,7 +70,7 @@ GenerateResult GenerateFigure(int figureKind, const ShapeFields& fields, FigureV
     return GenerateResult::kInvalidInput;
   const int count = FigureVertexCount(figureKind, (*parameters)[1]);
   // A closed outline has as many sides as vertices.
-  if (GenerateResult room = CheckRoom(model, count, count); room != GenerateResult::kDone) return room;
+  if (GenerateResult room = RoomResult(CheckRoom(model, count, count)); room != GenerateResult::kDone) return room;
 
   const int first = model.PointList.Count();
   for (int i = 0; i < count; ++i) {

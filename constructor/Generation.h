@@ -1,12 +1,8 @@
 #pragma once
-#include <string_view>
+#include "model/ModelOperations.h"
 
-#include "geometry/M3D.h"
-#include "model/Model.h"
-
-// What the constructors share when they append a shape to the model: new points and
-// segments always go after the end of their lists, and a shape whose numbers would
-// pass 20000 is refused whole.
+// What the constructors share when they append a shape to the model: a shape whose
+// numbers would pass 20000 is refused whole.
 
 enum class GenerateResult {
   kDone,
@@ -15,16 +11,8 @@ enum class GenerateResult {
   kTooManyLines,   // a new segment would be numbered above 20000
 };
 
+// The refusal for the room the model has left, or kDone when there is enough.
+GenerateResult RoomResult(Room room);
+
 // The status line text of a refusal, or nullptr for the other results.
 const char* RefusalMessage(GenerateResult result);
-
-// kTooManyPoints or kTooManyLines when that many new points or segments, appended,
-// would take a number above 20000; else kDone.
-GenerateResult CheckRoom(const WireModel& model, int newPoints, int newSegments);
-
-// Appends a point at the placed position rounded to whole numbers (halves to even)
-// with the colour text as it is; returns its number.
-int AppendPoint(WireModel& model, const TPoint3D& position, std::string_view color);
-
-// Appends the segment first - second with the colour text as it is.
-void AppendSegment(WireModel& model, int first, int second, std::string_view color);

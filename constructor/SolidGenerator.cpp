@@ -208,7 +208,8 @@ GenerateResult GenerateSolid(int solidKind, const ShapeFields& fields, SolidVert
   if (shape == Shape::kNone || !parameters || !placement || !IsColorName(fields.color))
     return GenerateResult::kInvalidInput;
   const SolidCounts counts = CountSolid(solidKind, *parameters);
-  if (GenerateResult room = CheckRoom(model, counts.points, counts.segments); room != GenerateResult::kDone)
+  if (GenerateResult room = RoomResult(CheckRoom(model, counts.points, counts.segments));
+      room != GenerateResult::kDone)
     return room;
 
   const int base = BasePoints(solidKind, *parameters);

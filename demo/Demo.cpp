@@ -7,11 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "model/IntConv.h"
 #include "project/ProjectFile.h"
 #include "toolkit/Host.h"
-#include "ui/BaseM.h"
 
 TForm7* Form7 = nullptr;
 
@@ -45,7 +44,7 @@ void Centre(tk::Form& form, int width, int height) {
 
 }  // namespace
 
-TForm7::TForm7() : tk::Form("TForm7"), legend_(LegendPlaces()) {
+TForm7::TForm7(MainWindowPort& main) : tk::Form("TForm7"), main_(main), legend_(LegendPlaces()) {
   OnCreate = [this] { FormCreate(); };
   OnKeyDown = [this](int key) { FormKeyDown(key); };
   OnTimer = [this](int timerId) { timer(timerId); };
@@ -200,11 +199,12 @@ std::string TForm7::FrameInput(int screenWidth, DemoFrameInput& input) {
   input.screenWidth = screenWidth;
   std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
   if (!message.empty()) return message;
-  input.points = &Form1->PointList;
-  input.lines = &Form1->LineList;
-  input.groups = &Form1->GroupList;
-  input.keptPoints = &Form1->model.keptPoints;
-  input.keptLines = &Form1->model.keptLines;
+  const WireModel& model = main_.Model();
+  input.points = &model.PointList;
+  input.lines = &model.LineList;
+  input.groups = &model.GroupList;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
   input.showPoints = CheckBox2.Checked();
   input.showLines = CheckBox3.Checked();
   input.keyboardControl = CheckBox4.Checked();
@@ -229,12 +229,12 @@ void TForm7::Object3DCreate() {
     // The check's message is the last word on the status line.
     StopRecording();
     ReportRecordings(true);
-    Form1->SetStatusText(message);
+    main_.SetStatusText(message);
     Close();
     return;
   }
   try {
-    builder_.Draw(input, frame_, [](const std::string& text) { Form1->SetStatusText(text); });
+    builder_.Draw(input, frame_, [this](const std::string& text) { main_.SetStatusText(text); });
   } catch (const ConvertError&) {
     // A stored number that is no whole number ends the demonstration; its message
     // box comes once, over the settings view, instead of at every tick.
@@ -332,7 +332,7 @@ void TForm7::ReportRecordings(bool wait) {
     if (!recording->Done()) return false;
     const DemoRecording::Outcome outcome = recording->Result();
     if (outcome.written)
-      Form1->SetStatusText(kRecordingSaved + outcome.path);
+      main_.SetStatusText(kRecordingSaved + outcome.path);
     else if (recordingFailure_.empty())
       recordingFailure_ = "Не удалось сохранить запись демонстрации " + outcome.path + ": " + outcome.reason;
     return true;

@@ -13,6 +13,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Form.h"
 #include "toolkit/LabeledEdit.h"
+#include "ui/common/MainWindowPort.h"
 
 // The demonstration window. Its settings view collects the title, the projection,
 // the screen centre, the turning steps and the switches; "Начать демонстрацию"
@@ -26,7 +27,7 @@ class TForm7 : public tk::Form {
   static constexpr int kStartInterval = 55;
   static constexpr int kShortestInterval = 10;
 
-  TForm7();
+  explicit TForm7(MainWindowPort& main);
 
   // Settings view.
   tk::Label Label1{this, "Label1"};
@@ -97,6 +98,7 @@ class TForm7 : public tk::Form {
   // `wait` waits for those still being completed.
   void ReportRecordings(bool wait);
 
+  MainWindowPort& main_;
   DemoFrameBuilder builder_;
   tk::Bitmap frame_;
   LegendPicture legend_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/LegendLayout.h"
+#include "geometry/M3D.h"
 #include "geometry/ModelDrawing.h"
 #include "geometry/SubProject.h"
 

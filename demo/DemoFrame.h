@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "demo/DemoSettings.h"
-#include "geometry/M3D.h"
 #include "geometry/PixelPoint.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

@@ -8,9 +8,9 @@
 #include <limits>
 #include <utility>
 
+#include "base/Rounding.h"
 #include "demo/GifLzw.h"
 #include "model/Colors.h"
-#include "model/IntConv.h"
 
 namespace {
 

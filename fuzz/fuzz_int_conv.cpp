@@ -9,8 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "base/ConvertError.h"
+#include "base/Rounding.h"
 #include "fuzz/FuzzSupport.h"
-#include "model/ConvertError.h"
 #include "model/IntConv.h"
 
 namespace {

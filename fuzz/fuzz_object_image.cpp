@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ConvertError.h"
 #include "fuzz/FuzzSupport.h"
 #include "geometry/ObjectImage.h"
-#include "model/ConvertError.h"
 #include "model/IntConv.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "app/Program.h"
 #include "fuzz/FuzzSupport.h"
 #include "project/ProjectFile.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

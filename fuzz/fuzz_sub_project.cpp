@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "fuzz/FuzzSupport.h"
+#include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"

@@ -2,18 +2,7 @@
 #include <cstdint>
 #include <span>
 
-// A point in model space: X towards the viewer, Y to the right, Z upwards.
-struct TPoint3D {
-  double X = 0;
-  double Y = 0;
-  double Z = 0;
-};
-
-// A projected point: canvas column and row with their fractions.
-struct TPoint2D {
-  double X = 0;
-  double Y = 0;
-};
+#include "base/Points.h"
 
 // Degrees to radians, the factor held in extended precision.
 inline constexpr long double kDegreesToRadians = 0.017453292519943295769L;

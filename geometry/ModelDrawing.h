@@ -6,10 +6,10 @@
 #include <array>
 #include <cstdint>
 
-#include "geometry/M3D.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/PixelPoint.h"
 #include "geometry/SubProject.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "toolkit/Bitmap.h"
 

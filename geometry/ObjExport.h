@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "project/ObjFile.h"
 
 // The points in use of `points`, in number order, and the segments in use of `lines`

@@ -4,8 +4,10 @@
 #include <array>
 #include <optional>
 
+#include "geometry/M3D.h"
 #include "geometry/ModelDrawing.h"
 #include "geometry/SubProject.h"
+#include "model/Colors.h"
 #include "model/IntConv.h"
 
 namespace {
@@ -60,6 +62,7 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
   DrawSubProjects(input, image, setStatus);
+  DrawMarks(input.marks, image);
   return true;
 }
 
@@ -166,6 +169,21 @@ DrawnObject ObjectImageBuilder::LastPicture() const {
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
   if (!work_->Drawable(number)) return nullptr;
   return &work_->ScreenPoints[static_cast<std::size_t>(number)];
+}
+
+// Each text above and to the right of its point, in yellow on the picture's black.
+void ObjectImageBuilder::DrawMarks(const std::vector<PointMark>& marks, tk::Bitmap& image) const {
+  constexpr int kMarkOffset = 3;
+  const tk::Color pictureColor = image.CanvasFont().color;
+  image.CanvasFont().color = ColorByName("clyellow");
+  for (const PointMark& mark : marks) {
+    const TPoint2D* place = ProjectedPoint(mark.number);
+    if (!place) continue;
+    const int x = tk::RoundToPixel(place->X) + kMarkOffset;
+    const int y = tk::RoundToPixel(place->Y) - kMarkOffset - image.TextHeight(mark.text);
+    image.TextOut(x, y, mark.text);
+  }
+  image.CanvasFont().color = pictureColor;
 }
 
 // The grouped sub-projects, last of all, with the base project's view, through the

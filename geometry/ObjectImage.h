@@ -8,17 +8,25 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "geometry/M3D.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
-#include "model/ItemList.h"
 #include "model/KeptNumbers.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
 struct VertexRuns;
+
+// A point of the base object marked in the picture with a text beside it.
+struct PointMark {
+  int number = 0;
+  std::string text;
+  bool operator==(const PointMark&) const = default;
+};
 
 // What one rebuild of the object image reads from the main window.
 struct ObjectImageInput {
@@ -43,6 +51,8 @@ struct ObjectImageInput {
   bool previewActive = false;
   int previewSource = 0;
   PreviewInput preview;  // the open dialog's fields, read while previewActive
+  // Written over everything else, beside the points the picture drew.
+  std::vector<PointMark> marks;
 };
 
 // The ends of the three axis lines, negative end first, and the labels written at
@@ -141,6 +151,7 @@ class ObjectImageBuilder {
   void DrawSolidPreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                        const std::function<void(const std::string&)>& setStatus);
+  void DrawMarks(const std::vector<PointMark>& marks, tk::Bitmap& image) const;
 
   // One point turned by the view angles and projected.
   TPoint2D ProjectOne(TPoint3D point) const;

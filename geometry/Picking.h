@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "geometry/M3D.h"
-#include "model/ItemList.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 
 // Where the last complete picture drew the base object, as the image builder keeps
 // it: the projected place of each point read, by number, the points that exist, and

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "geometry/M3D.h"
-#include "model/IntConv.h"
+#include "base/Points.h"
+#include "base/Rounding.h"
 #include "toolkit/Bitmap.h"
 
 // The pixel of a projected point inside an image; kOffImage in x for a point whose

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/Shapes.h"
 #include "model/Colors.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 
 class FlagTable;
 

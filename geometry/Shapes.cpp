@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Rounding.h"
+#include "geometry/M3D.h"
 #include "model/IntConv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 
 // The plane figures and the solids of the two constructors, as far as the image
 // builder and the constructors both need them: what their parameter edits must hold,

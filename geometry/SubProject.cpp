@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "geometry/M3D.h"
+
 namespace {
 
 constexpr std::size_t kKeptPlacedPoints = SubProjectBuffers::kKeptPlacedBytes / sizeof(TPoint3D);

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/ItemList.h"
+#include "base/Points.h"
 #include "geometry/PixelPoint.h"
-#include "model/ItemList.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 
 namespace {
 
@@ -90,12 +90,4 @@ std::int32_t StrToInt(std::string_view text) {
   const std::optional<std::int32_t> value = TryStrToInt(text);
   if (!value) throw ConvertError(text);
   return *value;
-}
-
-std::int32_t RoundToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = RoundHalfEven(value);
-  if (rounded >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-  if (rounded <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(rounded);
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 
 enum class ItemReading : std::uint8_t {
   Empty,     // a free number

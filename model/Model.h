@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "model/KeptNumbers.h"
 
 // Numbers of points and lines run from 0 to 20000.

@@ -10,8 +10,8 @@
 #include <span>
 #include <unordered_set>
 
+#include "base/Rounding.h"
 #include "model/Colors.h"
-#include "model/IntConv.h"
 #include "model/Model.h"
 #include "project/WholeFile.h"
 

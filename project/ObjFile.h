@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 
 // A larger file is refused before it is read.
 inline constexpr std::int64_t kObjFileLimit = std::int64_t{256} << 20;

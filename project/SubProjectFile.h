@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "geometry/M3D.h"
+#include "base/Points.h"
 #include "project/FileReading.h"
 
 inline constexpr const char* kSubProjectMissing =

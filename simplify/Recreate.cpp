@@ -1,7 +1,6 @@
 #include "simplify/Recreate.h"
 
 #include "toolkit/Host.h"
-#include "ui/BaseM.h"
 
 TForm11* Form11 = nullptr;
 
@@ -19,7 +18,7 @@ constexpr int kButtonGap = 40;
 
 }  // namespace
 
-TForm11::TForm11() : tk::Form("TForm11") {
+TForm11::TForm11(MainWindowPort& main) : tk::Form("TForm11"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   Button1.OnClick = [this] { Button1Click(); };
@@ -102,7 +101,3 @@ void TForm11::Button1Click() {
   }
   SetModalResult(tk::mrOk);
 }
-
-ProcedureHost& TForm11::MainWindow() { return *Form1; }
-void TForm11::SetPointProcedureText(const std::string& text) { Form1->Edit1.SetText(text); }
-void TForm11::SetLineProcedureText(const std::string& text) { Form1->Edit2.SetText(text); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "simplify/Simplify.h"
 #include "toolkit/Form.h"
+#include "ui/common/MainWindowPort.h"
 
 // The simplification window: five lines of explanation, "Упростить проект" and
 // "Отмена", and two progress bars below its bottom edge that show while it works.
@@ -9,7 +10,7 @@ class TForm11 : public tk::Form, public SimplifyHost {
   // The window grows by this much while it works, so that the bars show.
   static constexpr int kWorkingExtraHeight = 50;
 
-  TForm11();
+  explicit TForm11(MainWindowPort& main);
   void FormCreate();
   void FormShow();
   void Button1Click();  // SimplifyProject
@@ -25,15 +26,17 @@ class TForm11 : public tk::Form, public SimplifyHost {
   tk::ProgressBar ProgressBar1{this, "ProgressBar1"};
 
   // SimplifyHost: the main window, its procedure edits and the bars.
-  ProcedureHost& MainWindow() override;
-  void SetPointProcedureText(const std::string& text) override;
-  void SetLineProcedureText(const std::string& text) override;
+  ProcedureHost& MainWindow() override { return main_; }
+  void SetPointProcedureText(const std::string& text) override { main_.SetPointProcedureText(text); }
+  void SetLineProcedureText(const std::string& text) override { main_.SetLineProcedureText(text); }
   tk::ProgressBar& ScanBar() override { return ProgressBar1; }
   tk::ProgressBar& MatchBar() override { return ProgressBar2; }
 
  private:
   // While the window works: taller, with the bars shown.
   void SetWorking(bool working);
+
+  MainWindowPort& main_;
 };
 
 extern TForm11* Form11;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Rounding.h"
 #include "model/Colors.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/Program.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 class ProgramFixture : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ TEST_F(MainWindow, ComesUpWithTheStartStateAndNoProject) {
   EXPECT_FALSE(w.ProjectSaved);
   EXPECT_TRUE(w.ShowPoints);
   EXPECT_TRUE(w.ShowLines);
-  EXPECT_FALSE(w.PreviewActive);
+  EXPECT_FALSE(w.PreviewActive());
   EXPECT_EQ(w.SelectedPoint, 0);
   EXPECT_EQ(w.SelectedLine, 0);
   EXPECT_EQ(w.ActiveEdit, "");
@@ -299,6 +300,9 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
       {"N80", nullptr, "Правка", ""},
       {"N81", "N80", "Отменить", "Ctrl+Z"},
       {"N82", "N80", "Повторить", "Ctrl+Y"},
+      {"N110", nullptr, "Сервис", ""},
+      {"N111", "N110", "Измерения...", "Ctrl+M"},
+      {"N112", "N110", "Сведения о модели...", ""},
       {"N8", nullptr, "Компонент", ""},
       {"N14", "N8", "Создать", ""},
       {"N15", "N14", "Точку", ""},
@@ -416,29 +420,33 @@ TEST_F(MainWindow, WindowCommandsNeedAProject) {
 
 TEST_F(MainWindow, WindowCommandsStoreTheModeOrKind) {
   NewProject();
+  const auto pointMode = [] { return static_cast<int>(Form5->Mode()); };
+  const auto lineMode = [] { return static_cast<int>(Form6->Mode()); };
+  constexpr int kCreate = static_cast<int>(EditDialogMode::Create);
+  constexpr int kDelete = static_cast<int>(EditDialogMode::Delete);
+  constexpr int kEdit = static_cast<int>(EditDialogMode::Edit);
+  const auto figureKind = [] { return FigureKind; };
+  const auto solidKind = [] { return SolidKind; };
   struct Mode {
     const char* item;
-    const int* variable;
+    const char* window;
+    std::function<int()> variable;
     int value;
   };
   const std::vector<Mode> modes = {
-      {"N15", &PointDialogMode, 0}, {"N21", &PointDialogMode, 1}, {"N18", &PointDialogMode, 2},
-      {"N16", &LineDialogMode, 0},  {"N22", &LineDialogMode, 1},  {"N19", &LineDialogMode, 2},
-      {"N49", &FigureKind, 1},      {"N50", &FigureKind, 2},      {"N51", &FigureKind, 3},
-      {"N52", &FigureKind, 4},      {"N54", &SolidKind, 1},       {"N55", &SolidKind, 2},
-      {"N56", &SolidKind, 3},       {"N57", &SolidKind, 4},       {"N58", &SolidKind, 5},
-      {"N59", &SolidKind, 6},       {"N60", &SolidKind, 7},       {"N61", &SolidKind, 8},
-      {"N63", &SolidKind, 9},
+      {"N15", "TForm5", pointMode, kCreate}, {"N21", "TForm5", pointMode, kDelete}, {"N18", "TForm5", pointMode, kEdit},
+      {"N16", "TForm6", lineMode, kCreate},  {"N22", "TForm6", lineMode, kDelete},  {"N19", "TForm6", lineMode, kEdit},
+      {"N49", "TForm9", figureKind, 1},  {"N50", "TForm9", figureKind, 2},  {"N51", "TForm9", figureKind, 3},
+      {"N52", "TForm9", figureKind, 4},  {"N54", "TForm10", solidKind, 1},  {"N55", "TForm10", solidKind, 2},
+      {"N56", "TForm10", solidKind, 3},  {"N57", "TForm10", solidKind, 4},  {"N58", "TForm10", solidKind, 5},
+      {"N59", "TForm10", solidKind, 6},  {"N60", "TForm10", solidKind, 7},  {"N61", "TForm10", solidKind, 8},
+      {"N63", "TForm10", solidKind, 9},
   };
   for (const Mode& m : modes) {
     SCOPED_TRACE(m.item);
     int seen = -1;
     // The window sees the value when it opens.
-    const std::string window = m.variable == &PointDialogMode  ? "TForm5"
-                               : m.variable == &LineDialogMode ? "TForm6"
-                               : m.variable == &FigureKind     ? "TForm9"
-                                                               : "TForm10";
-    host.AnswerModal(window, [&](tk::Form&) { seen = *m.variable; });
+    host.AnswerModal(m.window, [&](tk::Form&) { seen = m.variable(); });
     Choose(m.item);
     EXPECT_EQ(seen, m.value);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/ProgramFixture.h"
+#include "ui/Measure.h"
 #include "tools/WindowTour.h"
 
 namespace {
@@ -38,6 +39,10 @@ TEST_F(ClientArea, HoldsEveryControlUnderAFrame) {
       host.AnswerModal(opening.form->Name(), [&](tk::Form& form) { ExpectInside(form, opening.what); });
       opening.open();
     }
+    // The measurements, beside the main window.
+    Main().N111Click();
+    ExpectInside(*Form15, "measurements");
+    Form15->Hide();
     // The demonstration's settings view as it comes back after a demonstration.
     host.AnswerModal("TForm7", [&](tk::Form& form) {
       form.SetBounds(form.Left(), form.Top(), 497, 426);

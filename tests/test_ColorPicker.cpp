@@ -7,7 +7,7 @@
 
 #include "model/Colors.h"
 #include "tests/EditDialogFixture.h"
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
 
 namespace {
 

@@ -118,13 +118,13 @@ TEST_F(FigureConstructor, EachFigureOpensWithItsTextsAndDefaults) {
       EXPECT_EQ(d.Button2.Caption(), "Создать");
       EXPECT_EQ(d.Button3.Caption(), "Отмена");
       EXPECT_EQ(d.ListBox1.Width(), 0);
-      EXPECT_TRUE(Main().PreviewActive);
-      EXPECT_EQ(Main().PreviewSource, 2);
-      EXPECT_EQ(Main().FigurePreviewKind, c.kind - 1);
+      EXPECT_TRUE(Main().PreviewActive());
+      EXPECT_EQ(Main().PreviewKind(), 2);
+      EXPECT_EQ(d.FigurePreviewKind, c.kind - 1);
       for (const TPoint3D& v : FigureVertices) ASSERT_TRUE(v.X == 0 && v.Y == 0 && v.Z == 0);
     });
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(Main().PreviewActive);
+    EXPECT_FALSE(Main().PreviewActive());
   }
 }
 
@@ -253,7 +253,7 @@ TEST_F(FigureConstructor, CreateAppendsTheFigureAndCloses) {
   EXPECT_EQ(Main().LineList.Get(2), "2| P1=13| P2=12| COL=clRed");
   EXPECT_FALSE(Main().ProjectSaved);
   EXPECT_TRUE(Main().N4->Enabled());
-  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Main().PreviewActive());
 }
 
 TEST_F(FigureConstructor, CancelAndCloseBoxLeaveTheModelAsItWas) {

@@ -156,13 +156,13 @@ TEST_F(SolidConstructor, EachSolidOpensWithItsTextsAndDefaults) {
       EXPECT_EQ(d.Button3.Caption(), "Отмена");
       EXPECT_EQ(d.ListBox1.Width(), 0);
       EXPECT_EQ(d.ListBox1.Items().Count(), kColorCount);
-      EXPECT_TRUE(Main().PreviewActive);
-      EXPECT_EQ(Main().PreviewSource, 3);
-      EXPECT_EQ(Main().SolidPreviewKind, o.kind - 1);
+      EXPECT_TRUE(Main().PreviewActive());
+      EXPECT_EQ(Main().PreviewKind(), 3);
+      EXPECT_EQ(d.SolidPreviewKind, o.kind - 1);
       EXPECT_EQ(SolidKind, o.kind);
     });
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(Main().PreviewActive);
+    EXPECT_FALSE(Main().PreviewActive());
   }
 }
 
@@ -354,7 +354,7 @@ TEST_F(SolidConstructor, CreateAppendsTheSolidAndCloses) {
   EXPECT_EQ(Main().LineList.Count(), 12);
   EXPECT_FALSE(Main().ProjectSaved);
   EXPECT_TRUE(Main().N4->Enabled());
-  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Main().PreviewActive());
   // The new solid is drawn once the dialog has closed: the top edge of its near face,
   // 5 * 1.105 above the centre in perspective.
   EXPECT_EQ(Pixel(229, 223), 65280u);
@@ -409,7 +409,7 @@ TEST_F(SolidConstructor, CancelAndCloseBoxLeaveTheModelAsItWas) {
       }
     });
     EXPECT_TRUE(ImageRebuilt());
-    EXPECT_FALSE(Main().PreviewActive);
+    EXPECT_FALSE(Main().PreviewActive());
     EXPECT_EQ(Main().PointList.Items(), points);
     EXPECT_EQ(Main().LineList.Count(), 0);
     EXPECT_TRUE(Main().ProjectSaved);

@@ -29,7 +29,7 @@ TEST_F(DialogHabits, EscClosesEveryDialogWithTheCloseBoxsResult) {
     opening.open();
     host.AnswerModal(opening.form->Name(), nullptr);
     EXPECT_EQ(result, tk::mrCancel);
-    EXPECT_FALSE(Main().PreviewActive) << "the closing of a dialog with a preview ran";
+    EXPECT_FALSE(Main().PreviewActive()) << "the closing of a dialog with a preview ran";
     EXPECT_FALSE(host.QuitRequested());
   }
   // The main window is no dialog.

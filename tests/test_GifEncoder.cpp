@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/ItemList.h"
 #include "demo/DemoFrame.h"
 #include "demo/GifEncoder.h"
 #include "geometry/M3D.h"
-#include "model/ItemList.h"
 #include "project/GroupEntry.h"
 #include "tests/GifReading.h"
 #include "tests/ProjectFileTestSupport.h"

@@ -436,18 +436,18 @@ TEST_F(ImageMouse, DoubleClickOnAPointOpensItInThePointEditor) {
   FourPointsAndTwoSegments();
   ApplyPoint("EditPoint(3,0,50,50,clyellow)");
   struct Shown {
-    int mode = -1;
+    EditDialogMode mode = EditDialogMode::Create;
     std::string caption, number, x, y, z, color;
     int listIndex = -1;
   } shown;
   host.AnswerModal("TForm5", [&](tk::Form& form) {
     auto& d = static_cast<TForm5&>(form);
-    shown = {PointDialogMode, d.Caption(), d.Edit5.Text(), d.Edit1.Text(), d.Edit2.Text(),
+    shown = {d.Mode(), d.Caption(), d.Edit5.Text(), d.Edit1.Text(), d.Edit2.Text(),
              d.Edit3.Text(), d.Edit4.Text(), d.ListBox2.ItemIndex()};
   });
   host.DoubleClick(Image(), 279 + 1, 179 + 2);
   ASSERT_EQ(host.ModalLog(), (std::vector<std::string>{"TForm5"}));
-  EXPECT_EQ(shown.mode, 2);
+  EXPECT_EQ(shown.mode, EditDialogMode::Edit);
   EXPECT_EQ(shown.caption, "Orvanta - Редактор точки");
   EXPECT_EQ(shown.number, "3");
   EXPECT_EQ(shown.x, "0");
@@ -473,7 +473,7 @@ TEST_F(ImageMouse, ToolTipNamesThePointOrTheSegmentUnderThePointer) {
   FourPointsAndTwoSegments();
   ApplyPoint("EditPoint(1,-7,50,0,clred)");
   EXPECT_EQ(host.ToolTip(Image(), 279 + 2, 229 - 3), "Точка 1: -7, 50, 0");
-  EXPECT_EQ(host.ToolTip(Image(), 254, 179 + 3), "Отрезок 1: 2 - 3");
+  EXPECT_EQ(host.ToolTip(Image(), 254, 179 + 3), "Отрезок 1: 2 - 3, длина 50");
   EXPECT_EQ(host.ToolTip(Image(), 100, 100), "");
   // Hovering picks nothing.
   EXPECT_EQ(Main().ListBox1.ItemIndex(), -1);

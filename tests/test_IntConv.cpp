@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 
 namespace {
 
@@ -109,65 +108,6 @@ TEST(StrToInt, ThrowsConvertErrorCarryingTheText) {
     EXPECT_STREQ(error.what(), "'12 ' is not a valid integer value.");
   }
   EXPECT_THROW(StrToInt(""), ConvertError);
-}
-
-TEST(ConvertError, MessageKeepsTheWholeTextWithControlCharactersVisible) {
-  using namespace std::string_literals;
-  const struct {
-    std::string text, message;
-  } cases[] = {
-      {"1\0" "2"s, "'1␀2' is not a valid integer value."},
-      {"\0"s, "'␀' is not a valid integer value."},
-      {"\t5\r\n", "'␉5␍␊' is not a valid integer value."},
-      {"\x1b[1m7\x7f", "'␛[1m7␡' is not a valid integer value."},
-      {"a\u0098b", "'a<U+0098>b' is not a valid integer value."},
-      {"12а €", "'12а €' is not a valid integer value."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    const ConvertError error(c.text);
-    EXPECT_EQ(error.what(), c.message);
-    EXPECT_EQ(error.Text(), c.text);
-  }
-}
-
-TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
-  const struct {
-    double value, expected;
-  } cases[] = {
-      {0.0, 0.0},    {0.4, 0.0},   {0.5, 0.0},     {0.5000001, 1.0}, {1.5, 2.0},
-      {2.5, 2.0},    {3.5, 4.0},   {2.4999999, 2.0}, {-0.5, 0.0},    {-1.5, -2.0},
-      {-2.5, -2.0},  {-3.5, -4.0}, {-2.6, -3.0},   {-2.4, -2.0},     {1e300, 1e300},
-      {4503599627370497.0, 4503599627370497.0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(RoundHalfEven(c.value), c.expected);
-  }
-  EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
-  EXPECT_EQ(RoundHalfEven(INFINITY), INFINITY);
-}
-
-TEST(RoundToInt32, ClampsAndMapsNanToZero) {
-  const struct {
-    double value;
-    std::int32_t expected;
-  } cases[] = {
-      {2.5, 2},
-      {-2.5, -2},
-      {2147483646.5, 2147483646},
-      {2147483647.4, kMax},
-      {3e9, kMax},
-      {-2147483648.4, kMin},
-      {-3e9, kMin},
-      {INFINITY, kMax},
-      {-INFINITY, kMin},
-      {std::nan(""), 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.value);
-    EXPECT_EQ(RoundToInt32(c.value), c.expected);
-  }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 #include "demo/DemoFrame.h"
 #include "model/Colors.h"
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "simplify/Recreate.h"

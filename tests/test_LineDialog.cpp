@@ -202,31 +202,17 @@ TEST_F(LineDialog, CancelRemovesThePreviewAndRebuildsExceptInDeleteMode) {
       SCOPED_TRACE(std::string(menuItem) + (by == By::Button ? " by Отмена" : " by the close box"));
       const bool deleteMode = std::string(menuItem) == "N22";
       WithLineDialog(menuItem, [&](TForm6& d) {
-        EXPECT_EQ(Main().PreviewActive, !deleteMode);
-        EXPECT_EQ(Main().PreviewSource, 1);
+        EXPECT_EQ(Main().PreviewActive(), !deleteMode);
+        EXPECT_EQ(Main().PreviewKind(), 1);
         StampImage();
         if (by == By::Button)
           Click(d.BitBtn2);
         else
           host.CloseBox(d);
       });
-      EXPECT_FALSE(Main().PreviewActive);
+      EXPECT_FALSE(Main().PreviewActive());
       EXPECT_EQ(ImageRebuilt(), !deleteMode);
     }
-  }
-}
-
-TEST_F(LineDialog, LatinModeCaptionRebuildsOnceMoreAfterTheProcedure) {
-  for (bool latin : {false, true}) {
-    SCOPED_TRACE(latin ? "Latin C" : "Cyrillic С");
-    if (latin) ToggleModeTwice();
-    WithLineDialog("N22", [&](TForm6& d) {
-      d.Edit1.SetText("4");
-      StampImage();
-      Click(d.BitBtn1);
-    });
-    EXPECT_EQ(Status(), kError10);
-    EXPECT_EQ(ImageRebuilt(), latin);
   }
 }
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Rounding.h"
 #include "geometry/M3D.h"
-#include "model/IntConv.h"
 
 namespace {
 

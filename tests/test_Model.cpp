@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ConvertError.h"
 #include "geometry/ObjectImage.h"
-#include "model/ConvertError.h"
 #include "toolkit/HeadlessHost.h"
 
 namespace {

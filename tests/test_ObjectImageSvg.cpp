@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ItemList.h"
 #include "geometry/ObjectImage.h"
-#include "model/ItemList.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 

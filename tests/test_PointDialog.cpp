@@ -249,40 +249,18 @@ TEST_F(PointDialog, CancelRemovesThePreviewAndRebuildsExceptInDeleteMode) {
       SCOPED_TRACE(std::string(menuItem) + (by == By::Button ? " by Отмена" : " by the close box"));
       const bool deleteMode = std::string(menuItem) == "N21";
       WithPointDialog(menuItem, [&](TForm5& d) {
-        EXPECT_EQ(Main().PreviewActive, !deleteMode);
+        EXPECT_EQ(Main().PreviewActive(), !deleteMode);
         StampImage();
         if (by == By::Button)
           Click(d.BitBtn2);
         else
           host.CloseBox(d);
       });
-      EXPECT_FALSE(Main().PreviewActive);
+      EXPECT_FALSE(Main().PreviewActive());
       EXPECT_EQ(ImageRebuilt(), !deleteMode);
       EXPECT_EQ(Main().PointList.Count(), 1);
     }
   }
-}
-
-TEST_F(PointDialog, LatinModeCaptionRebuildsOnceMoreAfterTheProcedure) {
-  AddPoints(1);
-  // A refused deletion redraws nothing by itself, and delete mode closes without a rebuild.
-  WithPointDialog("N21", [&](TForm5& d) {
-    d.Edit5.SetText("7");
-    StampImage();
-    Click(d.BitBtn1);
-  });
-  EXPECT_EQ(Status(), kError10);
-  EXPECT_FALSE(ImageRebuilt());
-
-  ToggleModeTwice();
-  ASSERT_EQ(Main().BitBtn2.Caption(), kModeInterpretativeLatin);
-  WithPointDialog("N21", [&](TForm5& d) {
-    d.Edit5.SetText("7");
-    StampImage();
-    Click(d.BitBtn1);
-  });
-  EXPECT_EQ(Status(), kError10);
-  EXPECT_TRUE(ImageRebuilt());
 }
 
 TEST_F(PointDialog, LayoutOfEachMode) {
@@ -362,7 +340,7 @@ TEST_F(PointDialog, StoredNumberThatIsNoNumberIsReportedOnceAnActionAndTheDialog
   });
   ASSERT_EQ(host.Messages().size(), 4u) << "closing";
   for (const auto& message : host.Messages()) EXPECT_EQ(message.text, "'1a' is not a valid integer value.");
-  EXPECT_FALSE(Main().PreviewActive);
+  EXPECT_FALSE(Main().PreviewActive());
   EXPECT_FALSE(Form5->Visible());
   EXPECT_EQ(Form5->Edit1.Text(), "05");
 }
@@ -413,7 +391,7 @@ TEST_F(PointDialog, PreviewOnlyInCreateAndEditModes) {
   Main().ClearImage();
   WithPointDialog("N21", [&](TForm5& d) {
     Retype(d.Edit1, "1");
-    EXPECT_FALSE(Main().PreviewActive);
+    EXPECT_FALSE(Main().PreviewActive());
     EXPECT_FALSE(AnythingLitNear(kCentre, kCentre));
   });
 }

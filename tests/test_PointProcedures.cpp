@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "tests/FakeProcedureHost.h"
 #include "tests/ProcedureMessages.h"
 

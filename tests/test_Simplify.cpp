@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ConvertError.h"
-#include "model/IntConv.h"
+#include "base/ConvertError.h"
+#include "base/Rounding.h"
 #include "simplify/Recreate.h"
 #include "simplify/Simplify.h"
 #include "tests/ProgramFixture.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/IntConv.h"
+#include "base/Rounding.h"
 #include "toolkit/LineStepper.h"
 
 // Every line inside a bitmap is short enough for the fixed-point stepper.

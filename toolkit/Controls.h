@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "toolkit/Bitmap.h"
 
 namespace tk {

@@ -100,6 +100,25 @@ void Form::SetModalResult(ModalResult r) {
   CurrentHost().EndModal(*this);
 }
 
+void Form::Show() {
+  if (modeless_) {
+    CurrentHost().ShowModeless(*this);
+    return;
+  }
+  modeless_ = true;
+  visible_ = true;
+  if (OnShow) Dispatch(OnShow);
+  CurrentHost().ShowModeless(*this);
+}
+
+void Form::Hide() {
+  if (!modeless_) return;
+  modeless_ = false;
+  visible_ = false;
+  CurrentHost().HideModeless(*this);
+  if (OnHide) OnHide();
+}
+
 void Form::Close() {
   bool canClose = true;
   if (OnCloseQuery) OnCloseQuery(canClose);
@@ -108,12 +127,17 @@ void Form::Close() {
     SetModalResult(modalResult_ != mrNone ? modalResult_ : mrCancel);
     return;
   }
+  if (modeless_) {
+    Hide();
+    return;
+  }
   visible_ = false;
   CurrentHost().Quit();
 }
 
 void Form::UnusedKey(int key) {
-  if (key == VK_ESCAPE && modal_ && visible_ && modalResult_ == mrNone) Close();
+  if (key != VK_ESCAPE || !visible_) return;
+  if (modeless_ || (modal_ && modalResult_ == mrNone)) Close();
 }
 
 bool Form::Active() const { return CurrentHost().IsActiveWindow(*this); }

@@ -79,18 +79,27 @@ class Form {
 
   bool Visible() const { return visible_; }
   bool IsModal() const { return modal_; }
+  // Shown by Show: the user works in it and in the other windows alike.
+  bool IsModeless() const { return modeless_; }
 
   // Shows the window modally and returns its modal result once it closes.
   ModalResult ShowModal();
   ModalResult GetModalResult() const { return modalResult_; }
   // Setting a result other than mrNone closes a modal window.
   void SetModalResult(ModalResult r);
-  // Asks to close: a modal window ends with mrCancel when it has no result yet;
-  // the main window asks OnCloseQuery and then ends the program.
+  // Shows the window beside the others, not modally (a tool window); showing it
+  // again brings it to the front. OnShow runs when it appears.
+  void Show();
+  // Hides a window that Show showed; OnHide runs when it goes.
+  void Hide();
+  // Asks to close: a modal window ends with mrCancel when it has no result yet, a
+  // window shown by Show hides once OnCloseQuery lets it; the main window asks
+  // OnCloseQuery and then ends the program.
   void Close();
 
-  // A key that the focused control left unused. Esc in a modal window does what
-  // its close box does, unless a handler of the key has closed the window already.
+  // A key that the focused control left unused. Esc in a modal window, or in one
+  // shown by Show, does what its close box does, unless a handler of the key has
+  // closed the window already.
   void UnusedKey(int key);
 
   // Whether this is the window the user works in.
@@ -138,6 +147,7 @@ class Form {
   std::vector<Control*> controls_;
   bool visible_ = false;
   bool modal_ = false;
+  bool modeless_ = false;
   ModalResult modalResult_ = mrNone;
   FormPeer* peer_ = nullptr;
 };

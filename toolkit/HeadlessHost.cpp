@@ -248,7 +248,8 @@ std::string HeadlessHost::ToolTip(Image& image, int x, int y) {
 
 void HeadlessHost::ProcessEvents() {
   if (!waitingMove_ || !pressedImage_) return;
-  const auto [x, y] = *waitingMove_;
+  // Not a structured binding: clang 14, of the fuzz build, cannot capture one.
+  const int x = waitingMove_->first, y = waitingMove_->second;
   waitingMove_.reset();
   Image& image = *pressedImage_;
   if (image.OnMouseMove) Dispatch([&] { image.OnMouseMove(x, y); });

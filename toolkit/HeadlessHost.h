@@ -110,8 +110,9 @@ class HeadlessHost : public Host {
   void CloseBox(Form& form);
 
   // The active window is the innermost modal window shown, else the first window
-  // created (the main window). The test may activate another one, or nullptr for
-  // a window of another program, until the next modal window opens or closes.
+  // created (the main window). A window shown by Show becomes the active one, and the
+  // test may activate another one, or nullptr for a window of another program, until
+  // the next modal window opens or closes (or the window shown by Show hides).
   void ActivateWindow(const Form* form) { activated_ = form; }
   const Form* ActiveWindow() const;
 
@@ -126,6 +127,10 @@ class HeadlessHost : public Host {
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
   void EndModal(Form& form) override;
+  void ShowModeless(Form& form) override { activated_ = &form; }
+  void HideModeless(Form& form) override {
+    if (activated_ == &form) activated_.reset();
+  }
   void Quit() override { quit_ = true; }
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 
 namespace tk {
 

@@ -33,6 +33,10 @@ class Host {
   virtual ModalResult RunModal(Form& form) = 0;
   // The modal result of a modal window was set: the host ends its modal loop.
   virtual void EndModal(Form& form) = 0;
+  // Shows the window beside the others and gives it the keyboard, or brings it to
+  // the front when it is shown already; hides it.
+  virtual void ShowModeless(Form& form) = 0;
+  virtual void HideModeless(Form& form) = 0;
   // The main window closed: the program ends.
   virtual void Quit() = 0;
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;

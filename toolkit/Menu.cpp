@@ -30,6 +30,14 @@ MenuItem& MenuItem::Add(std::string name, std::string caption, std::string short
   return *items_.back();
 }
 
+MenuItem& MenuItem::AddBefore(const MenuItem& next, std::string name, std::string caption, std::string shortCut) {
+  const auto at = std::find_if(items_.begin(), items_.end(), [&](const auto& item) { return item.get() == &next; });
+  const auto added =
+      items_.insert(at, std::make_unique<MenuItem>(std::move(name), std::move(caption), std::move(shortCut)));
+  (*added)->parent_ = this;
+  return **added;
+}
+
 MenuItem* MenuItem::Find(const std::string& name) {
   if (name_ == name) return this;
   for (auto& item : items_)

@@ -40,6 +40,8 @@ class MenuItem {
   void SetEnabled(bool v);
 
   MenuItem& Add(std::string name, std::string caption, std::string shortCut = {});
+  // Adds an item in front of `next`, which is one of this item's items.
+  MenuItem& AddBefore(const MenuItem& next, std::string name, std::string caption, std::string shortCut = {});
   const std::vector<std::unique_ptr<MenuItem>>& Items() const { return items_; }
   MenuItem* Parent() const { return parent_; }
   // The item or sub-item of this name, or nullptr.

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "toolkit/AutoSize.h"
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/LabelRoom.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "tools/WindowTour.h"
-#include "ui/Program.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "ui/Exit.h"
 #include "ui/Help.h"
 #include "ui/Line.h"
+#include "ui/ModelInfo.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
 
@@ -55,5 +56,6 @@ inline std::vector<WindowOpening> WindowTour() {
   tour.push_back({"group placement", Form12, [] { Form12->ShowModal(); }});
   tour.push_back({"ungrouping", Form13, [] { Form13->ShowModal(); }});
   tour.push_back({"scale of an imported file", Form14, [] { Form14->Ask(1.0, 8, 12); }});
+  tour.push_back({"model information", Form16, [&main] { main.N112Click(); }});
   return tour;
 }

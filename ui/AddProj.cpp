@@ -4,11 +4,10 @@
 #include <string>
 
 #include "model/IntConv.h"
-#include "ui/BaseM.h"
 
 TForm12* Form12 = nullptr;
 
-TForm12::TForm12() : tk::Form("TForm12") {
+TForm12::TForm12(MainWindowPort& main) : tk::Form("TForm12"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
 }
@@ -66,5 +65,5 @@ void TForm12::Button1Click() {
   // Closed first: a drawing that fails on a bad number of the base project must not
   // leave the dialog open for a second grouping of the same file.
   SetModalResult(tk::mrOk);
-  Form1->GroupProject(Form1->OpenDialog2.FileName, values);
+  main_.GroupChosenProject(values);
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include "toolkit/Form.h"
+#include "ui/common/MainWindowPort.h"
 
 // The group placement dialog: where the chosen project file is placed as a
 // sub-project, its centre in the base project and its three turning angles.
 class TForm12 : public tk::Form {
  public:
-  TForm12();
+  explicit TForm12(MainWindowPort& main);
   void FormCreate();
   void FormActivate();
   void Button1Click();
@@ -28,6 +29,9 @@ class TForm12 : public tk::Form {
   tk::Edit Edit6{this, "Edit6"};  // G, about Z
   tk::Button Button1{this, "Button1"};  // "Группировать"
   tk::Button Button2{this, "Button2"};  // "Отмена"
+
+ private:
+  MainWindowPort& main_;
 };
 
 extern TForm12* Form12;

@@ -5,16 +5,9 @@
 #include <initializer_list>
 #include <utility>
 
-#include "constructor/Constructor_2D.h"
-#include "constructor/Constructor_3D.h"
-#include "demo/Demo.h"
 #include "geometry/M3D.h"
 #include "model/IntConv.h"
-#include "simplify/Recreate.h"
 #include "toolkit/Host.h"
-#include "ui/About.h"
-#include "ui/Exit.h"
-#include "ui/Help.h"
 #include "ui/Line.h"
 #include "ui/Point.h"
 
@@ -216,6 +209,7 @@ void TForm1::BuildMenu() {
   N12 = &N9->Add("N12", "О программе...");
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
+  BuildServiceMenu();
 }
 
 // ---------------------------------------------------------------------------
@@ -234,7 +228,7 @@ void TForm1::FormCreate() {
     ScreenOk = true;
     ShowPoints = true;
     ShowLines = true;
-    PreviewActive = false;
+    preview_ = nullptr;
     SetProjectControlsEnabled(false);
     SelectedPoint = 0;
   }
@@ -327,7 +321,7 @@ void TForm1::FormActivate() {
 void TForm1::FormCloseQuery(bool& canClose) {
   canClose = true;
   if (ProjectSaved || !ProjectOpen) return;
-  canClose = Form3->ShowModal() != tk::mrCancel;
+  canClose = children_.exitQuestion->ShowModal() != tk::mrCancel;
 }
 
 void TForm1::N7Click() { Close(); }
@@ -483,47 +477,43 @@ void TForm1::ElementListPressed(const tk::ListBox& list, const FlagTable& used, 
 // ---------------------------------------------------------------------------
 // Menu commands that open the other windows.
 
-void TForm1::ShowPointDialog(int mode) {
-  if (!ProjectOpen) return;
-  PointDialogMode = mode;
-  Form5->ShowModal();
+void TForm1::ShowPointDialog(EditDialogMode mode) {
+  if (ProjectOpen) children_.pointDialog->Open(mode);
 }
 
-void TForm1::ShowLineDialog(int mode) {
-  if (!ProjectOpen) return;
-  LineDialogMode = mode;
-  Form6->ShowModal();
+void TForm1::ShowLineDialog(EditDialogMode mode) {
+  if (ProjectOpen) children_.lineDialog->Open(mode);
 }
 
-void TForm1::N15Click() { ShowPointDialog(0); }
-void TForm1::N21Click() { ShowPointDialog(1); }
-void TForm1::N18Click() { ShowPointDialog(2); }
-void TForm1::N16Click() { ShowLineDialog(0); }
-void TForm1::N22Click() { ShowLineDialog(1); }
-void TForm1::N19Click() { ShowLineDialog(2); }
+void TForm1::ShowPointEditorOn(int point) {
+  if (ProjectOpen) children_.pointDialog->OpenOnPoint(point);
+}
+
+void TForm1::N15Click() { ShowPointDialog(EditDialogMode::Create); }
+void TForm1::N21Click() { ShowPointDialog(EditDialogMode::Delete); }
+void TForm1::N18Click() { ShowPointDialog(EditDialogMode::Edit); }
+void TForm1::N16Click() { ShowLineDialog(EditDialogMode::Create); }
+void TForm1::N22Click() { ShowLineDialog(EditDialogMode::Delete); }
+void TForm1::N19Click() { ShowLineDialog(EditDialogMode::Edit); }
 
 void TForm1::FigureClick(int figureKind) {
-  if (!ProjectOpen) return;
-  FigureKind = figureKind;
-  Form9->ShowModal();
+  if (ProjectOpen) children_.openFigureConstructor(figureKind);
 }
 
 void TForm1::SolidClick(int solidKind) {
-  if (!ProjectOpen) return;
-  SolidKind = solidKind;
-  Form10->ShowModal();
+  if (ProjectOpen) children_.openSolidConstructor(solidKind);
 }
 
 void TForm1::N24Click() {
-  if (ProjectOpen) Form11->ShowModal();
+  if (ProjectOpen) children_.simplification->ShowModal();
 }
 
 void TForm1::N23Click() {
-  if (ProjectOpen) Form7->ShowModal();
+  if (ProjectOpen) children_.demonstration->ShowModal();
 }
 
-void TForm1::N10Click() { Form8->ShowModal(); }
-void TForm1::N12Click() { Form2->ShowModal(); }
+void TForm1::N10Click() { children_.help->ShowModal(); }
+void TForm1::N12Click() { children_.about->ShowModal(); }
 
 // ---------------------------------------------------------------------------
 // Operations the other windows use.
@@ -571,9 +561,14 @@ ObjectImageInput TForm1::RebuildInput() const {
   ObjectImageInput input = ImageInput();
   input.selectedPoint = SelectedPoint;
   input.selectedLine = SelectedLine;
-  input.previewActive = PreviewActive;
-  input.previewSource = PreviewSource;
-  if (PreviewActive) FillPreviewInput(input.preview);
+  input.previewActive = PreviewActive();
+  input.previewSource = previewKind_;
+  if (preview_) {
+    // The fields of the window whose preview is on, as they stand.
+    input.preview.pointUsed = &PointUsed;
+    preview_->FillPreview(input.preview);
+  }
+  if (children_.measurements) input.marks = children_.measurements->PointMarks();
   return input;
 }
 
@@ -608,30 +603,25 @@ void TForm1::RebuildOnce(const std::function<void()>& changes) {
   imageBuilder_.RebuildObject(RebuildInput(), Image1.Picture(), nullptr);
 }
 
-// The fields of the window whose preview is on, as they stand.
-void TForm1::FillPreviewInput(PreviewInput& preview) const {
-  preview.pointUsed = &PointUsed;
-  switch (PreviewSource) {
-    case kPointDialogPreview:
-      Form5->FillPreview(preview);
-      break;
-    case kLineDialogPreview:
-      Form6->FillPreview(preview);
-      break;
-    case kFigurePreview:
-      Form9->FillPreview(preview);
-      break;
-    case kSolidPreview:
-      Form10->FillPreview(preview);
-      break;
-    default:
-      break;
-  }
-}
-
 void TForm1::MarkChanged() {
   ProjectSaved = false;
   N4->SetEnabled(true);
+}
+
+// The caption the toggle writes and the one of start-up, New and Close read the same
+// but for their first letter; only the toggle's asks for the extra rebuild.
+void TForm1::RebuildAgainIfModeToggled() {
+  if (BitBtn2.Caption() == kModeInterpretativeLatin) RebuildObject();
+}
+
+void TForm1::StartPreview(const PreviewSource& source) {
+  preview_ = &source;
+  previewKind_ = source.PreviewKind();
+}
+
+void TForm1::EndPreview() {
+  preview_ = nullptr;
+  RebuildObject();
 }
 
 void TForm1::ClearImage() {
@@ -661,7 +651,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N5->SetEnabled(projectOpen);
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
-  for (tk::MenuItem* item : {N14, N17, N20, N48, N24}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

@@ -3,15 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/ModelHistory.h"
-#include "model/Procedures.h"
 #include "project/ObjFile.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
+#include "ui/common/EditDialog.h"
+#include "ui/common/MainWindowPort.h"
+#include "ui/common/ImageCompanion.h"
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -31,13 +34,39 @@ inline constexpr const char* kNonameFile = "Noname.txt";
 inline constexpr const char* kActionUndone = "Действие отменено";
 inline constexpr const char* kActionRedone = "Действие повторено";
 
+class TForm5;
+class TForm6;
+class TForm14;
+
+// The windows the main window opens. The program makes them after the main window
+// and hands them over; the windows of the other folders come as what opens them.
+struct MainWindowChildren {
+  tk::Form* about = nullptr;              // TForm2
+  tk::Form* exitQuestion = nullptr;       // TForm3
+  tk::Form* closeQuestion = nullptr;      // TForm4
+  TForm5* pointDialog = nullptr;
+  TForm6* lineDialog = nullptr;
+  tk::Form* demonstration = nullptr;      // TForm7
+  tk::Form* help = nullptr;               // TForm8
+  std::function<void(int figureKind)> openFigureConstructor;  // TForm9
+  std::function<void(int solidKind)> openSolidConstructor;    // TForm10
+  tk::Form* simplification = nullptr;     // TForm11
+  tk::Form* groupPlacement = nullptr;     // TForm12
+  tk::Form* ungrouping = nullptr;         // TForm13
+  TForm14* objScale = nullptr;
+  ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
+  tk::Form* modelInformation = nullptr;    // TForm16
+};
+
 // The main window: the model's lists, the procedure edits, the view settings,
 // the toggles, the object image, the status line and the main menu. It owns the
-// run state of the program.
-class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatcher {
+// run state of the program; the other windows see it through its port.
+class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatcher {
  public:
   TForm1();
   ~TForm1() override;
+
+  void SetChildren(MainWindowChildren children) { children_ = std::move(children); }
 
   // The model; the three list boxes show its lists themselves.
   WireModel model;
@@ -55,11 +84,6 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   bool ProjectSaved = false;
   bool ShowPoints = true;
   bool ShowLines = true;
-  bool PreviewActive = false;
-  int PreviewSource = 0;
-  // The kind of the constructors' previews: 0 square .. 3 circle, 0 cube .. 8 prism.
-  int FigurePreviewKind = 0;
-  int SolidPreviewKind = 0;
   int SelectedPoint = 0;
   int SelectedLine = 0;
   std::string ActiveEdit;
@@ -105,6 +129,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
                *N12 = nullptr;
   // "Правка" with "Отменить" and "Повторить".
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  // "Сервис" with "Измерения..." and "Сведения о модели...".
+  tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
   tk::FileDialog OpenDialog1{"OpenDialog1", tk::FileDialog::Kind::Open};
   tk::FileDialog SaveDialog1{"SaveDialog1", tk::FileDialog::Kind::Save};
@@ -186,6 +212,8 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // times the scale, as the constructors append theirs: one action, or nothing at
   // all with a message box when the file cannot be taken.
   bool ImportObj(const ObjReadResult& file, double scale);
+  // The file of the open project: empty when it was never saved or no project is open.
+  std::string ProjectPath() const override { return projectPath_; }
   // The folder of the project's file, or the project folder for a project never saved.
   std::string ProjectFolder() const;
   // The file name of the project's file ("Noname.txt" for a project never saved).
@@ -195,13 +223,18 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void N81Click();  // Undo
   void N82Click();  // Redo
 
+  // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
+  // information.
+  void N111Click();  // Измерения...
+  void N112Click();  // Сведения о модели...
+
   // Grouping (defined with the group dialogs).
   void OpenDialog2CanClose(bool& canClose);
   // Attaches the file with the six placement texts X, Y, Z, A, B, G (whole numbers as
   // typed), and copies the file's own group entries moved by them.
   void GroupProject(const std::string& fileName, const std::array<std::string, 6>& values);
   // Detaches group entry `index`.
-  void UngroupProject(int index);
+  void UngroupProject(int index) override;
 
   // The other menu commands.
   void N15Click();
@@ -216,6 +249,9 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void N23Click();
   void N10Click();
   void N12Click();
+  // The point dialog in edit mode, opened on that point as a pick in its list would
+  // choose it (a double click on the point in the image).
+  void ShowPointEditorOn(int point);
 
   // Operations the other windows use.
   void RebuildObject() override;
@@ -237,8 +273,10 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   bool DrawPicture(tk::Bitmap& picture);
   // The same picture as an SVG document of the image's size.
   bool DrawPictureSvg(std::string& svg);
-  // ProjectSaved false and "Сохранить" enabled, always together.
-  void MarkChanged();
+  // A dialog's preview is drawn with the object; whose it is, or was last (a
+  // PreviewSourceKind).
+  bool PreviewActive() const { return preview_ != nullptr; }
+  int PreviewKind() const { return previewKind_; }
   bool IsInterpretative() const override { return !BitBtn3.Enabled(); }
   bool AxisLinesOn() const { return BitBtn1.Caption() == kAxisLinesOn; }
   void SetStatusText(const std::string& text) override { StatusBar1.SetSimpleText(text); }
@@ -259,6 +297,19 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   std::string PointProcedureText() const override { return Edit1.Text(); }
   std::string LineProcedureText() const override { return Edit2.Text(); }
 
+  // MainWindowPort.
+  void MarkChanged() override;
+  void RebuildAgainIfModeToggled() override;
+  void StartPreview(const PreviewSource& source) override;
+  void EndPreview() override;
+  int ImageLeftOnScreen() const override { return Left() + Image1.Left(); }
+  void SetPointProcedureText(const std::string& text) override { Edit1.SetText(text); }
+  void SetLineProcedureText(const std::string& text) override { Edit2.SetText(text); }
+  void SelectPoint(int number) override { SelectedPoint = number; }
+  void SelectLine(int number) override { SelectedLine = number; }
+  void GroupChosenProject(const std::array<std::string, 6>& values) override;
+  void CloseProjectUnsaved() override;
+
  private:
   // What a project file holds besides the model and the procedure edits.
   struct ViewState {
@@ -278,6 +329,7 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   void HandlerEnded() override;
 
   void BuildMenu();
+  void BuildServiceMenu();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
@@ -288,12 +340,13 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   // A press on the point or the line list: marks the pressed element in the image.
   void ElementListPressed(const tk::ListBox& list, const FlagTable& used, int& selected);
   // The dialog commands of "Компонент": nothing while no project is open.
-  void ShowPointDialog(int mode);
-  void ShowLineDialog(int mode);
+  void ShowPointDialog(EditDialogMode mode);
+  void ShowLineDialog(EditDialogMode mode);
   // What every drawing of the picture reads from the window: the view and the model.
   ObjectImageInput ImageInput() const;
-  // What the open dialog shows in the image: its fields, for the preview.
-  void FillPreviewInput(PreviewInput& preview) const;
+  // The caption names the open project's file: "Orvanta - PATH", "Orvanta -
+  // Noname.txt" for a project never saved, "Orvanta" while none is open.
+  void SetProjectPath(std::string path);
 
   // A left press in the image, until its release: a click, or a drag that turns
   // the view once the pointer has left the place of the press.
@@ -315,6 +368,11 @@ class TForm1 : public tk::Form, public ProcedureHost, private tk::DispatchWatche
   };
   Picked PickInImage(int x, int y) const;
 
+  MainWindowChildren children_;
+  std::string projectPath_;
+  // The window whose preview the image draws, while there is one.
+  const PreviewSource* preview_ = nullptr;
+  int previewKind_ = 0;
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;

@@ -1,10 +1,8 @@
 #include "ui/CloseM.h"
 
-#include "ui/BaseM.h"
-
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4() : tk::Form("TForm4") { OnCreate = [this] { FormCreate(); }; }
+TForm4::TForm4(MainWindowPort& main) : tk::Form("TForm4"), main_(main) { OnCreate = [this] { FormCreate(); }; }
 
 void TForm4::FormCreate() {
   SetCaption("Orvanta - Закрыть");
@@ -24,8 +22,4 @@ void TForm4::FormCreate() {
   Button1.SetModalResult(tk::mrCancel);
 }
 
-// Marked as saved, the project closes without asking again.
-void TForm4::Button2Click() {
-  Form1->ProjectSaved = true;
-  Form1->N6Click();
-}
+void TForm4::Button2Click() { main_.CloseProjectUnsaved(); }

@@ -1,10 +1,8 @@
 #include "ui/DelProj.h"
 
-#include "ui/BaseM.h"
-
 TForm13* Form13 = nullptr;
 
-TForm13::TForm13() : tk::Form("TForm13") {
+TForm13::TForm13(MainWindowPort& main) : tk::Form("TForm13"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
 }
@@ -30,19 +28,19 @@ void TForm13::FormCreate() {
 
 // The list shows the group entries of the project open now, and nothing is selected.
 void TForm13::FormActivate() {
-  ListBox1.Items().Assign(Form1->GroupList.Items());
+  ListBox1.Items().Assign(main_.Model().GroupList.Items());
   ListBox1.SetItemIndex(-1);
 }
 
 // With no line selected nothing happens and the dialog stays open.
 void TForm13::Button1Click() {
   const int index = ListBox1.ItemIndex();
-  if (index < 0 || index >= Form1->GroupList.Count()) return;
+  if (index < 0 || index >= main_.Model().GroupList.Count()) return;
   ListBox1.SetItemIndex(-1);
   std::vector<std::string> lines = ListBox1.Items().Items();
   lines.erase(lines.begin() + index);
   ListBox1.Items().Assign(std::move(lines));
   // Closed first, as the drawing that follows may fail on a bad number of the base project.
   SetModalResult(tk::mrOk);
-  Form1->UngroupProject(index);
+  main_.UngroupProject(index);
 }

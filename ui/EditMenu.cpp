@@ -58,4 +58,5 @@ void TForm1::HandlerStarting() {
 void TForm1::HandlerEnded() {
   History.EndAction();
   UpdateHistoryItems();
+  if (children_.measurements) children_.measurements->ActionEnded(ProjectOpen);
 }

@@ -37,15 +37,13 @@ bool SaveFailed(const FileWriteResult& written) {
 }  // namespace
 
 std::string TForm1::ProjectFileName() const {
-  const std::string prefix = kCaptionPrefix;
-  if (!Caption().starts_with(prefix)) return kNonameFile;
-  return std::filesystem::path(Caption().substr(prefix.size())).filename().string();
+  if (projectPath_.empty()) return kNonameFile;
+  return std::filesystem::path(projectPath_).filename().string();
 }
 
 std::string TForm1::ProjectFolder() const {
-  const std::string prefix = kCaptionPrefix;
-  if (!Caption().starts_with(prefix) || Caption().substr(prefix.size()) == kNonameFile) return ProjectDialogFolder();
-  return std::filesystem::path(Caption().substr(prefix.size())).parent_path().string();
+  if (projectPath_.empty()) return ProjectDialogFolder();
+  return std::filesystem::path(projectPath_).parent_path().string();
 }
 
 void TForm1::N65Click() {

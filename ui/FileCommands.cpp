@@ -1,12 +1,12 @@
 // The File menu of the main window: New, Open, Save, Save As and Close, and the
 // moving of a project between the main window and its file.
 #include <string>
+#include <utility>
 
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
-#include "ui/CloseM.h"
 #include "ui/FileMessages.h"
 
 namespace {
@@ -58,7 +58,7 @@ void TForm1::N2Click() {
   model.Clear();
   // Also disables "Сохранить" again after the handlers above marked changes.
   SetProjectControlsEnabled(true);
-  SetCaption(std::string(kCaptionPrefix) + kNonameFile);
+  SetProjectPath("");
   ProjectSaved = true;
   MarkSavedState();
   RebuildObject();
@@ -96,13 +96,12 @@ void TForm1::OpenDialog1CanClose(bool& canClose) {
 
 void TForm1::N4Click() {
   // The view settings can enable "Сохранить" with no project and no file behind it.
-  if (!ProjectOpen || !Caption().starts_with(kCaptionPrefix)) return;
-  std::string path = Caption().substr(std::string(kCaptionPrefix).size());
-  if (path == kNonameFile) {
+  if (!ProjectOpen) return;
+  if (projectPath_.empty()) {
     N5Click();
     return;
   }
-  SaveProject(path);
+  SaveProject(projectPath_);
 }
 
 void TForm1::N5Click() {
@@ -120,8 +119,8 @@ void TForm1::SaveDialog1CanClose(bool& canClose) {
 
 void TForm1::N6Click() {
   if (!ProjectSaved) {
-    // Its "Да" marks the project saved and runs Close again.
-    Form4->ShowModal();
+    // Its "Да" closes the project unsaved.
+    children_.closeQuestion->ShowModal();
     return;
   }
   ModelHistory::StartOver fresh(History);
@@ -132,10 +131,25 @@ void TForm1::N6Click() {
   ResetViewSettings(*this);
   model.Clear();
   SetProjectControlsEnabled(false);
-  SetCaption(tk::kProgramName);
+  SetProjectPath("");
   ShowNoFileLoaded();
   // Close runs only on a saved project; resetting the controls is no change.
   ProjectSaved = true;
+}
+
+// Marked as saved, the project closes without asking again.
+void TForm1::CloseProjectUnsaved() {
+  ProjectSaved = true;
+  N6Click();
+}
+
+void TForm1::SetProjectPath(std::string path) {
+  projectPath_ = std::move(path);
+  if (!ProjectOpen) {
+    SetCaption(tk::kProgramName);
+    return;
+  }
+  SetCaption(kCaptionPrefix + (projectPath_.empty() ? std::string(kNonameFile) : projectPath_));
 }
 
 void TForm1::SaveProject(const std::string& path) {
@@ -161,7 +175,7 @@ void TForm1::SaveProject(const std::string& path) {
     tk::ShowMessage(CannotSaveMessage(path, written.reason), tk::MessageIcon::Error);
     return;
   }
-  SetCaption(kCaptionPrefix + path);
+  SetProjectPath(path);
   ProjectSaved = true;
   N4->SetEnabled(false);
   MarkSavedState();
@@ -188,8 +202,8 @@ void TForm1::LoadProject(const std::string& path) {
   ProjectData& data = read.data;
 
   ModelHistory::StartOver fresh(History);
-  SetCaption(kCaptionPrefix + path);
   ProjectOpen = true;
+  SetProjectPath(path);
   ProjectSaved = true;
   // Enabled at once, so that a drawing that fails below leaves an open project usable.
   SetProjectControlsEnabled(true);

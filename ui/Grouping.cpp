@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "model/IntConv.h"
-#include "ui/AddProj.h"
-#include "ui/DelProj.h"
 #include "project/FileReading.h"
 #include "project/GroupEntry.h"
 #include "project/ProjectFile.h"
@@ -70,7 +68,11 @@ void TForm1::OpenDialog2CanClose(bool& canClose) {
     tk::ShowMessage(kNameNotStorable, tk::MessageIcon::Error);
     return;
   }
-  Form12->ShowModal();
+  children_.groupPlacement->ShowModal();
+}
+
+void TForm1::GroupChosenProject(const std::array<std::string, 6>& values) {
+  GroupProject(OpenDialog2.FileName, values);
 }
 
 void TForm1::GroupProject(const std::string& fileName, const std::array<std::string, 6>& values) {
@@ -101,7 +103,7 @@ void TForm1::GroupProject(const std::string& fileName, const std::array<std::str
 
 void TForm1::BitBtn7Click() {
   if (!ProjectOpen || GroupList.Count() == 0) return;
-  Form13->ShowModal();
+  children_.ungrouping->ShowModal();
 }
 
 void TForm1::UngroupProject(int index) {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "geometry/Measurements.h"
 #include "geometry/Picking.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "ui/BaseM.h"
-#include "ui/Point.h"
 
 namespace {
 
@@ -106,8 +106,12 @@ void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
   const Picked picked = PickInImage(drag.pressX, drag.pressY);
   switch (picked.kind) {
     case Picked::Kind::Point:
-      ListBox1.SetItemIndex(picked.number);
-      ListBox1MouseDown(tk::MouseButton::Left);
+      // The window beside this one may take the point too: one picture for both.
+      RebuildOnce([&] {
+        ListBox1.SetItemIndex(picked.number);
+        ListBox1MouseDown(tk::MouseButton::Left);
+        if (children_.measurements) children_.measurements->PointPicked(picked.number);
+      });
       break;
     case Picked::Kind::Segment:
       ListBox2.SetItemIndex(picked.number);
@@ -123,8 +127,7 @@ void TForm1::Image1DblClick(int x, int y) {
   if (!ProjectOpen) return;
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;
-  Form5->OpenOnPoint = picked.number;
-  ShowPointDialog(2);
+  ShowPointEditorOn(picked.number);
 }
 
 std::string TForm1::Image1ToolTip(int x, int y) {
@@ -137,9 +140,14 @@ std::string TForm1::Image1ToolTip(int x, int y) {
       return "Точка " + std::to_string(picked.number) + ": " + std::to_string(point->x) + ", " +
              std::to_string(point->y) + ", " + std::to_string(point->z);
     }
-    case Picked::Kind::Segment:
-      return "Отрезок " + std::to_string(picked.number) + ": " + std::to_string(picked.first) + " - " +
-             std::to_string(picked.second);
+    case Picked::Kind::Segment: {
+      const std::string segment = "Отрезок " + std::to_string(picked.number) + ": " + std::to_string(picked.first) +
+                                  " - " + std::to_string(picked.second);
+      const std::optional<PointNumbers> first = ExistingPoint(model, picked.first);
+      const std::optional<PointNumbers> second = ExistingPoint(model, picked.second);
+      if (!first || !second) return segment;
+      return segment + ", длина " + DistanceText(*first, *second);
+    }
     case Picked::Kind::Nothing:
       break;
   }

@@ -4,15 +4,14 @@
 #include <string>
 
 #include "model/ItemReader.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
 
-int LineDialogMode = 0;
 TForm6* Form6 = nullptr;
 
 namespace {
 
-enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
+constexpr EditDialogMode kCreate = EditDialogMode::Create;
+constexpr EditDialogMode kDelete = EditDialogMode::Delete;
+constexpr EditDialogMode kEdit = EditDialogMode::Edit;
 
 // The labels' widths in the window font (tools/WindowFontWidths.txt); the edits
 // stand 8 pixels right of them.
@@ -34,7 +33,7 @@ int Bottom(const tk::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-TForm6::TForm6() : tk::Form("TForm6") {
+TForm6::TForm6(MainWindowPort& main) : tk::Form("TForm6"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   OnHide = [this] { FormClose(); };
@@ -69,8 +68,13 @@ void TForm6::FormCreate() {
   ListBox1.OnClick = [this] { ListBox1Click(); };
 }
 
+void TForm6::Open(EditDialogMode mode) {
+  mode_ = mode;
+  ShowModal();
+}
+
 void TForm6::LayOut() {
-  const int mode = LineDialogMode;
+  const EditDialogMode mode = mode_;
   const bool points = mode != kDelete;
   for (tk::Control* c :
        std::initializer_list<tk::Control*>{&Label4, &Edit2, &Label5, &Edit3, &Label6, &Edit4, &Button1})
@@ -131,61 +135,57 @@ void TForm6::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 356);
       break;
   }
-  PlaceBesideImage(*this);
+  PlaceBesideImage(*this, main_.ImageLeftOnScreen());
 }
 
 void TForm6::FormActivate() {
   LayOut();
   colorPicker_.Reset();
-  TForm1& main = *Form1;
-  if (LineDialogMode == kDelete) {
+  const ItemList& lines = main_.Model().LineList;
+  if (mode_ == kDelete) {
     Edit1.SetText("0");
-    ShowListCopy(ListBox2, main.LineList);
+    ShowListCopy(ListBox2, lines);
     return;
   }
-  if (LineDialogMode == kEdit) ShowListCopy(ListBox2, main.LineList);
-  main.PreviewActive = true;
-  main.PreviewSource = kLineDialogPreview;
-  main.RebuildObject();
+  if (mode_ == kEdit) ShowListCopy(ListBox2, lines);
+  main_.StartPreview(*this);
+  main_.RebuildObject();
 }
 
 void TForm6::FormClose() {
-  if (LineDialogMode == kDelete) return;
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
+  if (mode_ != kDelete) main_.EndPreview();
 }
 
 void TForm6::BitBtn1Click() {
-  TForm1& main = *Form1;
   const std::string& number = Edit1.Text();
   const std::string& first = Edit2.Text();
   const std::string& second = Edit3.Text();
   const std::string& color = Edit4.Text();
   std::string procedure;
-  switch (LineDialogMode) {
+  switch (mode_) {
     case kCreate:
       procedure = ComposeProcedure("newline", {first, second, color});
       break;
     case kDelete:
       procedure = ComposeProcedure("deleteline", {number});
       break;
-    default:
+    case kEdit:
       // No line procedure makes a line under a given number: a number that is not
       // in use goes to the interpreter as typed, which says what is wrong with it.
       procedure = ComposeProcedure("editline", {number, first, second, color});
       break;
   }
-  // The caption the mode toggle writes asks for one more rebuild of the same picture.
-  main.RebuildOnce([&] {
-    main.Edit2.SetText(procedure);
-    ApplyLineProcedure(main);
-    if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  // The rebuilds draw the same picture, once.
+  main_.RebuildOnce([&] {
+    main_.SetLineProcedureText(procedure);
+    ApplyLineProcedure(main_);
+    main_.RebuildAgainIfModeToggled();
   });
   Close();
 }
 
 void TForm6::FieldChange() {
-  if (LineDialogMode != kDelete) Form1->RebuildObject();
+  if (mode_ != kDelete) main_.RebuildObject();
 }
 
 void TForm6::Edit2Change() { FieldChange(); }
@@ -194,12 +194,11 @@ void TForm6::Edit4Change() { FieldChange(); }
 
 void TForm6::ListBox2Click() {
   // Each field set rebuilds the preview; only the last picture is seen.
-  Form1->RebuildOnce([this] {
+  main_.RebuildOnce([this] {
     const int index = ListBox2.ItemIndex();
     if (index < 0) return;
-    TForm1& main = *Form1;
     Edit1.SetText(std::to_string(index));
-    if (!main.LineUsed.Get(index)) {
+    if (!main_.Model().LineUsed.Get(index)) {
       for (tk::Edit* edit : {&Edit2, &Edit3, &Edit4}) edit->SetText("");
       return;
     }
@@ -209,13 +208,13 @@ void TForm6::ListBox2Click() {
     Edit2.SetText(std::string(fields.p1));
     Edit3.SetText(std::string(fields.p2));
     Edit4.SetText(std::string(fields.color));
-    main.SelectedLine = index;
-    main.RebuildObject();
+    main_.SelectLine(index);
+    main_.RebuildObject();
   });
 }
 
 void TForm6::Button1Click() {
-  const tk::Edit& firstRow = LineDialogMode == kCreate ? Edit2 : Edit1;
+  const tk::Edit& firstRow = mode_ == kCreate ? Edit2 : Edit1;
   const ColorListPlace place{Right(Edit2) + kGap, firstRow.Top(), Bottom(Edit4) - firstRow.Top()};
   colorPicker_.Open(place, Width() - Right(Edit2) - kColorListMargin);
 }

@@ -1,14 +1,22 @@
 #pragma once
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
+#include "ui/common/EditDialog.h"
+#include "ui/common/MainWindowPort.h"
 
 // The line dialog: creates, deletes and edits lines. It composes one line procedure
 // from its fields and has the main window apply it; it checks nothing itself. In
 // create and edit modes the image previews the line being entered.
-class TForm6 : public tk::Form {
+class TForm6 : public tk::Form, public PreviewSource {
  public:
-  TForm6();
+  explicit TForm6(MainWindowPort& main);
+
+  // Shows the dialog in that mode.
+  void Open(EditDialogMode mode);
+  // What the dialog does while it is open; it keeps the mode until the next opening.
+  EditDialogMode Mode() const { return mode_; }
+
   void FormCreate();
   void FormActivate();
   void FormClose();
@@ -21,8 +29,9 @@ class TForm6 : public tk::Form {
   void ListBox1Click();
   void WMTimer(int timerId);
 
-  // The fields the image builder draws the preview from.
-  void FillPreview(PreviewInput& preview) const;
+  // PreviewSource: the fields the image builder draws the preview from.
+  PreviewSourceKind PreviewKind() const override { return kLineDialogPreview; }
+  void FillPreview(PreviewInput& preview) const override;
 
   tk::Label Label1{this, "Label1"};
   tk::Label Label2{this, "Label2"};
@@ -45,11 +54,9 @@ class TForm6 : public tk::Form {
   // The fields follow the typing in create and edit modes.
   void FieldChange();
 
+  MainWindowPort& main_;
+  EditDialogMode mode_ = EditDialogMode::Create;
   ColorPicker colorPicker_{*this, ListBox1, Edit4, ColorPicker::Shut::Hidden};
 };
-
-// What the line dialog does when it opens: 0 create, 1 delete, 2 edit. The main
-// menu sets it right before it shows the dialog.
-extern int LineDialogMode;
 
 extern TForm6* Form6;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "constructor/Generation.h"
 #include "model/Colors.h"
+#include "model/ModelOperations.h"
 #include "project/ObjFile.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
@@ -67,8 +67,8 @@ void TForm1::OpenDialog3CanClose(bool& canClose) {
   }
   const int points = static_cast<int>(file.model.vertices.size());
   const int segments = static_cast<int>(file.model.segments.size());
-  if (!Form14->Ask(SuggestedScale(file.model), points, segments)) return;
-  ImportObj(file, Form14->Scale);
+  if (!children_.objScale->Ask(SuggestedScale(file.model), points, segments)) return;
+  ImportObj(file, children_.objScale->Scale);
 }
 
 bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
@@ -78,9 +78,9 @@ bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
   const int segments = static_cast<int>(file.model.segments.size());
   // The reading left room for the file, but the project may have grown meanwhile.
   if (problem.error == ObjError::None) {
-    const GenerateResult room = CheckRoom(model, points, segments);
-    if (room == GenerateResult::kTooManyPoints) problem.error = ObjError::TooManyPoints;
-    if (room == GenerateResult::kTooManyLines) problem.error = ObjError::TooManyLines;
+    const Room room = CheckRoom(model, points, segments);
+    if (room == Room::kTooManyPoints) problem.error = ObjError::TooManyPoints;
+    if (room == Room::kTooManyLines) problem.error = ObjError::TooManyLines;
   }
   if (problem.error != ObjError::None) {
     tk::ShowMessage(ObjProblemMessage(problem), tk::MessageIcon::Error);

@@ -7,15 +7,14 @@
 
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
-#include "ui/BaseM.h"
-#include "ui/EditDialog.h"
 
-int PointDialogMode = 0;
 TForm5* Form5 = nullptr;
 
 namespace {
 
-enum Mode { kCreate = 0, kDelete = 1, kEdit = 2 };
+constexpr EditDialogMode kCreate = EditDialogMode::Create;
+constexpr EditDialogMode kDelete = EditDialogMode::Delete;
+constexpr EditDialogMode kEdit = EditDialogMode::Edit;
 
 // The labels' widths in the window font (tools/WindowFontWidths.txt); the edits
 // stand 8 pixels right of them.
@@ -36,7 +35,7 @@ int Bottom(const tk::Control& c) { return c.Top() + c.Height(); }
 
 }  // namespace
 
-TForm5::TForm5() : tk::Form("TForm5") {
+TForm5::TForm5(MainWindowPort& main) : tk::Form("TForm5"), main_(main) {
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
   OnHide = [this] { FormClose(); };
@@ -74,8 +73,18 @@ void TForm5::FormCreate() {
   ListBox1.OnClick = [this] { ListBox1Click(); };
 }
 
+void TForm5::Open(EditDialogMode mode) {
+  mode_ = mode;
+  ShowModal();
+}
+
+void TForm5::OpenOnPoint(int point) {
+  openOnPoint_ = point;
+  Open(kEdit);
+}
+
 void TForm5::LayOut() {
-  const int mode = PointDialogMode;
+  const EditDialogMode mode = mode_;
   const bool coordinates = mode != kDelete;
   for (tk::Control* c : std::initializer_list<tk::Control*>{&Label1, &Edit1, &Label2, &Edit2, &Label3, &Edit3,
                                                             &Label5, &Edit4, &Button1})
@@ -140,74 +149,70 @@ void TForm5::LayOut() {
       PlaceButtonRow(BitBtn1, BitBtn2, (330 - 2 * w) / 2, 372);
       break;
   }
-  PlaceBesideImage(*this);
+  PlaceBesideImage(*this, main_.ImageLeftOnScreen());
 }
 
 void TForm5::FormActivate() {
   LayOut();
   colorPicker_.Reset();
-  TForm1& main = *Form1;
-  const int point = std::exchange(OpenOnPoint, -1);
-  if (PointDialogMode == kDelete) {
+  const int point = std::exchange(openOnPoint_, -1);
+  const ItemList& points = main_.Model().PointList;
+  if (mode_ == kDelete) {
     Edit5.SetText("0");
-    ShowListCopy(ListBox2, main.PointList);
+    ShowListCopy(ListBox2, points);
     return;
   }
-  if (PointDialogMode == kEdit) ShowListCopy(ListBox2, main.PointList);
+  if (mode_ == kEdit) ShowListCopy(ListBox2, points);
   // Opened on a point, its fields are filled as a pick in the list fills them; the
   // picture of the preview that follows is the one seen.
-  main.RebuildOnce([&] {
-    if (PointDialogMode == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
+  main_.RebuildOnce([&] {
+    if (mode_ == kEdit && point >= 0 && point < ListBox2.Items().Count()) {
       ListBox2.SetItemIndex(point);
       ListBox2Click();
     }
-    main.PreviewActive = true;
-    main.PreviewSource = kPointDialogPreview;
-    main.RebuildObject();
+    main_.StartPreview(*this);
+    main_.RebuildObject();
   });
 }
 
 void TForm5::FormClose() {
-  if (PointDialogMode == kDelete) return;
-  Form1->PreviewActive = false;
-  Form1->RebuildObject();
+  if (mode_ != kDelete) main_.EndPreview();
 }
 
 void TForm5::BitBtn1Click() {
-  TForm1& main = *Form1;
   const std::string& x = Edit1.Text();
   const std::string& y = Edit2.Text();
   const std::string& z = Edit3.Text();
   const std::string& color = Edit4.Text();
   const std::string& number = Edit5.Text();
   std::string procedure;
-  switch (PointDialogMode) {
+  switch (mode_) {
     case kCreate:
       procedure = ComposeProcedure("newpoint", {x, y, z, color});
       break;
     case kDelete:
       procedure = ComposeProcedure("deletepoint", {number});
       break;
-    default: {
+    case kEdit: {
       // A free number gets the point under that number; a text that is no number
       // in use goes to the interpreter as typed, which says what is wrong with it.
       const std::optional<std::int32_t> n = TryStrToInt(number);
-      const bool freeNumber = n && *n >= 0 && *n <= kMaxNumber && !main.PointUsed.Get(*n);
+      const bool freeNumber = n && *n >= 0 && *n <= kMaxNumber && !main_.Model().PointUsed.Get(*n);
       procedure = ComposeProcedure(freeNumber ? "newnumericpoint" : "editpoint", {number, x, y, z, color});
       break;
     }
   }
-  // The caption the mode toggle writes asks for one more rebuild of the same picture.
-  main.RebuildOnce([&] {
-    main.Edit1.SetText(procedure);
-    ApplyPointProcedure(main);
-    if (main.BitBtn2.Caption() == kModeInterpretativeLatin) main.RebuildObject();
+  // The rebuilds draw the same picture, once.
+  main_.RebuildOnce([&] {
+    main_.SetPointProcedureText(procedure);
+    ApplyPointProcedure(main_);
+    main_.RebuildAgainIfModeToggled();
   });
   Close();
 }
 
 void TForm5::FieldChange() {
-  if (PointDialogMode != kDelete) Form1->RebuildObject();
+  if (mode_ != kDelete) main_.RebuildObject();
 }
 
 void TForm5::Edit1Change() { FieldChange(); }
@@ -217,12 +222,11 @@ void TForm5::Edit4Change() { FieldChange(); }
 
 void TForm5::ListBox2Click() {
   // Each field set rebuilds the preview; only the last picture is seen.
-  Form1->RebuildOnce([this] {
+  main_.RebuildOnce([this] {
     const int index = ListBox2.ItemIndex();
     if (index < 0) return;
-    TForm1& main = *Form1;
     Edit5.SetText(std::to_string(index));
-    if (!main.PointUsed.Get(index)) {
+    if (!main_.Model().PointUsed.Get(index)) {
       for (tk::Edit* edit : {&Edit1, &Edit2, &Edit3, &Edit4}) edit->SetText("");
       return;
     }
@@ -233,13 +237,13 @@ void TForm5::ListBox2Click() {
     Edit2.SetText(std::string(fields.y));
     Edit3.SetText(std::string(fields.z));
     Edit4.SetText(std::string(fields.color));
-    main.SelectedPoint = index;
-    main.RebuildObject();
+    main_.SelectPoint(index);
+    main_.RebuildObject();
   });
 }
 
 void TForm5::Button1Click() {
-  const tk::Edit& firstRow = PointDialogMode == kCreate ? Edit1 : Edit5;
+  const tk::Edit& firstRow = mode_ == kCreate ? Edit1 : Edit5;
   const ColorListPlace place{Right(Edit1) + kGap, firstRow.Top(), Bottom(Edit4) - firstRow.Top()};
   colorPicker_.Open(place, Width() - Right(Edit1) - kColorListMargin);
 }

@@ -1,14 +1,25 @@
 #pragma once
 #include "geometry/Preview.h"
 #include "toolkit/Form.h"
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
+#include "ui/common/EditDialog.h"
+#include "ui/common/MainWindowPort.h"
 
 // The point dialog: creates, deletes and edits points. It composes one point
 // procedure from its fields and has the main window apply it; it checks nothing
 // itself. In create and edit modes the image previews the point being entered.
-class TForm5 : public tk::Form {
+class TForm5 : public tk::Form, public PreviewSource {
  public:
-  TForm5();
+  explicit TForm5(MainWindowPort& main);
+
+  // Shows the dialog in that mode.
+  void Open(EditDialogMode mode);
+  // Shows it in edit mode with the point chosen in its list, its number and values
+  // filled in as a click on its line fills them.
+  void OpenOnPoint(int point);
+  // What the dialog does while it is open; it keeps the mode until the next opening.
+  EditDialogMode Mode() const { return mode_; }
+
   void FormCreate();
   void FormActivate();
   void FormClose();
@@ -22,13 +33,9 @@ class TForm5 : public tk::Form {
   void ListBox1Click();
   void WMTimer(int timerId);
 
-  // The fields the image builder draws the preview from.
-  void FillPreview(PreviewInput& preview) const;
-
-  // The point that the next opening in edit mode chooses in its list, its number
-  // and values filled in as a click on its line fills them; -1 for none. Every
-  // opening takes it.
-  int OpenOnPoint = -1;
+  // PreviewSource: the fields the image builder draws the preview from.
+  PreviewSourceKind PreviewKind() const override { return kPointDialogPreview; }
+  void FillPreview(PreviewInput& preview) const override;
 
   tk::Label Label4{this, "Label4"};
   tk::Label Label7{this, "Label7"};
@@ -53,11 +60,11 @@ class TForm5 : public tk::Form {
   // The fields follow the typing in create and edit modes.
   void FieldChange();
 
+  MainWindowPort& main_;
+  EditDialogMode mode_ = EditDialogMode::Create;
+  // The point the opening chooses in its list; -1 for none. Every opening takes it.
+  int openOnPoint_ = -1;
   ColorPicker colorPicker_{*this, ListBox1, Edit4, ColorPicker::Shut::Hidden};
 };
-
-// What the point dialog does when it opens: 0 create, 1 delete, 2 edit. The main
-// menu sets it right before it shows the dialog.
-extern int PointDialogMode;
 
 extern TForm5* Form5;

@@ -4,6 +4,8 @@ bus: the widget's own text where it has one (edits), the items one a line for a 
 title) its items one a line, each followed by a blank and "enabled" or "disabled", else
 its description (labels, buttons, the status line). With --centre it prints "X Y", the
 middle of the widget on the screen, of the first widget of that name and role instead.
+A WIDGET-NAME of the form WINDOW/WIDGET looks for the widget only in the window of
+that name (a control name that several windows have).
 Usage: accessible_text.py [--centre] PROGRAM-NAME WIDGET-NAME [ROLE] [--selected]."""
 import sys
 
@@ -65,7 +67,11 @@ def main():
         application = desktop.getChildAtIndex(i)
         if application is None or application.name != program:
             continue
-        found = find(application, widget, role)
+        scope = application
+        if "/" in widget:
+            window, widget = widget.split("/", 1)
+            scope = find(application, window)
+        found = find(scope, widget, role)
         if found is None:
             continue
         show(found, "--centre" in flags, "--selected" in flags)

@@ -29,6 +29,10 @@
 #   e2e_accessible_selection NAME      prints the selected items of the list NAME
 #   e2e_menu_item_centre NAME          prints "X Y", the screen place of the middle of the
 #                                      menu item NAME, read through the accessibility bus
+#   e2e_menu_x NAME LEFT               prints the screen column of the middle of the menu
+#                                      NAME of the menu bar: where the accessibility bus
+#                                      says, else where it stands on these fonts in a main
+#                                      window whose client area begins at column LEFT
 #   e2e_demonstration_project MAIN     a new project in the main window MAIN: a red point at
 #                                      the origin, a red point at (0,150,0) and a blue
 #                                      segment between them
@@ -222,6 +226,18 @@ e2e_menu_item_centre() {
   "$E2E_PYTHON" "$E2E_DIR/accessible_text.py" --centre "$(basename "$E2E_PROGRAM")" "$1" "menu item"
 }
 
+# Where the menus of the menu bar stand from the client area's left edge, on these fonts.
+declare -A E2E_MENU_X=([Компонент]=181 [Демонстрация]=260 [Справка]=333)
+e2e_menu_x() {
+  local place x y
+  if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "$1" 2>/dev/null) && [ -n "$place" ]; then
+    read -r x y <<<"$place"
+    echo "$x"
+    return
+  fi
+  echo $(($2 + E2E_MENU_X[$1]))
+}
+
 e2e_demonstration_project() {
   local main=$1 top
   e2e_window_geometry "$main"
@@ -245,7 +261,7 @@ e2e_open_demonstration() {
   local main=$1 x y place
   # Where the accessibility bus says the item is, else where it stands on these fonts.
   e2e_client_geometry "$main"
-  x=$((WIN_X + 212)) y=$((WIN_Y + 9))
+  x=$((WIN_X + E2E_MENU_X[Демонстрация])) y=$((WIN_Y + 9))
   if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "Демонстрация" 2>/dev/null) &&
     [ -n "$place" ]; then
     read -r x y <<<"$place"

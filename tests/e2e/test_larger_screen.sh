@@ -28,7 +28,7 @@ main_x=$WIN_X main_y=$WIN_Y
 
 # The point dialog from "Компонент", "Создать", "Точку".
 xdotool windowfocus --sync "$main"
-xdotool mousemove --sync $((main_x + 132)) $((main_y + 8)) click 1
+xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8)) click 1
 sleep 0.3
 xdotool key Down Right Return
 dialog=$(e2e_wait_window '^Orvanta - Новая точка$')

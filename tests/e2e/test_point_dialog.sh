@@ -24,7 +24,7 @@ e2e_wait_window '^Orvanta - Noname.txt$' >/dev/null
 xdotool mousemove --sync $((main_x + 118)) $((client_top + 245)) click 1
 
 # "Компонент" in the menu bar, then "Создать" and its first item "Точку".
-xdotool mousemove --sync $((main_x + 132)) $((WIN_Y + 8)) click 1
+xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((WIN_Y + 8)) click 1
 sleep 0.3
 xdotool key Down Right Return
 dialog=$(e2e_wait_window '^Orvanta - Новая точка$')
@@ -85,7 +85,7 @@ echo "the point dialog created the point it previewed"
 
 # Opens a dialog from "Компонент": the keys that lead to its item.
 open_dialog() {
-  xdotool mousemove --sync $((main_x + 132)) $((main_y + 8)) click 1
+  xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8)) click 1
   sleep 0.3
   xdotool key $2
   dialog=$(e2e_wait_window "$1")

@@ -33,8 +33,8 @@ type_procedure "$point_edit_x" 'NewPoint(90,60,0,clyellow)'
 type_procedure "$line_edit_x" 'NewLine(0,2,cllime)'
 type_procedure "$line_edit_x" 'NewLine(1,2,cllime)'
 
-# "Компонент", the third menu of the bar, then its last item.
-xdotool mousemove --sync $((WIN_X + 123)) "$menu_y" click 1
+# "Компонент", then its last item.
+xdotool mousemove --sync "$(e2e_menu_x Компонент "$WIN_X")" "$menu_y" click 1
 sleep 0.5
 xdotool key Up Return
 dialog=$(e2e_wait_window '^Orvanta - Упрощение проекта$')

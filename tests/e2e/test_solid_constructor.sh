@@ -22,7 +22,7 @@ xdotool key ctrl+n
 sleep 0.5
 # "Компонент" in the menu bar, then its fourth item "Конструктор", whose first item
 # "Квадрат" the Right key selects; "Куб" is the fifth, after the separator.
-xdotool mousemove --sync $((WIN_X + 133)) $((WIN_Y + 8)) click 1
+xdotool mousemove --sync "$(e2e_menu_x Компонент "$WIN_X")" $((WIN_Y + 8)) click 1
 sleep 0.5
 xdotool key Down Down Down Down Right
 sleep 0.3

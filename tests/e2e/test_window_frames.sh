@@ -41,9 +41,8 @@ e2e_client_geometry "$main"
 main_x=$WIN_X menu_y=$((WIN_Y + E2E_MENU_HEIGHT / 2)) client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 # A menu of the menu bar, where the accessibility bus says it is, else where it stands
 # on these fonts; then the keys that choose in it.
-declare -A MENU_X=([Компонент]=131 [Демонстрация]=209 [Справка]=280)
 menu() {
-  local x=$((main_x + MENU_X[$1])) y=$menu_y place
+  local x=$((main_x + E2E_MENU_X[$1])) y=$menu_y place
   if [ "$accessibility" = yes ] && place=$(e2e_menu_item_centre "$1" 2>/dev/null) && [ -n "$place" ]; then
     read -r x y <<<"$place"
   fi

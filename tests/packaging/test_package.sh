@@ -17,7 +17,7 @@ version=$("$root/usr/bin/orvanta" --version) || e2e_fail "the unpacked program d
 [ "$version" = "Orvanta $(field Version)" ] || e2e_fail "the program says '$version', the package $(field Version)"
 [ -n "$(field Maintainer)" ] || e2e_fail "no maintainer"
 # Depends comes from the libraries the program is linked with.
-for library in libqt6widgets6 libqt6core6 libstdc++6 fonts-liberation; do
+for library in libqt6widgets6 libqt6core6 libstdc++6 libgmp10 fonts-liberation; do
   field Depends | grep -q "$library" || e2e_fail "Depends lacks $library: $(field Depends)"
 done
 

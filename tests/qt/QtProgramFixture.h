@@ -3,9 +3,9 @@
 // open, as a user finds it after Ctrl+N.
 #include <memory>
 
+#include "app/Program.h"
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 class QtProgramFixture : public QtHostFixture {
  protected:

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Program.h"
 #include "tests/qt/CommandTestSupport.h"
 #include "project/ProjectFile.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

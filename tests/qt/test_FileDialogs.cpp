@@ -13,7 +13,7 @@
 #include <memory>
 #include <QTemporaryDir>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "tests/qt/QtTestSupport.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/qt/FileDialogs.h"

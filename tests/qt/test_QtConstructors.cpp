@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <memory>
 
+#include "app/Program.h"
 #include "constructor/Constructor_2D.h"
 #include "constructor/Constructor_3D.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_F(QtConstructorTest, LabelsShowTheirWholeTexts) {
     });
     host.Run([&] { Main().FigureClick(kind); });
   }
-  EXPECT_FALSE(Main().PreviewActive) << "the close box ends the preview";
+  EXPECT_FALSE(Main().PreviewActive()) << "the close box ends the preview";
 }
 
 TEST_F(QtConstructorTest, ColourListSlidesOpenAndShut) {

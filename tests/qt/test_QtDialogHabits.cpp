@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/Program.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "ui/BaseM.h"
 #include "ui/Point.h"
-#include "ui/Program.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ TEST_F(QtDialogHabits, EscClosesTheDialogAsItsCloseBoxWhereverTheKeyboardIs) {
       closed = Form5->GetModalResult() == tk::mrCancel;
     });
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(Main().PreviewActive) << "the closing ran";
+    EXPECT_FALSE(Main().PreviewActive()) << "the closing ran";
     EXPECT_EQ(Main().PointList.Count(), 0) << "nothing was created";
   }
   // In delete mode the keyboard may be in the list.

@@ -18,7 +18,7 @@
 #include <cctype>
 #include <vector>
 
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 #include "tests/qt/QtTestSupport.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"

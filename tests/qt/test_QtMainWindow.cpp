@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <memory>
 
+#include "app/Program.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "tests/qt/ProcessMemory.h"
 #include "tests/qt/QtTestSupport.h"
 #include "toolkit/qt/ItemListModel.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

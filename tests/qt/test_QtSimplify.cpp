@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/Program.h"
 #include "simplify/Recreate.h"
 #include "tests/qt/QtTestSupport.h"
 #include "ui/BaseM.h"
-#include "ui/Program.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "app/Program.h"
 #include "tests/qt/QtProgramFixture.h"
 #include "toolkit/LabelRoom.h"
 #include "tools/WindowTour.h"
-#include "ui/Program.h"
+#include "ui/Measure.h"
 
 namespace {
 
@@ -39,6 +40,10 @@ TEST_F(QtWindowLayouts, EveryLabelHasRoomForItsText) {
     host.Run(opening.open);
     EXPECT_TRUE(shown);
   }
+  // The measurements, beside the main window.
+  host.Run([&] { Main().N111Click(); });
+  ExpectRoomForEveryLabel(*Form15, host.Window(*Form15));
+  host.Run([] { Form15->Hide(); });
 }
 
 // A constructor is as wide as its second explanation line and a margin; it stands

@@ -250,6 +250,19 @@ void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::NonModal);
 }
 
+void QtFormPeer::ShowModeless(QWidget* owner) {
+  const bool shown = window_->isVisible();
+  // The window manager keeps a transient window in front of its owner, also while
+  // the user works in the owner.
+  if (owner && owner != window_.get()) {
+    window_->winId();
+    owner->winId();
+    window_->windowHandle()->setTransientParent(owner->windowHandle());
+  }
+  Present();
+  if (!shown) FocusFirstControl();
+}
+
 void QtFormPeer::EndModal() {
   if (modalLoop_) modalLoop_->quit();
 }

@@ -44,6 +44,10 @@ class QtFormPeer : public QObject, public FormPeer {
   void ShowAsMain();
   // Shows the window application-modal until EndModal.
   void RunModal();
+  // Shows the window beside the others, or brings it to the front; it stays in front
+  // of `owner`, the main window.
+  void ShowModeless(QWidget* owner);
+  bool IsMain() const { return main_; }
   void EndModal();
   void Hide();
   // The window's native window has the keyboard. Qt's active widget is not asked:

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 
 namespace tk::qt {
 

@@ -186,6 +186,19 @@ void QtHost::EndModal(Form& form) {
   if (it != forms_.end()) it->second->EndModal();
 }
 
+void QtHost::ShowModeless(Form& form) {
+  if (quitRequested_) return;
+  QWidget* owner = nullptr;
+  for (auto& [shown, peer] : forms_)
+    if (peer->IsMain()) owner = peer->Window();
+  PeerOf(form).ShowModeless(owner);
+}
+
+void QtHost::HideModeless(Form& form) {
+  auto it = forms_.find(&form);
+  if (it != forms_.end()) it->second->Hide();
+}
+
 void QtHost::Quit() {
   quitRequested_ = true;
   std::vector<QtFormPeer*> peers;

@@ -23,7 +23,7 @@ class QtFormPeer;
 // as the host, its fonts as the font engine and the libpng encoder as the PNG
 // encoder while it lives. Every window gets
 // its widgets when it is created; the main window is shown by ShowMainWindow,
-// the others by ShowModal.
+// the others by ShowModal, or beside the main window by Show.
 class QtHost : public Host {
  public:
   QtHost();
@@ -62,6 +62,8 @@ class QtHost : public Host {
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
   void EndModal(Form& form) override;
+  void ShowModeless(Form& form) override;
+  void HideModeless(Form& form) override;
   void Quit() override;
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;

@@ -1,4 +1,4 @@
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 
 #include <algorithm>
 

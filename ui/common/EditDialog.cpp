@@ -1,7 +1,6 @@
-#include "ui/EditDialog.h"
+#include "ui/common/EditDialog.h"
 
 #include "toolkit/Host.h"
-#include "ui/BaseM.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ constexpr int kButtonGap = 20;
 
 }  // namespace
 
-void PlaceBesideImage(tk::Form& dialog) {
-  const int left = Form1->Left() + Form1->Image1.Left() - dialog.Width();
+void PlaceBesideImage(tk::Form& dialog, int imageLeft) {
+  const int left = imageLeft - dialog.Width();
   const int top = (tk::CurrentHost().ScreenHeight() - dialog.Height()) / 2;
   dialog.SetBounds(left, top, dialog.Width(), dialog.Height());
 }

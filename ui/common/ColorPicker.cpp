@@ -1,4 +1,4 @@
-#include "ui/ColorPicker.h"
+#include "ui/common/ColorPicker.h"
 
 #include <algorithm>
 #include <string>

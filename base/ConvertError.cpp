@@ -1,4 +1,4 @@
-#include "model/ConvertError.h"
+#include "base/ConvertError.h"
 
 #include <cstdio>
 

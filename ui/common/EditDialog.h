@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Form.h"
+
+// What the point and the line dialog do when they open, by the menu item that opens them.
+enum class EditDialogMode { Create, Delete, Edit };
 
 // Every control's height in the dialogs, in the window font.
 inline constexpr int kDialogLabelHeight = 13;
@@ -16,8 +19,8 @@ inline constexpr int kDialogButtonWidth = 75;
 inline constexpr int kDialogButtonHeight = 25;
 
 // Places the dialog so that its right edge meets the left edge of the main window's
-// image, vertically centred on the screen.
-void PlaceBesideImage(tk::Form& dialog);
+// image (at the screen column `imageLeft`), vertically centred on the screen.
+void PlaceBesideImage(tk::Form& dialog, int imageLeft);
 
 // The action button at (left, top) and the cancel button 20 pixels right of it.
 void PlaceButtonRow(tk::Button& action, tk::Button& cancel, int left, int top);
