@@ -9,7 +9,7 @@
 #include "demo/LegendLayout.h"
 #include "geometry/M3D.h"
 #include "model/Colors.h"
-#include "model/ItemList.h"
+#include "base/ItemList.h"
 #include "model/ItemReader.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"

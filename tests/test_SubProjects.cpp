@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/ProjectFileTestSupport.h"
+#include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
