@@ -80,6 +80,12 @@ std::uint32_t ColorByName(std::string_view text) {
   return entry ? entry->value : kUnknownColorValue;
 }
 
+ColorReading ReadColorName(std::string_view text) {
+  const ColorEntry* entry = FindColor(text);
+  if (!entry) return {kUnknownColorValue, false};
+  return {entry->value, entry->name == text};
+}
+
 void ColorNameByIndex(int index, std::string& name) {
   if (index < 0 || index >= kColorCount) return;
   name = kColors[static_cast<std::size_t>(index)].name;

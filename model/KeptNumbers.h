@@ -22,7 +22,8 @@ struct KeptPoint {
   std::int32_t x = 0, y = 0, z = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
-  // The item is known to be in the plain form (PointNumbers::plain).
+  // The item is known to be in the plain form (PointNumbers::plain) with its colour
+  // name in small letters: the numbers tell its text from "| X=" on.
   bool plain = false;
 
   static KeptPoint Read(std::string_view item);
@@ -33,7 +34,7 @@ struct KeptLine {
   std::int32_t p1 = 0, p2 = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
-  // The item is known to be in the plain form (LineNumbers::plain).
+  // As for a point item, from "| P1=" on.
   bool plain = false;
 
   static KeptLine Read(std::string_view item);

@@ -134,13 +134,19 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
     return change;
   }
   // An item still there that reads as it did is no change; a removed one is kept.
-  change.items = std::move(pending.items);
+  // One pass takes the items into a list of the room they need, which keeps them
+  // from being moved again; the pending list keeps its room for the next action.
+  change.items.reserve(pending.items.size() +
+                       static_cast<std::size_t>(std::max(0, change.countAfter - change.countBefore)));
+  for (ItemChange& item : pending.items) {
+    if (item.index < change.countAfter) {
+      const std::string& now = list.Get(item.index);
+      if (now == item.before) continue;
+      item.after = now;
+    }
+    change.items.push_back(std::move(item));
+  }
   pending.items.clear();
-  for (ItemChange& item : change.items)
-    if (item.index < change.countAfter) item.after = list.Get(item.index);
-  std::erase_if(change.items, [&](const ItemChange& item) {
-    return item.index < change.countAfter && item.after == item.before;
-  });
   for (int index = change.countBefore; index < change.countAfter; ++index)
     change.items.push_back({index, {}, list.Get(index)});
   // The items that taking the step back or doing it again replaces come first, in any
@@ -150,7 +156,6 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
                                        [common](const ItemChange& item) { return item.index < common; });
   auto byIndex = [](const ItemChange& a, const ItemChange& b) { return a.index < b.index; };
   if (!std::is_sorted(appended, change.items.end(), byIndex)) std::sort(appended, change.items.end(), byIndex);
-  change.items.shrink_to_fit();
   return change;
 }
 

@@ -112,11 +112,17 @@ std::uint64_t KeyHash(const KeptLine& kept, std::string_view key) {
   return TextHash(key);
 }
 
+// Whether two items in the plain form have equal keys: equal numbers and colours.
+bool SameKey(const KeptPoint& a, const KeptPoint& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.color == b.color;
+}
+bool SameKey(const KeptLine& a, const KeptLine& b) { return a.p1 == b.p1 && a.p2 == b.p2 && a.color == b.color; }
+
 using KeyOf = std::optional<std::string_view> (*)(std::string_view);
 
 // One pass over the items with a table of the first item of each key, open
-// addressing in a flat array of at least 1.5 slots an item. The texts of items in
-// the plain form are read only to tell two keys of the same hash apart.
+// addressing in a flat array of at least 1.5 slots an item. Two items in the plain
+// form are told apart by their kept numbers: only the texts of other items are read.
 template <class Kept>
 Repeats FindRepeats(const ItemList& items, const FlagTable& used, const KeptNumbers<Kept>& kept, KeyOf keyOf) {
   const int count = items.Count();
@@ -153,8 +159,15 @@ Repeats FindRepeats(const ItemList& items, const FlagTable& used, const KeptNumb
         break;
       }
       if (slot.tag != tag) continue;
-      if (!key) key = keyOf(items.Get(i));
-      if (keyOf(items.Get(slot.first)) == key) {
+      const Kept& other = numbers[static_cast<std::size_t>(slot.first)];
+      bool same = false;
+      if (entry.plain && other.plain) {
+        same = SameKey(entry, other);
+      } else {
+        if (!key) key = keyOf(items.Get(i));
+        same = keyOf(items.Get(slot.first)) == key;
+      }
+      if (same) {
         first = slot.first;
         break;
       }
@@ -280,8 +293,14 @@ class Simplification {
   void MergeInBulk(const std::vector<Deletion>& merges, std::size_t from, int count) {
     if (from >= merges.size()) return;
     std::vector<int> keepOf(count, -1);  // -1: not merged here
-    for (std::size_t k = from; k < merges.size(); ++k) keepOf[merges[k].drop] = merges[k].keep;
-    auto merged = [&](long long number) { return number >= 0 && number < count && keepOf[number] >= 0; };
+    // Which points are merged, in a table small enough to stay at hand while the
+    // segments are looked through.
+    std::vector<bool> isMerged(count, false);
+    for (std::size_t k = from; k < merges.size(); ++k) {
+      keepOf[merges[k].drop] = merges[k].keep;
+      isMerged[merges[k].drop] = true;
+    }
+    auto merged = [&](long long number) { return number >= 0 && number < count && isMerged[number]; };
 
     ItemList& lines = model_.LineList;
     const std::span<const KeptLine> kept = model_.keptLines.Entries();

@@ -25,14 +25,17 @@
 namespace {
 
 // An item is kept as plain only when its text from its first tag on is told by its
-// numbers and its colour name, and every reader finds the fields where they are.
+// numbers and its colour, and every reader finds the fields where they are.
 TEST(KeptNumbers, TellItemsInThePlainFormTheProgramWrites) {
   const struct {
     const char* item;
     bool plain;
   } points[] = {
       {"5| X=1| Y=-2| Z=30| COL=clred", true},
-      {"| X=0| Y=123456789| Z=-123456789| COL=", true},
+      {"| X=0| Y=123456789| Z=-123456789| COL=clblue", true},
+      {"5| X=1| Y=2| Z=3| COL=clRed", false},
+      {"5| X=1| Y=2| Z=3| COL=", false},
+      {"5| X=1| Y=2| Z=3| COL=clred ", false},
       {"5| X=01| Y=2| Z=3| COL=clred", false},
       {"5| X=1| Y=-0| Z=3| COL=clred", false},
       {"5| X=+1| Y=2| Z=3| COL=clred", false},
@@ -52,7 +55,8 @@ TEST(KeptNumbers, TellItemsInThePlainFormTheProgramWrites) {
     bool plain;
   } lines[] = {
       {"3| P1=4| P2=0| COL=clred", true},
-      {"3| P1=4| P2=5| COL=", true},
+      {"3| P1=4| P2=5| COL=clmedgray", true},
+      {"3| P1=4| P2=5| COL=CLRED", false},
       {"3| P1=04| P2=5| COL=clred", false},
       {"3| P1=4 | P2=5| COL=clred", false},
       {"3| P1=4| P3=5| COL=clred", false},
