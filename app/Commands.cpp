@@ -12,7 +12,8 @@ int RunInfo(const std::vector<std::string>& args);
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"render",
-       "render FILE -o OUT.png|OUT.svg               "
+       "render FILE -o OUT.png|OUT.svg [--scale S | --fit] [--depth-cue] [--stereo]\n"
+       "                                                       "
        "the picture of FILE as the window shows it",
        RunRender},
       {"export",

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -86,6 +87,42 @@ void BM_RebuildObject(benchmark::State& state) {
   RunRebuilds(state, LargestModelInput(view));
 }
 BENCHMARK(BM_RebuildObject)->Unit(benchmark::kMillisecond);
+
+// The same rebuild at scale 8 about the top-left corner of the box the picture draws
+// the model in: most segments reach far beyond the picture and are cut to it.
+void BM_RebuildZoomed(benchmark::State& state) {
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
+  ObjectImageBuilder finder;
+  std::optional<ImageView::Box> box;
+  if (!finder.FindDrawnBox(input, kImageSize, kImageSize, box, {}) || !box) {
+    state.SkipWithError("nothing drawn");
+    return;
+  }
+  input.view.scale = 8;
+  input.view.panX = static_cast<std::int32_t>(std::lround(-8 * (box->left - kImageSize / 2.0)));
+  input.view.panY = static_cast<std::int32_t>(std::lround(-8 * (box->top - kImageSize / 2.0)));
+  RunRebuilds(state, input);
+}
+BENCHMARK(BM_RebuildZoomed)->Unit(benchmark::kMillisecond);
+
+// The same rebuild with every point and segment dimmed by its depth.
+void BM_RebuildDepthCue(benchmark::State& state) {
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
+  input.view.depthCue = true;
+  RunRebuilds(state, input);
+}
+BENCHMARK(BM_RebuildDepthCue)->Unit(benchmark::kMillisecond);
+
+// The same rebuild in red-cyan stereo: the picture of each eye, and the two as one.
+void BM_RebuildStereo(benchmark::State& state) {
+  const ViewTexts view;
+  ObjectImageInput input = LargestModelInput(view);
+  input.view.stereo = true;
+  RunRebuilds(state, input);
+}
+BENCHMARK(BM_RebuildStereo)->Unit(benchmark::kMillisecond);
 
 // The rebuild after one point item has changed, as after an accepted procedure: the
 // changed item is read again, the others are taken as they were kept.

@@ -1,15 +1,19 @@
 #include "constructor/ConstructorWindow.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "model/IntConv.h"
 #include "toolkit/AutoSize.h"
+#include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 
 void PlaceBesideImageOnScreen(tk::Form& dialog, const MainWindowPort& main) {
   PlaceBesideImage(dialog, main.ImageLeftOnScreen());
-  if (dialog.Left() < 0) dialog.SetBounds(0, dialog.Top(), dialog.Width(), dialog.Height());
+  // On a screen larger than the work area the room left of the area serves too.
+  const int screenLeft = std::min(0, tk::CurrentHost().WholeScreen().left);
+  if (dialog.Left() < screenLeft) dialog.SetBounds(screenLeft, dialog.Top(), dialog.Width(), dialog.Height());
 }
 
 void PlaceRows(std::initializer_list<LabelledRow> rows, int labelLeft) {

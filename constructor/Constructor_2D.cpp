@@ -125,6 +125,7 @@ void TForm9::FormCreate() {
 
   Button2.SetBounds(0, 296, kButtonWidth, kDialogButtonHeight);
   Button2.SetCaption("Создать");
+  Button2.SetDefault(true);
   Button3.SetBounds(0, 296, kButtonWidth, kDialogButtonHeight);
   Button3.SetCaption("Отмена");
 }

@@ -173,6 +173,7 @@ void TForm10::FormCreate() {
 
   Button2.SetBounds(72, 320, kButtonWidth, kDialogButtonHeight);
   Button2.SetCaption("Создать");
+  Button2.SetDefault(true);
   Button3.SetBounds(184, 320, kButtonWidth, kDialogButtonHeight);
   Button3.SetCaption("Отмена");
 }

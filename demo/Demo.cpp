@@ -1,5 +1,6 @@
 #include "demo/Demo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -17,6 +18,8 @@ TForm7* Form7 = nullptr;
 namespace {
 
 const std::string kRecordingSaved = "Запись демонстрации сохранена: ";
+constexpr const char* kRecordingMarkText = "Запись";
+constexpr tk::Color kRecordingMarkColor = 0x0000FF;  // red
 
 constexpr int kSettingsWidth = 495;
 constexpr int kSettingsHeight = 430;
@@ -114,6 +117,7 @@ void TForm7::FormCreate() {
   CheckBox3.SetCaption("Показать линии");
   CheckBox4.SetCaption("Включить управление демонстрацией");
   BitBtn1.SetCaption("Начать демонстрацию");
+  BitBtn1.SetDefault(true);
 
   LabeledEdit13.SetText("Презентация");
   LabeledEdit1.SetText("1000");
@@ -131,6 +135,30 @@ void TForm7::FormCreate() {
   const tk::Host& host = tk::CurrentHost();
   frame_ = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
   Canvas.SetVisible(false);
+  RecordingMark.SetVisible(false);
+}
+
+void TForm7::PrepareRecordingMark() {
+  constexpr int kMargin = 8;
+  constexpr int kDot = 12;
+  constexpr int kPadding = 4;
+  const tk::Font font{"courier new", 11, kRecordingMarkColor};
+  const tk::TextSize text = tk::Fonts().Measure(font, kRecordingMarkText);
+  const int width = kPadding + kDot + kPadding + text.width + kPadding;
+  const int height = std::max(kDot, text.height) + 2 * kPadding;
+  tk::Bitmap& mark = RecordingMark.Picture();
+  mark.SetSize(width, height);
+  mark.SetBrushColor(tk::clBlack);
+  mark.FillRect(0, 0, width, height);
+  mark.SetPenColor(kRecordingMarkColor);
+  mark.SetBrushColor(kRecordingMarkColor);
+  const int dotTop = (height - kDot) / 2;
+  mark.Ellipse(kPadding, dotTop, kPadding + kDot, dotTop + kDot);
+  mark.SetBrushColor(tk::clBlack);
+  mark.CanvasFont() = font;
+  mark.TextOut(2 * kPadding + kDot, (height - text.height) / 2, kRecordingMarkText);
+  const tk::ScreenArea screen = tk::CurrentHost().WholeScreen();
+  RecordingMark.SetBounds(screen.left + screen.width - width - kMargin, screen.top + kMargin, width, height);
 }
 
 void TForm7::CheckBox5Click() {
@@ -168,6 +196,7 @@ void TForm7::ShowSettingsView(bool shown) {
     control->SetVisible(shown);
   for (tk::LabeledEdit* edit : LabeledEdits()) edit->SetShown(shown);
   Canvas.SetVisible(!shown);
+  RecordingMark.SetVisible(!shown && recording_);
 }
 
 // The steps are converted before anything changes: a step that is no whole number
@@ -181,6 +210,7 @@ void TForm7::BitBtn1Click() {
   SetFullScreen(true);
   Canvas.SetBounds(0, 0, host.ScreenWidth(), host.ScreenHeight());
   Canvas.Picture() = DemoFrameBuilder::MakeFrameImage(host.ScreenWidth(), host.ScreenHeight());
+  PrepareRecordingMark();
   ShowSettingsView(false);
   running_ = true;
   SetFrameInterval(kStartInterval);
@@ -314,9 +344,11 @@ void TForm7::StartRecording() {
   recording_ = std::make_unique<DemoRecording>(RecordingPath(ProjectDialogFolder()), DemoRecording::Naming::Keep,
                                                DemoFrameBuilder::ShownWidth(frame_), frame_.Height(),
                                                GifPalette(legend));
+  RecordingMark.SetVisible(true);
 }
 
 void TForm7::StopRecording() {
+  RecordingMark.SetVisible(false);
   if (!recording_) return;
   recording_->Finish();
   completing_.push_back(std::move(recording_));

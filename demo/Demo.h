@@ -56,6 +56,10 @@ class TForm7 : public tk::Form {
   tk::Button BitBtn1{this, "BitBtn1"};
   // The running demonstration: the window's surface, which the frames are copied onto.
   tk::Image Canvas{this, "Canvas"};
+  // Shown over the screen's top right corner while a recording runs: outside the
+  // frame where the screen has room beside it, over the frame otherwise, and never
+  // in the recorded frames.
+  tk::Image RecordingMark{this, "RecordingMark"};
 
   // The period of the frame timer in milliseconds.
   std::int32_t FrameInterval = kStartInterval;
@@ -90,6 +94,8 @@ class TForm7 : public tk::Form {
   static void StepEdit(tk::Edit& edit, int delta);
   void SetFrameInterval(std::int32_t interval);
 
+  // Draws the mark and places it in the screen's corner.
+  void PrepareRecordingMark();
   void StartRecording();
   // The recording takes no more frames; it is completed in the background.
   void StopRecording();

@@ -207,5 +207,5 @@ void DemoFrameBuilder::DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& 
       [this, &settings](std::span<TPoint3D> placed, std::span<TPoint2D> screen) {
         ProjectAll(placed, screen, settings);
       },
-      input.showPoints, input.showLines, frame, setStatus, &drawn);
+      input.showPoints, input.showLines, frame, setStatus, nullptr, &drawn);
 }

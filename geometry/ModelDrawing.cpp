@@ -67,7 +67,7 @@ void ModelDrawing::AddDrawnPixels(PixelBox& drawn) const {
 }
 
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
-                                tk::Bitmap& image) const {
+                                tk::Bitmap& image, const ColorLook* look) const {
   const std::span<const KeptLine> lines = numbers.Entries();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const KeptLine& line = lines[i];
@@ -76,9 +76,9 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
       continue;
     }
     if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
-    image.SetPenColor(line.color);
     const std::size_t from = static_cast<std::size_t>(line.p1);
     const std::size_t to = static_cast<std::size_t>(line.p2);
+    image.SetPenColor(look ? look->Of(line.color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : line.color);
     if (static_cast<int>(i) != selectedLine) {
       DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
       continue;
@@ -90,11 +90,11 @@ void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts,
   }
 }
 
-void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image) const {
+void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look) const {
   for (int i = 0; i < pointCount; ++i) {
     const std::size_t at = static_cast<std::size_t>(i);
     if (!PointExists[at]) continue;
-    const std::uint32_t color = PointColors[at];
+    const std::uint32_t color = look ? look->Of(PointColors[at], ModelPoints[at].X) : PointColors[at];
     if (i == selectedPoint) {
       // A ring of the point's colour, filled with the brush; the pixel goes on top.
       const int x = tk::RoundToPixel(ScreenPoints[at].X);

@@ -8,6 +8,7 @@
 
 #include "base/ItemList.h"
 #include "base/Points.h"
+#include "geometry/ImageView.h"
 #include "geometry/PixelPoint.h"
 #include "geometry/SubProject.h"
 #include "model/KeptNumbers.h"
@@ -54,9 +55,12 @@ struct ModelDrawing {
   }
   // Every segment item between two drawable points, in its colour; the item at
   // `selectedLine` in a wide pen. A number that is no whole number raises
-  // ConvertError at its item, read from `texts`, the segments before it drawn.
-  void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image) const;
+  // ConvertError at its item, read from `texts`, the segments before it drawn. With
+  // a look, each colour is taken through it at the depth of the segment's middle,
+  // ModelPoints being turned.
+  void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image,
+                    const ColorLook* look = nullptr) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
-  // ring of its colour.
-  void DrawPoints(int selectedPoint, tk::Bitmap& image) const;
+  // ring of its colour. With a look, at the depth of the turned point.
+  void DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look = nullptr) const;
 };

@@ -12,6 +12,7 @@
 
 #include "base/ItemList.h"
 #include "base/Points.h"
+#include "geometry/ImageView.h"
 #include "geometry/Picking.h"
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
@@ -19,6 +20,7 @@
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
+struct ModelDrawing;
 struct VertexRuns;
 
 // A point of the base object marked in the picture with a text beside it.
@@ -53,6 +55,8 @@ struct ObjectImageInput {
   PreviewInput preview;  // the open dialog's fields, read while previewActive
   // Written over everything else, beside the points the picture drew.
   std::vector<PointMark> marks;
+  // How the picture is looked at: scale, pan, depth cueing, stereo.
+  ImageView view;
 };
 
 // The ends of the three axis lines, negative end first, and the labels written at
@@ -107,6 +111,12 @@ class ObjectImageBuilder {
   // geometry/ObjectImageSvg.cpp.
   bool WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
                 const std::function<void(const std::string&)>& setStatus);
+  // The box around what RebuildObject would draw of the model and its sub-projects
+  // (the points shown and the ends of the segments shown) at scale 1 without pan, as
+  // the middle eye sees it; nothing in `box` when nothing of them would be drawn. It
+  // checks, says and fails as RebuildObject does.
+  bool FindDrawnBox(const ObjectImageInput& input, int width, int height, std::optional<ImageView::Box>& box,
+                    const std::function<void(const std::string&)>& setStatus);
   // Where the last rebuild drew the base object; empty when that rebuild stopped
   // before it had drawn the points, or after ForgetPicture.
   DrawnObject LastPicture() const;
@@ -125,11 +135,15 @@ class ObjectImageBuilder {
     std::int32_t distance = 0;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    ImageView image;
     bool operator==(const View&) const = default;
   };
-  // What decides the pixels of the sub-projects besides their files and entries.
+  // What decides the pixels of the sub-projects besides their files and entries: the
+  // view, the eye they are drawn for, the depths of the cue and the two switches.
   struct SubProjectView {
     View view;
+    ImageView::Eye eye = ImageView::Eye::Middle;
+    DepthCue cue;
     bool showPoints = false;
     bool showLines = false;
     bool operator==(const SubProjectView&) const = default;
@@ -138,11 +152,32 @@ class ObjectImageBuilder {
   // The steps of a rebuild, in the order they run.
   bool ReadView(const ObjectImageInput& input, int width, int height,
                 const std::function<void(const std::string&)>& setStatus);
+  // Everything that follows the reading of the points, drawn for the eye `eye_`.
+  void DrawScene(const ObjectImageInput& input, const KeptLines* lineNumbers, const ItemList& lines,
+                 tk::Bitmap& image, const std::function<void(const std::string&)>& setStatus);
   void DrawAxes(tk::Bitmap& image);
+  // The base object's points turned by the view angles in place, once for every eye.
+  void TurnPoints();
   void ProjectPoints();
   // Points turned by the view angles in place and projected into `screen`: the base
   // object's and each sub-project's.
   void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen) const;
+  // Points turned already, projected for the eye and placed on the image.
+  void ProjectTurned(std::span<const TPoint3D> points, std::span<TPoint2D> screen) const;
+  TPoint2D ProjectTurned(TPoint3D point) const;
+  // A turned point seen from an eye `eyeOffset` along Y from the middle one.
+  TPoint2D ProjectFromEye(TPoint3D point, double eyeOffset) const;
+  // The depths of what the picture draws of the model and its sub-projects, for the
+  // depth cue.
+  void FindDepths(const ObjectImageInput& input, const ModelDrawing& drawing, const KeptLines* lineNumbers);
+  // The eye the picture is drawn for next, and the colours it is drawn in.
+  void DrawFor(ImageView::Eye eye, bool stereo);
+  // Through the cue and the stereo channels, when the view asks for either.
+  const ColorLook* Look() const { return view_.image.depthCue || view_.image.stereo ? &look_ : nullptr; }
+  tk::Color Shown(tk::Color color) const { return view_.image.stereo ? look_.Of(color) : color; }
+  // The right eye's picture drawn in green and blue, the left eye's in red in `image`
+  // become one.
+  void CombineEyes(tk::Bitmap& image) const;
   void DrawPreview(const ObjectImageInput& input, tk::Bitmap& image);
   // The preview of each source, in geometry/Preview.cpp.
   void DrawPointPreview(const PreviewInput& preview, tk::Bitmap& image);
@@ -165,8 +200,14 @@ class ObjectImageBuilder {
   std::unique_ptr<Work> work_;
   PreviewPoints previewWork_;
   View view_;
-  // The view of the sub-projects' kept layer.
-  std::optional<SubProjectView> subProjectView_;
+  // The eye the scene under way is drawn for, and its colours.
+  ImageView::Eye eye_ = ImageView::Eye::Middle;
+  DepthCue cue_;
+  ColorLook look_;
+  // The right eye's picture of a stereo rebuild.
+  tk::Bitmap rightEye_;
+  // The view of each eye's kept layer of the sub-projects.
+  std::array<std::optional<SubProjectView>, 3> subProjectViews_;
   std::uint64_t drawings_ = 0;
   // What LastPicture tells besides the working arrays.
   struct Drawn {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "geometry/M3D.h"
 #include "geometry/ModelDrawing.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
@@ -46,6 +48,9 @@ class SvgWriter {
             "\n";
   }
   void EndGroup() { out_ += "</g>\n"; }
+  // A group put over what is drawn before it channel by channel, the brighter value
+  // showing.
+  void BeginLighterGroup() { out_ += "<g style=\"mix-blend-mode:lighten\">\n"; }
 
   // A segment from one projected position to another, in the part that can show.
   void Line(TPoint2D from, TPoint2D to, std::uint32_t color) {
@@ -173,62 +178,96 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   // Arrays of their own: the image's working arrays belong to its rebuilds.
   const auto drawing = std::make_unique<ModelDrawing>();
   if (input.points) drawing->ReadPoints(drawing->PointNumbers(*input.points, input.keptPoints), *input.points);
+  const std::size_t count = static_cast<std::size_t>(drawing->pointCount);
+  RotateXYZ(std::span(drawing->ModelPoints).first(count), view_.angleX, view_.angleY, view_.angleZ);
+  if (view_.image.depthCue) {
+    const KeptLines* lineNumbers =
+        input.showLines && input.lines ? &drawing->LineNumbers(*input.lines, input.keptLines) : nullptr;
+    FindDepths(input, *drawing, lineNumbers);
+  }
+  const bool stereo = view_.image.stereo;
+  auto cued = [&](std::uint32_t named, double depth) { return Look() ? Look()->Of(named, depth) : named; };
 
   SvgWriter writer(svg, width, height);
-  if (input.axisLines) {
-    std::array<TPoint2D, kAxisEnds.size()> ends;
-    for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
+  std::vector<TPoint3D> subProjectPoints;
+  std::vector<TPoint2D> subProjectScreen;
+  auto scene = [&] {
+    if (input.axisLines) {
+      std::array<TPoint2D, kAxisEnds.size()> ends;
+      for (std::size_t i = 0; i < kAxisEnds.size(); ++i) ends[i] = ProjectOne(kAxisEnds[i]);
+      writer.BeginShapes();
+      for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis)
+        writer.Line(ends[2 * axis], ends[2 * axis + 1], Shown(tk::clWhite));
+      writer.EndGroup();
+      const tk::Font labelFont{"courier new", 12, Shown(tk::clWhite)};
+      for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
+        const TPoint2D& positiveEnd = ends[2 * axis + 1];
+        writer.Text(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), labelFont, kAxisLabels[axis]);
+      }
+    }
+
+    const auto& turned = drawing->ModelPoints;
+    const auto& screen = drawing->ScreenPoints;
+    ProjectTurned(std::span(turned).first(count), std::span(drawing->ScreenPoints).first(count));
     writer.BeginShapes();
-    for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis)
-      writer.Line(ends[2 * axis], ends[2 * axis + 1], tk::clWhite);
+    if (input.showLines && input.lines) {
+      for (const std::string& item : input.lines->Items()) {
+        if (item.empty()) continue;
+        const LineNumbers line = ReadLineNumbers(item);
+        if (!drawing->Drawable(line.p1) || !drawing->Drawable(line.p2)) continue;
+        const std::size_t from = static_cast<std::size_t>(line.p1), to = static_cast<std::size_t>(line.p2);
+        writer.Line(screen[from], screen[to], cued(ColorByName(line.color), (turned[from].X + turned[to].X) / 2));
+      }
+    }
+    if (input.showPoints) {
+      for (std::size_t i = 0; i < count; ++i)
+        if (drawing->PointExists[i]) writer.Dot(screen[i], cued(drawing->PointColors[i], turned[i].X));
+    }
+
+    // The sub-projects last, each with its points under its segments, in arrays of
+    // their own: the base object's stay turned for the other eye.
+    if (input.groups) {
+      ForEachGroupedProject(*input.groups, drawing->subProjects, eye_ == ImageView::Eye::Right ? nullptr : setStatus,
+                            [&](const SubProject& subProject, const TFLType& entry) {
+                              const std::size_t points = subProject.points.size();
+                              subProjectPoints.resize(points);
+                              subProjectScreen.resize(points);
+                              const std::span<TPoint3D> placed(subProjectPoints);
+                              const std::span<TPoint2D> projected(subProjectScreen);
+                              PlaceSubProject(subProject, entry, placed);
+                              ProjectAll(placed, projected);
+                              if (input.showPoints) {
+                                for (std::size_t i = 0; i < points; ++i)
+                                  if (subProject.points[i].exists)
+                                    writer.Dot(projected[i], cued(subProject.points[i].color, placed[i].X));
+                              }
+                              if (input.showLines) {
+                                for (const SubProject::Segment& segment : subProject.segments) {
+                                  const std::size_t from = static_cast<std::size_t>(segment.first);
+                                  const std::size_t to = static_cast<std::size_t>(segment.second);
+                                  writer.Line(projected[from], projected[to],
+                                              cued(segment.color, (placed[from].X + placed[to].X) / 2));
+                                }
+                              }
+                            });
+    }
     writer.EndGroup();
-    const tk::Font labelFont{"courier new", 12, tk::clWhite};
-    for (std::size_t axis = 0; axis < kAxisLabels.size(); ++axis) {
-      const TPoint2D& positiveEnd = ends[2 * axis + 1];
-      writer.Text(tk::RoundToPixel(positiveEnd.X), tk::RoundToPixel(positiveEnd.Y), labelFont, kAxisLabels[axis]);
-    }
-  }
+  };
 
-  const std::size_t count = static_cast<std::size_t>(drawing->pointCount);
-  ProjectAll(std::span(drawing->ModelPoints).first(count), std::span(drawing->ScreenPoints).first(count));
-  const auto& screen = drawing->ScreenPoints;
-  writer.BeginShapes();
-  if (input.showLines && input.lines) {
-    for (const std::string& item : input.lines->Items()) {
-      if (item.empty()) continue;
-      const LineNumbers line = ReadLineNumbers(item);
-      if (!drawing->Drawable(line.p1) || !drawing->Drawable(line.p2)) continue;
-      writer.Line(screen[static_cast<std::size_t>(line.p1)], screen[static_cast<std::size_t>(line.p2)],
-                  ColorByName(line.color));
-    }
+  if (!stereo) {
+    DrawFor(view_.image.eye, false);
+    scene();
+  } else {
+    DrawFor(ImageView::Eye::Left, true);
+    scene();
+    // The right eye's picture over the left one, each pixel the brighter of the two in
+    // each channel: the left eye's red stays, the right eye's green and blue join it.
+    writer.BeginLighterGroup();
+    DrawFor(ImageView::Eye::Right, true);
+    scene();
+    writer.EndGroup();
   }
-  if (input.showPoints) {
-    for (std::size_t i = 0; i < count; ++i)
-      if (drawing->PointExists[i]) writer.Dot(screen[i], drawing->PointColors[i]);
-  }
-
-  // The sub-projects last, each with its points under its segments.
-  if (input.groups) {
-    ForEachGroupedProject(*input.groups, drawing->subProjects, setStatus,
-                          [&](const SubProject& subProject, const TFLType& entry) {
-                            const std::size_t points = subProject.points.size();
-                            if (points > drawing->ModelPoints.size()) return;
-                            const std::span placed = std::span(drawing->ModelPoints).first(points);
-                            const std::span projected = std::span(drawing->ScreenPoints).first(points);
-                            PlaceSubProject(subProject, entry, placed);
-                            ProjectAll(placed, projected);
-                            if (input.showPoints) {
-                              for (std::size_t i = 0; i < points; ++i)
-                                if (subProject.points[i].exists) writer.Dot(projected[i], subProject.points[i].color);
-                            }
-                            if (input.showLines) {
-                              for (const SubProject::Segment& segment : subProject.segments)
-                                writer.Line(projected[static_cast<std::size_t>(segment.first)],
-                                            projected[static_cast<std::size_t>(segment.second)], segment.color);
-                            }
-                          });
-  }
-  writer.EndGroup();
+  DrawFor(ImageView::Eye::Middle, false);
   writer.End();
   return true;
 }

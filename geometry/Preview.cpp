@@ -94,11 +94,7 @@ bool ObjectImageBuilder::PlaceShapeVertices(const PreviewInput& preview, const S
   runs.ForEach([&](int i) { RotateX(vertex(i), view_.angleX); });
   runs.ForEach([&](int i) { RotateY(vertex(i), view_.angleY); });
   runs.ForEach([&](int i) { RotateZ(vertex(i), view_.angleZ); });
-  runs.ForEach([&](int i) {
-    screen[static_cast<std::size_t>(i)] = view_.perspective
-                                              ? ProjectPerspective(view_.width, view_.height, view_.distance, vertex(i))
-                                              : ProjectParallel(view_.width, view_.height, vertex(i));
-  });
+  runs.ForEach([&](int i) { screen[static_cast<std::size_t>(i)] = ProjectTurned(vertex(i)); });
   return true;
 }
 
@@ -131,7 +127,7 @@ void ObjectImageBuilder::DrawPointPreview(const PreviewInput& preview, tk::Bitma
   const std::string_view colorName = preview.edits[4];
   if (!x || !y || !z || !IsColorName(colorName)) return;
 
-  const std::uint32_t color = ColorByName(colorName);
+  const std::uint32_t color = Shown(ColorByName(colorName));
   previewWork_.ModelPoint = {static_cast<double>(*x), static_cast<double>(*y), static_cast<double>(*z)};
   previewWork_.ScreenPoint = ProjectOne(previewWork_.ModelPoint);
   const int px = tk::RoundToPixel(previewWork_.ScreenPoint.X);
@@ -155,7 +151,7 @@ void ObjectImageBuilder::DrawLinePreview(const PreviewInput& preview, tk::Bitmap
   if (!from || !to || !IsColorName(colorName)) return;
 
   image.SetPenWidth(kNewLineWidth);
-  image.SetPenColor(ColorByName(colorName));
+  image.SetPenColor(Shown(ColorByName(colorName)));
   image.MoveTo(from->X, from->Y);
   image.LineTo(to->X, to->Y);
   image.SetPenWidth(1);
@@ -174,7 +170,7 @@ void ObjectImageBuilder::DrawFigurePreview(const PreviewInput& preview, tk::Bitm
   if (!PlaceShapeVertices(preview, *placement, {count, 0})) return;
 
   image.SetPenWidth(kOutlineWidth);
-  image.SetPenColor(ColorByName(fields.color));
+  image.SetPenColor(Shown(ColorByName(fields.color)));
   Outline outline(image, previewWork_);
   if (corners) {
     outline.MoveTo(0);
@@ -216,7 +212,7 @@ void ObjectImageBuilder::DrawSolidPreview(const PreviewInput& preview, tk::Bitma
   if (!PlaceShapeVertices(preview, *placement, runs)) return;
 
   image.SetPenWidth(kOutlineWidth);
-  image.SetPenColor(ColorByName(fields.color));
+  image.SetPenColor(Shown(ColorByName(fields.color)));
   Outline outline(image, previewWork_);
   switch (edges) {
     case Edges::kBox:

@@ -74,12 +74,13 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
                           const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                          PixelBox* drawn) {
+                          const ColorLook* look, PixelBox* drawn) {
   if (!Fits(subProject, work)) return;
   const std::size_t count = subProject.points.size();
   const std::span<TPoint2D> screen = work.screen.first(count);
   const std::span<PixelPoint> pixels = work.pixels.first(count);
-  project(work.placed.first(count), screen);
+  const std::span<TPoint3D> placed = work.placed.first(count);
+  project(placed, screen);
   for (std::size_t i = 0; i < count; ++i) pixels[i] = ImagePixel(screen[i], image);
   if (drawn && (showPoints || showLines)) {
     for (std::size_t i = 0; i < count; ++i)
@@ -90,13 +91,14 @@ void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& wo
   if (showPoints) {
     for (std::size_t i = 0; i < count; ++i)
       if (subProject.points[i].exists && pixels[i].x != kOffImage)
-        image.SetPixel(pixels[i].x, pixels[i].y, subProject.points[i].color);
+        image.SetPixel(pixels[i].x, pixels[i].y,
+                       look ? look->Of(subProject.points[i].color, placed[i].X) : subProject.points[i].color);
   }
   if (showLines) {
     for (const SubProject::Segment& segment : subProject.segments) {
-      image.SetPenColor(segment.color);
       const std::size_t from = static_cast<std::size_t>(segment.first);
       const std::size_t to = static_cast<std::size_t>(segment.second);
+      image.SetPenColor(look ? look->Of(segment.color, (placed[from].X + placed[to].X) / 2) : segment.color);
       DrawSegment(image, screen[from], pixels[from], screen[to], pixels[to]);
     }
   }
@@ -139,13 +141,14 @@ void EachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus, PixelBox* drawn) {
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look,
+                         PixelBox* drawn) {
   std::size_t keptPoints = KeptPoints(buffers, static_cast<std::size_t>(groups.Count()));
   EachGroupedProject(groups, buffers, setStatus, [&](std::size_t e, const KeptSubProjects::Reading& reading) {
     const SubProject& subProject = *reading.subProject;
     if (!Fits(subProject, work)) return;
     PlaceKept(subProject, reading.serial, Values(buffers.entry), e, buffers, work, keptPoints);
-    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image, drawn);
+    DrawPlacedSubProject(subProject, work, project, showPoints, showLines, image, look, drawn);
   });
 }
 
@@ -159,7 +162,8 @@ void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 
 void SubProjectLayer::Draw(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                            const ProjectPlacedPoints& project, bool sameView, bool showPoints, bool showLines,
-                           tk::Bitmap& image, const std::function<void(const std::string&)>& setStatus) {
+                           tk::Bitmap& image, const std::function<void(const std::string&)>& setStatus,
+                           const ColorLook* look) {
   std::size_t keptPoints = KeptPoints(buffers, static_cast<std::size_t>(groups.Count()));
   entries_.clear();
   EachGroupedProject(groups, buffers, setStatus, [&](std::size_t e, const KeptSubProjects::Reading& reading) {
@@ -169,7 +173,7 @@ void SubProjectLayer::Draw(const ItemList& groups, SubProjectBuffers& buffers, c
   const bool same = valid_ && sameView && pixels_.Width() == image.Width() && pixels_.Height() == image.Height() &&
                     std::equal(kept_.begin(), kept_.end(), entries_.begin(), entries_.end(),
                                [](const Placed& kept, const Entry& now) { return kept == now.placed; });
-  if (!same) Redraw(buffers, work, project, showPoints, showLines, image, keptPoints);
+  if (!same) Redraw(buffers, work, project, showPoints, showLines, image, look, keptPoints);
   if (box_.Empty()) return;
 
   // Every row of the box: the layer's pixel where it has one, else the image's.
@@ -188,7 +192,7 @@ void SubProjectLayer::Draw(const ItemList& groups, SubProjectBuffers& buffers, c
 
 void SubProjectLayer::Redraw(SubProjectBuffers& buffers, const SubProjectWork& work,
                              const ProjectPlacedPoints& project, bool showPoints, bool showLines,
-                             const tk::Bitmap& image, std::size_t& keptPoints) {
+                             const tk::Bitmap& image, const ColorLook* look, std::size_t& keptPoints) {
   ++drawings_;
   valid_ = false;
   // Only the box of the last layer holds pixels to clear.
@@ -209,7 +213,7 @@ void SubProjectLayer::Redraw(SubProjectBuffers& buffers, const SubProjectWork& w
   kept_.clear();
   for (const Entry& entry : entries_) {
     PlaceKept(*entry.subProject, entry.placed.reading, entry.placed.values, entry.index, buffers, work, keptPoints);
-    DrawPlacedSubProject(*entry.subProject, work, project, showPoints, showLines, pixels_, &box_);
+    DrawPlacedSubProject(*entry.subProject, work, project, showPoints, showLines, pixels_, look, &box_);
     kept_.push_back(entry.placed);
   }
   valid_ = true;

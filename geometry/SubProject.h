@@ -12,6 +12,7 @@
 
 #include "base/ItemList.h"
 #include "base/Points.h"
+#include "geometry/ImageView.h"
 #include "geometry/PixelPoint.h"
 #include "project/GroupEntry.h"
 #include "project/SubProjectFile.h"
@@ -38,11 +39,12 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 // Draws a sub-project whose points `work.placed` holds, placed: they are handed to
 // `project`; then, in pen width 1, the points are set as pixels of their colour when
 // `showPoints` and the segments drawn over them in their colours when `showLines`.
-// `drawn`, when given, takes in the pixels of the points, and so the box of all that
-// was drawn.
+// With a look the colours are taken through it at the depths (X) `project` leaves in
+// the points. `drawn`, when given, takes in the pixels of the points, and so the box
+// of all that was drawn.
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
                           const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                          PixelBox* drawn = nullptr);
+                          const ColorLook* look = nullptr, PixelBox* drawn = nullptr);
 
 // Places a sub-project read by ReadSubProject by its entry and draws it.
 void DrawSubProject(const SubProject& subProject, const TFLType& entry, const SubProjectWork& work,
@@ -82,7 +84,8 @@ void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
 // `drawn`, when given, takes in the box of what was drawn.
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus, PixelBox* drawn = nullptr);
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr,
+                         PixelBox* drawn = nullptr);
 
 // The pixels the grouped sub-projects set in the last picture, kept as a layer to
 // put over the next one: the sub-projects are drawn last and only set pixels, so the
@@ -93,10 +96,10 @@ class SubProjectLayer {
  public:
   // Draws the sub-projects of `groups` over `image` as DrawGroupedProjects does.
   // `sameView` tells that everything else that decides their pixels (the view, the
-  // image's size, the two switches) is as it was at the last drawing.
+  // image's size, the two switches, the look) is as it was at the last drawing.
   void Draw(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
             const ProjectPlacedPoints& project, bool sameView, bool showPoints, bool showLines, tk::Bitmap& image,
-            const std::function<void(const std::string&)>& setStatus);
+            const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr);
   // How many times the layer was drawn afresh.
   std::uint64_t Drawings() const { return drawings_; }
 
@@ -113,7 +116,8 @@ class SubProjectLayer {
     Placed placed;
   };
   void Redraw(SubProjectBuffers& buffers, const SubProjectWork& work, const ProjectPlacedPoints& project,
-              bool showPoints, bool showLines, const tk::Bitmap& image, std::size_t& keptPoints);
+              bool showPoints, bool showLines, const tk::Bitmap& image, const ColorLook* look,
+              std::size_t& keptPoints);
 
   // The entries of the kept layer, and those of this drawing.
   std::vector<Placed> kept_;

@@ -300,6 +300,19 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
       {"N80", nullptr, "Правка", ""},
       {"N81", "N80", "Отменить", "Ctrl+Z"},
       {"N82", "N80", "Повторить", "Ctrl+Y"},
+      {"N90", nullptr, "Вид", ""},
+      {"N91", "N90", "Приблизить", "Ctrl++"},
+      {"N92", "N90", "Отдалить", "Ctrl+-"},
+      {"N93", "N90", "Исходный масштаб", "Ctrl+0"},
+      {"N94", "N90", "Показать всё", "Ctrl+F"},
+      {"N101", "N90", sep, ""},
+      {"N95", "N90", "Спереди", ""},
+      {"N96", "N90", "Сверху", ""},
+      {"N97", "N90", "Сбоку", ""},
+      {"N98", "N90", "Изометрия", ""},
+      {"N102", "N90", sep, ""},
+      {"N99", "N90", "Глубина яркостью", ""},
+      {"N100", "N90", "Стерео (красный/голубой)", ""},
       {"N110", nullptr, "Сервис", ""},
       {"N111", "N110", "Измерения...", "Ctrl+M"},
       {"N112", "N110", "Сведения о модели...", ""},
@@ -351,8 +364,10 @@ TEST_F(MainWindow, MenuHasItsItemsCaptionsAndShortCuts) {
     ++index;
   }
   for (auto [parent, count] : nextChild) EXPECT_EQ(parent->Items().size(), count) << parent->Name();
-  // "Повторить" answers Ctrl+Shift+Z as well; no other item has a second key.
+  // "Повторить" answers Ctrl+Shift+Z as well, "Приблизить" the keys that type "+"
+  // and "=" with Ctrl.
   EXPECT_EQ(Menu("N82").OtherShortCuts(), std::vector<std::string>{"Ctrl+Shift+Z"});
+  EXPECT_EQ(Menu("N91").OtherShortCuts(), (std::vector<std::string>{"Ctrl+Shift++", "Ctrl+="}));
 }
 
 TEST_F(MainWindow, FollowsTheStateTableThroughNewChangeAndClose) {

@@ -205,8 +205,10 @@ TEST_F(ConfirmationsTest, HelpShowsTheManual) {
   EXPECT_TRUE(memo.VerticalScrollBar());
   EXPECT_TRUE(memo.WordWrap());
 
-  const std::vector<std::string>& lines = memo.Lines();
-  ASSERT_EQ(lines.size(), 114u);
+  // The manual's 114 lines come first, as they are; what the program has beyond the
+  // manual follows them.
+  ASSERT_GT(memo.Lines().size(), 114u);
+  const std::vector<std::string> lines(memo.Lines().begin(), memo.Lines().begin() + 114);
   EXPECT_EQ(lines[0],
             "Программа Orvanta предназначена для создания и демонстрационного показа каркасных трёхмерных ");
   EXPECT_EQ(lines[1], "объектов.");
@@ -224,6 +226,28 @@ TEST_F(ConfirmationsTest, HelpShowsTheManual) {
     ColorNameByIndex(i, name);
     EXPECT_EQ(*(first + 1 + i), std::string(ColorLabels[static_cast<std::size_t>(i)]) + " - " + name);
   }
+}
+
+// After the manual, a section of its own tells what the program has beyond it: each
+// feature in one line, each named where the user finds it.
+TEST_F(ConfirmationsTest, HelpTellsWhatTheProgramHasBeyondTheManual) {
+  const std::vector<std::string>& lines = Find<tk::Memo>(*Form8, "Memo1").Lines();
+  ASSERT_GT(lines.size(), 116u);
+  EXPECT_EQ(lines[113], "Правильная призма - 3<=X<=50");
+  EXPECT_EQ(lines[114], "");
+  EXPECT_EQ(lines[115], "О возможностях программы сверх описанных выше.");
+  const std::vector<std::string> section(lines.begin() + 116, lines.end());
+  const char* const features[] = {"Ctrl+Z",      "перетаскивание левой кнопкой", "Экспорт изображения...",
+                                  "Импорт из OBJ...", "F9",                       "«Запись»",
+                                  "Меню «Вид»",  "Меню «Сервис»",                "Преобразование...",
+                                  "F10",         "orvanta --help"};
+  for (const char* feature : features) {
+    SCOPED_TRACE(feature);
+    EXPECT_EQ(std::count_if(section.begin(), section.end(),
+                            [&](const std::string& line) { return line.find(feature) != std::string::npos; }),
+              1);
+  }
+  for (const std::string& line : section) EXPECT_FALSE(line.empty());
 }
 
 TEST_F(ConfirmationsTest, AboutShowsThePictureNameAndContacts) {
@@ -254,6 +278,35 @@ TEST_F(ConfirmationsTest, AboutShowsThePictureNameAndContacts) {
     EXPECT_LE(label.Top() + label.Height(), Form2->ClientHeight());
     top = label.Top();
   }
+}
+
+// The about box's lines say what the package says of the program: its developers and
+// their address (the package's maintainer), its copyright and its version.
+TEST_F(ConfirmationsTest, AboutSaysWhatThePackageSays) {
+  const std::string source = ORVANTA_SOURCE_DIR;
+  // The one line of a file that starts with `key`, the rest of it.
+  auto value = [](const std::string& text, const std::string& key) {
+    const std::size_t at = text.find("\n" + key);
+    if (at == std::string::npos) return std::string();
+    const std::size_t begin = at + 1 + key.size();
+    return text.substr(begin, text.find('\n', begin) - begin);
+  };
+  const std::string packaging = ReadBytes(source + "/packaging/CMakeLists.txt");
+  const std::string maintainer = value(packaging, "set(ORVANTA_MAINTAINER \"");  // NAME <ADDRESS>")
+  const std::string name = maintainer.substr(0, maintainer.find(" <"));
+  const std::string address = maintainer.substr(maintainer.find('<') + 1, maintainer.find('>') - maintainer.find('<') - 1);
+  const std::string copyright = value(ReadBytes(source + "/packaging/copyright"), "Copyright: ");
+  const std::string project = ReadBytes(source + "/CMakeLists.txt");
+  const std::size_t version = project.find("project(Orvanta VERSION ") + 24;
+  ASSERT_FALSE(name.empty());
+  ASSERT_FALSE(copyright.empty());
+  EXPECT_EQ(Find<tk::Label>(*Form2, "Label2").Caption(), "Разработчики: " + name);
+  EXPECT_EQ(Find<tk::Label>(*Form2, "Label3").Caption(), "Почта: " + address);
+  EXPECT_EQ(Find<tk::Label>(*Form2, "Label4").Caption(), "Авторские права: " + copyright);
+  const tk::Label& versionLine = Find<tk::Label>(*Form2, "Label5");
+  EXPECT_EQ(versionLine.Caption(), "Версия " + project.substr(version, project.find(' ', version) - version));
+  EXPECT_GT(versionLine.Top(), Find<tk::Label>(*Form2, "Label4").Top());
+  EXPECT_LE(versionLine.Top() + versionLine.Height(), Form2->ClientHeight());
 }
 
 TEST_F(ConfirmationsTest, HelpAndAboutOpenWithOrWithoutAProjectAndChangeNothing) {

@@ -352,6 +352,27 @@ TEST_F(DemoTest, ModelOriginIsDrawnAtTheScreenCentre) {
   EXPECT_EQ(Shown(512, 384), tk::clBlack);
 }
 
+// The picture's scale, pan and cues of the View menu are the main window's: the
+// demonstration draws its frames as it always does.
+TEST_F(DemoTest, TheDemonstrationKeepsItsOwnView) {
+  ApplyPoint("NewPoint(0,100,0,clred)");
+  ApplyPoint("NewPoint(80,-40,60,cllime)");
+  ApplyLine("NewLine(0,1,clwhite)");
+  auto frame = [&] {
+    std::vector<tk::Color> pixels;
+    Run([&](TForm7&) {
+      for (int y = 0; y < kScreenHeight; y += 3)
+        for (int x = 0; x < kScreenWidth; x += 3) pixels.push_back(Computed(x, y));
+    });
+    return pixels;
+  };
+  const std::vector<tk::Color> plain = frame();
+  for (const char* item : {"N91", "N91", "N99", "N100"}) Choose(item);
+  host.MouseWheel(Main().Image1, 40, 300, 3);
+  ASSERT_NE(Main().PictureView, ImageView{});
+  EXPECT_EQ(frame(), plain);
+}
+
 // A point on the Y axis shows the turn about X: its column shrinks with the cosine
 // and it rises with the sine.
 TEST_F(DemoTest, FirstFrameTurnsByTwiceTheStep) {

@@ -288,6 +288,17 @@ TEST_F(SubProjectImageTest, RebuildsOverTheKeptLayerDrawWhatARebuildFromNothingD
                                                  {})); }, false},
       {"the same", [] {}, true},
       {"a smaller image", [&] { image.SetSize(300, 200); }, false},
+      {"enlarged", [&] { input.view.scale = 1.5; }, false},
+      {"moved", [&] { input.view.panX = 17; }, false},
+      {"the depth cue", [&] { input.view.depthCue = true; }, false},
+      {"the same with the cue", [] {}, true},
+      {"a base point nearer than all", [&] { points.Append("3| X=300| Y=0| Z=0| COL=clred"); }, false},
+      {"stereo", [&] { input.view.stereo = true; }, false},
+      {"the same in stereo", [] {}, true},
+      {"one eye", [&] {
+         input.view.stereo = false;
+         input.view.eye = ImageView::Eye::Right;
+       }, false},
       {"entries removed", [&] { groups.RemoveFrom(1); }, false},
   };
   for (const auto& step : steps) {

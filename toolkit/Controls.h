@@ -138,12 +138,18 @@ class Button : public Control {
   void SetModalResult(ModalResult r) { modalResult_ = r; }
   // What a press of the button does: OnClick, then its modal result.
   void Click();
+  // The window's action button: Enter presses it wherever the keyboard is in its
+  // window, except on another button, which Enter presses, and in a list that keeps
+  // Enter (ListBox::KeepsEnter).
+  bool Default() const { return default_; }
+  void SetDefault(bool v) { default_ = v; }
 
   std::function<void()> OnClick;
 
  private:
   std::string caption_;
   ModalResult modalResult_ = mrNone;
+  bool default_ = false;
 };
 
 class CheckBox : public Control {
@@ -181,6 +187,10 @@ class ListBox : public Control {
   // never cut short.
   bool HorizontalScrollBar() const { return horizontalScrollBar_; }
   void SetHorizontalScrollBar(bool v);
+  // Enter in the list stays there instead of pressing the window's default button
+  // (a list that is chosen from while the window's work goes on).
+  bool KeepsEnter() const { return keepsEnter_; }
+  void SetKeepsEnter(bool v) { keepsEnter_ = v; }
 
   // A press of a mouse button; a left press has already moved the selection.
   std::function<void(MouseButton)> OnMouseDown;
@@ -195,6 +205,7 @@ class ListBox : public Control {
   // The list's replacement count when the selection was made.
   unsigned selectedIn_ = 0;
   bool horizontalScrollBar_ = true;
+  bool keepsEnter_ = false;
 };
 
 class ProgressBar : public Control {

@@ -39,4 +39,8 @@ enum class MessageIcon { None, Information, Warning, Error };
 void ShowMessage(const std::string& text, MessageIcon icon = MessageIcon::None,
                  const std::string& title = "Orvanta");
 
+// A question with the buttons "Да" and "Нет", where the keyboard starts on "Нет" and
+// Esc or the close box answer "Нет"; true when the user answered "Да".
+bool AskYesNo(const std::string& text, const std::string& title = "Orvanta");
+
 }  // namespace tk

@@ -136,8 +136,19 @@ void Form::Close() {
 }
 
 void Form::UnusedKey(int key) {
-  if (key != VK_ESCAPE || !visible_) return;
-  if (modeless_ || (modal_ && modalResult_ == mrNone)) Close();
+  if (!visible_) return;
+  if (key == VK_ESCAPE) {
+    if (modeless_ || (modal_ && modalResult_ == mrNone)) Close();
+    return;
+  }
+  if (key != VK_RETURN || (modal_ && modalResult_ != mrNone)) return;
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (button && button->Default() && button->Visible() && button->Enabled()) {
+      button->Click();
+      return;
+    }
+  }
 }
 
 bool Form::Active() const { return CurrentHost().IsActiveWindow(*this); }

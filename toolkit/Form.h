@@ -57,7 +57,9 @@ class Form {
   void SetBorderIcons(BorderIcons icons);
   FormPosition Position() const { return position_; }
   void SetPosition(FormPosition p);
-  // Full screen: the window covers the whole screen.
+  // Full screen: the window covers the whole screen (Host::WholeScreen); its client
+  // area keeps its corner at the work area's, and controls placed beside the work area
+  // stand on the rest of the screen.
   bool FullScreen() const { return fullScreen_; }
   void SetFullScreen(bool v);
   Color BackgroundColor() const { return background_; }
@@ -99,7 +101,8 @@ class Form {
 
   // A key that the focused control left unused. Esc in a modal window, or in one
   // shown by Show, does what its close box does, unless a handler of the key has
-  // closed the window already.
+  // closed the window already; Enter presses the default button while it is shown
+  // and enabled.
   void UnusedKey(int key);
 
   // Whether this is the window the user works in.

@@ -150,8 +150,12 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
-  // No control uses Esc.
-  if (key == VK_ESCAPE) {
+  // No control uses Esc. A button and a list that keeps Enter use it themselves;
+  // elsewhere it goes to the window.
+  const Control* focused = focused_ && focused_->Owner() == &form ? focused_ : nullptr;
+  const auto* focusedList = dynamic_cast<const ListBox*>(focused);
+  const bool enterUsed = dynamic_cast<const Button*>(focused) || (focusedList && focusedList->KeepsEnter());
+  if (key == VK_ESCAPE || (key == VK_RETURN && !enterUsed)) {
     Dispatch([&] { form.UnusedKey(key); });
     return;
   }
@@ -328,6 +332,11 @@ NonClientArea HeadlessHost::NonClient(const Form& form) const {
 
 void HeadlessHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   messages_.push_back({text, title, icon});
+}
+
+bool HeadlessHost::AskYesNo(const std::string& text, const std::string&) {
+  questions_.push_back(text);
+  return !AnswerQuestion || AnswerQuestion(text);
 }
 
 bool HeadlessHost::ExecuteFileDialog(FileDialog& dialog) {

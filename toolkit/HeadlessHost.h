@@ -35,6 +35,10 @@ class HeadlessHost : public Host {
   ScreenArea WorkArea() const { return tk::WorkArea(screen_); }
   int ScreenWidth() const override { return WorkArea().width; }
   int ScreenHeight() const override { return WorkArea().height; }
+  ScreenArea WholeScreen() const override {
+    const ScreenArea area = WorkArea();
+    return {screen_.left - area.left, screen_.top - area.top, screen_.width, screen_.height};
+  }
 
   // What the user does while a modal window of this name is shown. Without an
   // answer, or when the answer leaves no modal result, the window is closed by its
@@ -57,6 +61,13 @@ class HeadlessHost : public Host {
   };
   const std::vector<Message>& Messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
+
+  // What the user answers to a question with "Да" and "Нет": true for "Да". Without
+  // an answer the user clicks "Да", so that a test that wants no question answers as
+  // the program's saving did before it asked.
+  std::function<bool(const std::string& text)> AnswerQuestion;
+  // The questions asked so far: their texts, in order.
+  const std::vector<std::string>& Questions() const { return questions_; }
 
   // Timers.
   bool TimerActive(const Form& form, int id) const;
@@ -82,7 +93,8 @@ class HeadlessHost : public Host {
   void Backspace(Edit& edit);
   // A key pressed in the window, to the focused control; key preview first. A
   // focused list moves its selection on the arrow keys, Home, End, Page Up and
-  // Page Down, and a move runs its OnClick.
+  // Page Down, and a move runs its OnClick. Enter on a button or in a list that
+  // keeps it goes no further; elsewhere it presses the default button.
   void PressKey(Form& form, int key);
   // Focuses the list, as the Tab key would, and presses the key in it.
   void PressKey(ListBox& list, int key);
@@ -133,6 +145,7 @@ class HeadlessHost : public Host {
   }
   void Quit() override { quit_ = true; }
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
@@ -146,6 +159,7 @@ class HeadlessHost : public Host {
   std::vector<std::string> modalLog_;
   std::vector<ShownDialog> fileDialogLog_;
   std::vector<Message> messages_;
+  std::vector<std::string> questions_;
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;

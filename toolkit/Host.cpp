@@ -52,4 +52,6 @@ void ShowMessage(const std::string& text, MessageIcon icon, const std::string& t
   CurrentHost().ShowMessage(text, title, icon);
 }
 
+bool AskYesNo(const std::string& text, const std::string& title) { return CurrentHost().AskYesNo(text, title); }
+
 }  // namespace tk

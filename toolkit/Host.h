@@ -5,6 +5,7 @@
 #include "toolkit/Bitmap.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
+#include "toolkit/Screen.h"
 
 namespace tk {
 
@@ -27,6 +28,9 @@ class Host {
   // pixels; the host shows it shifted by the area's offset.
   virtual int ScreenWidth() const = 0;
   virtual int ScreenHeight() const = 0;
+  // The whole real screen in the pixels of the work area: on a larger screen its left
+  // and top are negative, the room beside the work area.
+  virtual ScreenArea WholeScreen() const = 0;
   // A window was created; the host may make its widgets now.
   virtual void FormCreated(Form& form) = 0;
   // Shows the window modally until its modal result is set; returns the result.
@@ -40,6 +44,8 @@ class Host {
   // The main window closed: the program ends.
   virtual void Quit() = 0;
   virtual void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // A question with the buttons "Да" and "Нет", "Нет" taking the keyboard; true for "Да".
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
   // Runs the dialog; on confirming, sets FileName and runs OnCanClose.
   virtual bool ExecuteFileDialog(FileDialog& dialog) = 0;
   virtual void SetTimer(Form& form, int id, int periodMs) = 0;

@@ -13,9 +13,27 @@ void MenuItem::SetCaption(const std::string& caption) {
   if (peer_) peer_->Sync();
 }
 
+void MenuItem::SetAccessKey(std::string letter) {
+  if (letter == accessKey_) return;
+  accessKey_ = std::move(letter);
+  if (peer_) peer_->Sync();
+}
+
 void MenuItem::SetEnabled(bool v) {
   if (v == enabled_) return;
   enabled_ = v;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetCheckable(bool v) {
+  if (v == checkable_) return;
+  checkable_ = v;
+  if (peer_) peer_->Sync();
+}
+
+void MenuItem::SetChecked(bool v) {
+  if (v == checked_) return;
+  checked_ = v;
   if (peer_) peer_->Sync();
 }
 

@@ -24,6 +24,12 @@ class MenuItem {
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
   bool IsSeparator() const { return caption_ == kSeparator; }
+  // The letter of the caption that the menu underlines, which chooses the item from
+  // the keyboard while its menu is open (with Alt for a title of the menu bar): the
+  // first occurrence of it in the caption, as written there. The caption itself
+  // stays as it is.
+  const std::string& AccessKey() const { return accessKey_; }
+  void SetAccessKey(std::string letter);
   // A short-cut in the form "Ctrl+N", "Alt+F4"; empty for none.
   const std::string& ShortCut() const { return shortCut_; }
   // Further keys that choose the item too; the menu shows only the first one.
@@ -38,6 +44,12 @@ class MenuItem {
   void SetKeepsKeysWhenDisabled(bool v) { keepsKeysWhenDisabled_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
+  // A check item shows a mark while it is checked. Choosing it runs OnClick, which
+  // sets the mark as it sees fit; nothing else changes it.
+  bool Checkable() const { return checkable_; }
+  void SetCheckable(bool v);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool v);
 
   MenuItem& Add(std::string name, std::string caption, std::string shortCut = {});
   // Adds an item in front of `next`, which is one of this item's items.
@@ -58,8 +70,11 @@ class MenuItem {
   std::string name_;
   std::string caption_;
   std::string shortCut_;
+  std::string accessKey_;
   std::vector<std::string> otherShortCuts_;
   bool enabled_ = true;
+  bool checkable_ = false;
+  bool checked_ = false;
   bool keepsKeysWhenDisabled_ = false;
   std::vector<std::unique_ptr<MenuItem>> items_;
   MenuItem* parent_ = nullptr;

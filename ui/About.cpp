@@ -1,6 +1,7 @@
 #include "ui/About.h"
 
 #include <optional>
+#include <string>
 
 #include "toolkit/BmpReader.h"
 #include "toolkit/Resources.h"
@@ -23,10 +24,14 @@ void TForm2::FormCreate() {
 
   Label1.SetBounds(112, 8, 311, 13);
   Label1.SetCaption("Программа Orvanta");
-  Label2.SetBounds(112, 40, 311, 13);
-  Label2.SetCaption("Сайт проекта: www.orvanta.example.org");
-  Label3.SetBounds(112, 60, 311, 13);
-  Label3.SetCaption("Почта: support@orvanta.example.org");
-  Label4.SetBounds(112, 80, 311, 13);
-  Label4.SetCaption("Форум: forum.orvanta.example.org");
+  // Who makes the program and where to reach them, as the package says (packaging/),
+  // then the version.
+  Label2.SetBounds(112, 30, 311, 13);
+  Label2.SetCaption("Разработчики: The Orvanta developers");
+  Label3.SetBounds(112, 48, 311, 13);
+  Label3.SetCaption("Почта: developers@orvanta.org");
+  Label4.SetBounds(112, 66, 311, 13);
+  Label4.SetCaption("Авторские права: 2026 The Orvanta developers");
+  Label5.SetBounds(112, 84, 311, 13);
+  Label5.SetCaption(std::string("Версия ") + ORVANTA_VERSION);
 }

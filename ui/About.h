@@ -1,7 +1,8 @@
 #pragma once
 #include "toolkit/Form.h"
 
-// The about box: the program's picture, its name and where to reach the project.
+// The about box: the program's picture, its name, where to reach the project and
+// the version.
 class TForm2 : public tk::Form {
  public:
   TForm2();
@@ -12,6 +13,7 @@ class TForm2 : public tk::Form {
   tk::Label Label2{this, "Label2"};
   tk::Label Label3{this, "Label3"};
   tk::Label Label4{this, "Label4"};
+  tk::Label Label5{this, "Label5"};  // the version
 };
 
 extern TForm2* Form2;

@@ -45,6 +45,7 @@ void TForm12::FormCreate() {
 
   Button1.SetBounds(80, 272, 121, 25);
   Button1.SetCaption("Группировать");
+  Button1.SetDefault(true);
   Button1.OnClick = [this] { Button1Click(); };
   Button2.SetBounds(240, 272, 121, 25);
   Button2.SetCaption("Отмена");

@@ -92,6 +92,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
   Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
   Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
   Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
+  Image1.OnMouseWheel = [this](int steps, int x, int y) { Image1MouseWheel(steps, x, y); };
 
   // The lists show the model itself.
   ListBox1.BindItems(PointList);
@@ -154,6 +155,35 @@ void TForm1::BuildMenu() {
   command(N81, [this] { N81Click(); });
   command(N82, [this] { N82Click(); });
 
+  N90 = &MainMenu1.Add("N90", "Вид");
+  N91 = &N90->Add("N91", "Приблизить", "Ctrl++");
+  // Typed with Shift on most keyboards, or without it as "=".
+  N91->AddShortCut("Ctrl+Shift++");
+  N91->AddShortCut("Ctrl+=");
+  N92 = &N90->Add("N92", "Отдалить", "Ctrl+-");
+  N93 = &N90->Add("N93", "Исходный масштаб", "Ctrl+0");
+  N94 = &N90->Add("N94", "Показать всё", "Ctrl+F");
+  N101 = &N90->Add("N101", separator);
+  N95 = &N90->Add("N95", "Спереди");
+  N96 = &N90->Add("N96", "Сверху");
+  N97 = &N90->Add("N97", "Сбоку");
+  N98 = &N90->Add("N98", "Изометрия");
+  N102 = &N90->Add("N102", separator);
+  N99 = &N90->Add("N99", "Глубина яркостью");
+  N100 = &N90->Add("N100", "Стерео (красный/голубой)");
+  N99->SetCheckable(true);
+  N100->SetCheckable(true);
+  command(N91, [this] { N91Click(); });
+  command(N92, [this] { N92Click(); });
+  command(N93, [this] { N93Click(); });
+  command(N94, [this] { N94Click(); });
+  command(N95, [this] { N95Click(); });
+  command(N96, [this] { N96Click(); });
+  command(N97, [this] { N97Click(); });
+  command(N98, [this] { N98Click(); });
+  command(N99, [this] { N99Click(); });
+  command(N100, [this] { N100Click(); });
+
   N8 = &MainMenu1.Add("N8", "Компонент");
   N14 = &N8->Add("N14", "Создать");
   N15 = &N14->Add("N15", "Точку");
@@ -210,6 +240,74 @@ void TForm1::BuildMenu() {
   command(N10, [this] { N10Click(); });
   command(N12, [this] { N12Click(); });
   BuildServiceMenu();
+  SetAccessKeys();
+}
+
+// The underlined letters that choose the menus and their items from the keyboard, one
+// a line, menu by menu; within one menu no two share a letter, in either case.
+void TForm1::SetAccessKeys() {
+  N1->SetAccessKey("Ф");  // Файл
+  N2->SetAccessKey("С");
+  N3->SetAccessKey("О");
+  N4->SetAccessKey("х");
+  N5->SetAccessKey("к");
+  N65->SetAccessKey("Э");
+  N66->SetAccessKey("п");
+  N67->SetAccessKey("И");
+  N6->SetAccessKey("З");
+  N7->SetAccessKey("ы");
+
+  N80->SetAccessKey("П");  // Правка
+  N81->SetAccessKey("О");
+  N82->SetAccessKey("П");
+
+  N90->SetAccessKey("В");  // Вид
+  N91->SetAccessKey("П");
+  N92->SetAccessKey("О");
+  N93->SetAccessKey("И");
+  N94->SetAccessKey("к");
+  N95->SetAccessKey("С");
+  N96->SetAccessKey("в");
+  N97->SetAccessKey("б");
+  N98->SetAccessKey("з");
+  N99->SetAccessKey("Г");
+  N100->SetAccessKey("т");
+
+  N110->SetAccessKey("р");  // Сервис
+  N111->SetAccessKey("И");
+  N112->SetAccessKey("С");
+
+  N8->SetAccessKey("К");  // Компонент
+  N14->SetAccessKey("С");
+  N15->SetAccessKey("Т");
+  N16->SetAccessKey("О");
+  N17->SetAccessKey("Р");
+  N18->SetAccessKey("Т");
+  N19->SetAccessKey("О");
+  N20->SetAccessKey("У");
+  N21->SetAccessKey("Т");
+  N22->SetAccessKey("О");
+  N48->SetAccessKey("К");
+  N24->SetAccessKey("п");
+  N49->SetAccessKey("К");  // Конструктор
+  N50->SetAccessKey("П");
+  N51->SetAccessKey("м");
+  N52->SetAccessKey("О");
+  N54->SetAccessKey("б");
+  N55->SetAccessKey("а");
+  N56->SetAccessKey("н");
+  N57->SetAccessKey("У");
+  N58->SetAccessKey("Ц");
+  N59->SetAccessKey("С");
+  N60->SetAccessKey("р");
+  N61->SetAccessKey("е");
+  N63->SetAccessKey("з");
+
+  N23->SetAccessKey("Д");  // Демонстрация
+
+  N9->SetAccessKey("С");  // Справка
+  N10->SetAccessKey("В");
+  N12->SetAccessKey("О");
 }
 
 // ---------------------------------------------------------------------------
@@ -554,6 +652,7 @@ ObjectImageInput TForm1::ImageInput() const {
   input.groups = &GroupList;
   input.keptPoints = &model.keptPoints;
   input.keptLines = &model.keptLines;
+  input.view = PictureView;
   return input;
 }
 
@@ -652,6 +751,7 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   N6->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N65, N66, N67}) item->SetEnabled(projectOpen);
   for (tk::MenuItem* item : {N14, N17, N20, N48, N24, N110}) item->SetEnabled(projectOpen);
+  for (tk::MenuItem* item : {N90, N91, N92, N93, N94, N95, N96, N97, N98, N99, N100}) item->SetEnabled(projectOpen);
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();

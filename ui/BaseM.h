@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,25 @@ inline constexpr const char* kCaptionPrefix = "Orvanta - ";
 inline constexpr const char* kNonameFile = "Noname.txt";
 inline constexpr const char* kActionUndone = "Действие отменено";
 inline constexpr const char* kActionRedone = "Действие повторено";
+// The status line after a change of the picture's scale: the text, then the scale in
+// whole percent and "%".
+inline constexpr const char* kScaleStatus = "Масштаб: ";
+
+// The standard views: the texts they write into the angle edits X, Y and Z.
+struct StandardView {
+  const char* angleX;
+  const char* angleY;
+  const char* angleZ;
+};
+// Each looks at the model from the positive end of an axis, or of all three: the
+// front from +X (the start view), the top from +Z with the front below, the side from
+// +Y with the front on the left, and the isometric view the classic 35, 0, 45 with the
+// signs that bring the front, the right and the top ends of the axes towards the
+// viewer (the front drawn to the left, the right down to the right, the top up).
+inline constexpr StandardView kFrontView{"0", "0", "0"};
+inline constexpr StandardView kTopView{"0", "90", "0"};
+inline constexpr StandardView kSideView{"0", "0", "-90"};
+inline constexpr StandardView kIsometricView{"-35", "0", "-45"};
 
 class TForm5;
 class TForm6;
@@ -87,6 +107,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   int SelectedPoint = 0;
   int SelectedLine = 0;
   std::string ActiveEdit;
+  // How the image looks at the model: scale, pan, depth cueing and stereo. Not saved;
+  // New, Open and Close return it to its start.
+  ImageView PictureView;
 
   // Controls.
   tk::Edit Edit1{this, "Edit1"};
@@ -129,6 +152,10 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
                *N12 = nullptr;
   // "Правка" with "Отменить" and "Повторить".
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  // "Вид": the scale, the standard views and the cues, with the separators N101 and N102.
+  tk::MenuItem *N90 = nullptr, *N91 = nullptr, *N92 = nullptr, *N93 = nullptr, *N94 = nullptr,
+               *N101 = nullptr, *N95 = nullptr, *N96 = nullptr, *N97 = nullptr, *N98 = nullptr,
+               *N102 = nullptr, *N99 = nullptr, *N100 = nullptr;
   // "Сервис" with "Измерения..." and "Сведения о модели...".
   tk::MenuItem *N110 = nullptr, *N111 = nullptr, *N112 = nullptr;
 
@@ -178,6 +205,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);
   std::string Image1ToolTip(int x, int y);
+  // The wheel zooms about the place under the pointer.
+  void Image1MouseWheel(int steps, int x, int y);
 
   // File menu (defined with the project files).
   void N2Click();  // New
@@ -192,6 +221,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void LoadProject(const std::string& path);
   // Opens a project named outside the open dialog (the command line) as the dialog would.
   void OpenGivenFile(const std::string& path);
+  // Whether the save dialogs may write the files: none of them exists, or the user
+  // answered "Да" to replacing the first one that does.
+  static bool MayReplace(std::initializer_list<std::string> paths);
 
   // The picture and the model out, a model in (ui/Export.cpp, ui/ObjImport.cpp).
   void N65Click();  // Экспорт изображения...
@@ -223,6 +255,23 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void N81Click();  // Undo
   void N82Click();  // Redo
 
+  // The View menu (ui/ViewMenu.cpp).
+  void N91Click();   // Приблизить
+  void N92Click();   // Отдалить
+  void N93Click();   // Исходный масштаб
+  void N94Click();   // Показать всё
+  void N95Click();   // Спереди
+  void N96Click();   // Сверху
+  void N97Click();   // Сбоку
+  void N98Click();   // Изометрия
+  void N99Click();   // Глубина яркостью
+  void N100Click();  // Стерео (красный/голубой)
+  // PictureView scaled and panned so that the picture shows all the model draws with
+  // its sub-projects; false, with the reason in the status line, when the view
+  // settings do not allow a picture.
+  bool FitPictureView();
+  // PictureView at its start, the cues' items unchecked.
+  void ResetPictureView();
   // "Сервис" (ui/ServiceMenu.cpp): the measurement window beside this one, the model
   // information.
   void N111Click();  // Измерения...
@@ -330,6 +379,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
 
   void BuildMenu();
   void BuildServiceMenu();
+  void SetAccessKeys();
   void LayOut();
   void SetStartState();
   // The change handlers of the distance and the angle edits share one rule.
@@ -360,6 +410,17 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   };
   // The drag turns the view by the pointer's move since the last one.
   void TurnView(std::int64_t across, std::int64_t down);
+  // A press that moves the picture, until the release of its button.
+  struct ImagePan {
+    bool pressed = false;
+    tk::MouseButton button = tk::MouseButton::Left;
+    int lastX = 0, lastY = 0;
+  };
+  void PanPicture(int x, int y);
+  // PictureView changed: the status line tells the scale when it asks to, and the
+  // picture follows in interpretative mode.
+  void PictureViewChanged(bool tellScale);
+  void ShowStandardView(const StandardView& view);
   // What the picture shows under (x, y): a point, else a segment, else nothing.
   struct Picked {
     enum class Kind { Nothing, Point, Segment } kind = Kind::Nothing;
@@ -376,6 +437,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;
+  ImagePan imagePan_;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.
   int rebuildHold_ = 0;
   bool rebuildWanted_ = false;

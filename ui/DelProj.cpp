@@ -20,6 +20,7 @@ void TForm13::FormCreate() {
   ListBox1.SetBounds(16, 32, 761, 273);
   Button1.SetBounds(248, 320, 129, 25);
   Button1.SetCaption("Разгруппировать");
+  Button1.SetDefault(true);
   Button1.OnClick = [this] { Button1Click(); };
   Button2.SetBounds(424, 320, 129, 25);
   Button2.SetCaption("Отмена");

@@ -28,6 +28,11 @@ std::string OfferedName(const TForm1& form, const char* extension) {
   return std::filesystem::path(form.ProjectFileName()).replace_extension(extension).string();
 }
 
+// The .mtl file written beside an OBJ file: the name's ".obj" replaced by ".mtl".
+std::string MaterialLibraryPath(const std::string& objPath) {
+  return objPath.substr(0, objPath.size() - (HasExtension(objPath, ".obj") ? 4 : 0)) + ".mtl";
+}
+
 bool SaveFailed(const FileWriteResult& written) {
   if (written.ok) return false;
   tk::ShowMessage(CannotSaveMessage(written.path, written.reason), tk::MessageIcon::Error);
@@ -57,12 +62,12 @@ void TForm1::N65Click() {
 }
 
 void TForm1::SaveDialog2CanClose(bool& canClose) {
-  canClose = true;
   std::string path = SaveDialog2.FileName;
   // A name of neither kind gets the extension of the kind chosen in the dialog.
   if (!HasExtension(path, ".png") && !HasExtension(path, ".svg"))
     path += kPictureExtensions[SaveDialog2.FilterIndex == 2 ? 1 : 0];
-  ExportPicture(path);
+  canClose = MayReplace({path});
+  if (canClose) ExportPicture(path);
 }
 
 bool TForm1::ExportPicture(const std::string& path) {
@@ -92,14 +97,15 @@ void TForm1::N66Click() {
 }
 
 void TForm1::SaveDialog3CanClose(bool& canClose) {
-  canClose = true;
   std::string path = SaveDialog3.FileName;
   if (!HasExtension(path, ".obj")) path += ".obj";
-  ExportObj(path);
+  // The materials beside the model are replaced too.
+  canClose = MayReplace({path, MaterialLibraryPath(path)});
+  if (canClose) ExportObj(path);
 }
 
 bool TForm1::ExportObj(const std::string& path) {
-  const std::string library = path.substr(0, path.size() - (HasExtension(path, ".obj") ? 4 : 0)) + ".mtl";
+  const std::string library = MaterialLibraryPath(path);
   const std::vector<ObjObject> objects = ModelObjects(PointList, LineList, GroupList, ProjectFileName(),
                                                       [this](const std::string& text) { SetStatusText(text); });
   const std::string obj = FormatObj(objects, std::filesystem::path(library).filename().string());

@@ -1,6 +1,8 @@
 // The File menu of the main window: New, Open, Save, Save As and Close, and the
 // moving of a project between the main window and its file.
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "project/ProjectFile.h"
@@ -50,6 +52,7 @@ void TForm1::N2Click() {
   BitBtn4.SetCaption(kPointsOn);
   BitBtn5.SetCaption(kLinesOn);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = true;
   ClearImage();
   Edit1.SetText("");
@@ -110,11 +113,21 @@ void TForm1::N5Click() {
 }
 
 void TForm1::SaveDialog1CanClose(bool& canClose) {
-  canClose = true;
   std::string path = SaveDialog1.FileName;
   // A dot anywhere, in a folder name too, counts as an extension.
   if (path.find('.') == std::string::npos) path += ".txt";
-  SaveProject(path);
+  canClose = MayReplace({path});
+  if (canClose) SaveProject(path);
+}
+
+bool TForm1::MayReplace(std::initializer_list<std::string> paths) {
+  for (const std::string& path : paths) {
+    // A folder of that name is no file to replace: writing there fails and says why.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error) || std::filesystem::is_directory(path, error)) continue;
+    return tk::AskYesNo(ReplaceQuestion(std::filesystem::path(path).filename().string()));
+  }
+  return true;
 }
 
 void TForm1::N6Click() {
@@ -125,6 +138,7 @@ void TForm1::N6Click() {
   }
   ModelHistory::StartOver fresh(History);
   SelectedPoint = 0;
+  ResetPictureView();
   ProjectOpen = false;
   Edit1.SetText("");
   Edit2.SetText("");
@@ -202,6 +216,7 @@ void TForm1::LoadProject(const std::string& path) {
   ProjectData& data = read.data;
 
   ModelHistory::StartOver fresh(History);
+  ResetPictureView();
   ProjectOpen = true;
   SetProjectPath(path);
   ProjectSaved = true;

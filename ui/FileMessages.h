@@ -12,4 +12,8 @@ inline std::string CannotReadMessage(const std::string& path, const std::string&
   return "Не удалось прочитать файл " + path + ": " + reason;
 }
 
+inline std::string ReplaceQuestion(const std::string& fileName) {
+  return "Файл «" + fileName + "» уже существует. Заменить его?";
+}
+
 inline constexpr const char* kCannotEncodePng = "Не удалось составить изображение PNG";

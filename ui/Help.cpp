@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Resources.h"
@@ -37,5 +38,8 @@ void TForm8::FormCreate() {
   Memo1.SetReadOnly(true);
   Memo1.SetVerticalScrollBar(true);
   Memo1.SetWordWrap(true);
-  Memo1.SetLines(SplitLines(ResourceData("manual.txt")));
+  // The manual, then what the program has beyond it.
+  std::vector<std::string> lines = SplitLines(ResourceData("manual.txt"));
+  for (std::string& line : SplitLines(ResourceData("features.txt"))) lines.push_back(std::move(line));
+  Memo1.SetLines(std::move(lines));
 }

@@ -1,6 +1,8 @@
-// The mouse in the object image: a drag turns the view, a click picks what the
-// picture shows under the pointer, a double click opens a point in the editor, and
-// the pointer resting on a point or a segment names it.
+// The mouse in the object image: a drag turns the view, a drag with the right or the
+// middle button or with Shift moves the picture, a click picks what the picture shows
+// under the pointer, a double click opens a point in the editor, and the pointer
+// resting on a point or a segment names it.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,12 +60,26 @@ std::int64_t DownwardTurn(const tk::Edit& angleZ) {
 
 }  // namespace
 
-void TForm1::Image1MouseDown(tk::MouseButton button, tk::ShiftState, int x, int y) {
-  if (!ProjectOpen || button != tk::MouseButton::Left) return;
+void TForm1::Image1MouseDown(tk::MouseButton button, tk::ShiftState shift, int x, int y) {
+  if (!ProjectOpen || imageDrag_.pressed || imagePan_.pressed) return;
+  if (button != tk::MouseButton::Left || shift.shift) {
+    imagePan_ = {.pressed = true, .button = button, .lastX = x, .lastY = y};
+    return;
+  }
   imageDrag_ = {.pressed = true, .pressX = x, .pressY = y, .lastX = x, .lastY = y};
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
+  if (ProjectOpen && imagePan_.pressed) {
+    // As for the turning: a box once, and the move ends.
+    try {
+      PanPicture(x, y);
+    } catch (...) {
+      imagePan_ = {};
+      throw;
+    }
+    return;
+  }
   ImageDrag& drag = imageDrag_;
   if (!ProjectOpen || !drag.pressed) return;
   if (!drag.turning && WithinClick(std::int64_t{x} - drag.pressX, std::int64_t{y} - drag.pressY)) return;
@@ -96,8 +112,28 @@ void TForm1::TurnView(std::int64_t across, std::int64_t down) {
   });
 }
 
+// The picture moves with the pointer, pixel for pixel.
+void TForm1::PanPicture(int x, int y) {
+  auto moved = [](std::int32_t pan, int to, int from) {
+    const std::int64_t limit = ImageView::kMaxPan;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{pan} + to - from, -limit, limit));
+  };
+  const std::int32_t panX = moved(PictureView.panX, x, imagePan_.lastX);
+  const std::int32_t panY = moved(PictureView.panY, y, imagePan_.lastY);
+  imagePan_.lastX = x;
+  imagePan_.lastY = y;
+  if (panX == PictureView.panX && panY == PictureView.panY) return;
+  PictureView.panX = panX;
+  PictureView.panY = panY;
+  PictureViewChanged(false);
+}
+
 // A click picks at the place of its press, as a press on the item in its list would.
 void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
+  if (imagePan_.pressed) {
+    if (button == imagePan_.button) imagePan_ = {};
+    return;
+  }
   if (button != tk::MouseButton::Left) return;
   const ImageDrag drag = imageDrag_;
   imageDrag_ = {};
@@ -124,6 +160,7 @@ void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
 
 void TForm1::Image1DblClick(int x, int y) {
   imageDrag_ = {};
+  imagePan_ = {};
   if (!ProjectOpen) return;
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;

@@ -50,6 +50,7 @@ void TForm6::FormCreate() {
   Label6.SetCaption("Цвет :");
   Button1.SetCaption("...");
   BitBtn2.SetCaption("Отмена");
+  BitBtn1.SetDefault(true);
   BitBtn2.SetModalResult(tk::mrCancel);
   Edit1.SetText("0");
   Edit2.SetText("0");

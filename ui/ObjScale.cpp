@@ -6,7 +6,7 @@ TForm14* Form14 = nullptr;
 
 TForm14::TForm14() : tk::Form("TForm14") {
   OnCreate = [this] { FormCreate(); };
-  // Enter confirms the scale and Esc cancels, wherever the focus is.
+  // Esc cancels wherever the focus is.
   SetKeyPreview(true);
   OnKeyDown = [this](int key) { FormKeyDown(key); };
 }
@@ -29,6 +29,7 @@ void TForm14::FormCreate() {
   Button1.SetBounds(80, 92, 121, 25);
   Button1.SetCaption("Импортировать");
   Button1.OnClick = [this] { Button1Click(); };
+  Button1.SetDefault(true);
   Button2.SetBounds(240, 92, 121, 25);
   Button2.SetCaption("Отмена");
   Button2.SetModalResult(tk::mrCancel);
@@ -48,6 +49,5 @@ void TForm14::Button1Click() {
 }
 
 void TForm14::FormKeyDown(int key) {
-  if (key == tk::VK_RETURN) Button1Click();
   if (key == tk::VK_ESCAPE) SetModalResult(tk::mrCancel);
 }

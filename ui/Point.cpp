@@ -53,6 +53,7 @@ void TForm5::FormCreate() {
   Label5.SetCaption("Цвет :");
   Button1.SetCaption("...");
   BitBtn2.SetCaption("Отмена");
+  BitBtn1.SetDefault(true);
   BitBtn2.SetModalResult(tk::mrCancel);
   Edit1.SetText("0");
   Edit2.SetText("0");

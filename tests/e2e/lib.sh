@@ -227,7 +227,7 @@ e2e_menu_item_centre() {
 }
 
 # Where the menus of the menu bar stand from the client area's left edge, on these fonts.
-declare -A E2E_MENU_X=([Компонент]=181 [Демонстрация]=260 [Справка]=333)
+declare -A E2E_MENU_X=([Компонент]=215 [Демонстрация]=294 [Справка]=367)
 e2e_menu_x() {
   local place x y
   if [ "${QT_ACCESSIBILITY:-}" = 1 ] && place=$(e2e_menu_item_centre "$1" 2>/dev/null) && [ -n "$place" ]; then

@@ -63,16 +63,45 @@ class CommandsTest : public ::testing::Test {
 
   // The main window's image of the project, opened through "Открыть..." in the program on
   // the headless host with Qt's fonts, as the window on the screen has them.
-  tk::Bitmap WindowImage(const std::string& project) {
+  // `look` then chooses in the window's View menu.
+  tk::Bitmap WindowImage(const std::string& project, const std::vector<std::string>& look = {}) {
     tk::HeadlessHost host;
     tk::qt::QtFontEngine fonts;
     tk::SetFontEngine(&fonts);
     Program program;
     host.AnswerFileDialog = [&](tk::FileDialog&) { return std::optional<std::string>(project); };
     host.Choose(*program.MainForm().N3);
+    for (const std::string& item : look) host.Choose(*program.MainForm().MainMenu1.Find(item));
     tk::Bitmap image = program.MainForm().Image1.Picture();
     tk::SetFontEngine(nullptr);
     return image;
+  }
+
+  // The project rendered with the options as PNG and as SVG, the SVG drawn by rsvg-convert.
+  void ExpectSvgShowsThePng(const std::vector<std::string>& options) {
+    std::vector<std::string> args = {"render", dir.File("p.txt"), "-o", dir.File("p.png")};
+    args.insert(args.end(), options.begin(), options.end());
+    ASSERT_EQ(Orvanta(args).status, kExitSuccess);
+    args[3] = dir.File("p.svg");
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const std::string convert =
+        "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("p.svg") + "'";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    QImage png = QImage(QString::fromStdString(dir.File("p.png"))).convertToFormat(QImage::Format_RGB32);
+    QImage svg = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(svg.size(), png.size());
+    // The vector picture smooths its edges, so that a line's light spreads over the pixels
+    // beside it: compared over each pixel's 3 x 3 neighbourhood, the two pictures show the
+    // same light nearly everywhere, and a line or a point out of its place would not.
+    const std::vector<int> a = NeighbourhoodLight(png), b = NeighbourhoodLight(svg);
+    int differing = 0, lit = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      differing += std::abs(a[i] - b[i]) > 48;
+      lit += a[i] > 0;
+    }
+    EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
+    EXPECT_LT(differing, png.width() * png.height() / 200);
   }
 
   TempDir dir;
@@ -102,25 +131,50 @@ TEST_F(CommandsTest, RenderedPngIsTheWindowsImagePixelForPixel) {
 
 TEST_F(CommandsTest, RenderedSvgShowsThePictureOfThePng) {
   if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
-  ASSERT_EQ(Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.png")}).status, kExitSuccess);
-  const Outcome outcome = Orvanta({"render", dir.File("p.txt"), "-o", dir.File("p.svg")});
-  ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
-  const std::string convert = "rsvg-convert -w 458 -h 458 -o '" + dir.File("svg.png") + "' '" + dir.File("p.svg") + "'";
-  ASSERT_EQ(std::system(convert.c_str()), 0);
-  QImage png = QImage(QString::fromStdString(dir.File("p.png"))).convertToFormat(QImage::Format_RGB32);
-  QImage svg = QImage(QString::fromStdString(dir.File("svg.png"))).convertToFormat(QImage::Format_RGB32);
-  ASSERT_EQ(svg.size(), png.size());
-  // The vector picture smooths its edges, so that a line's light spreads over the pixels
-  // beside it: compared over each pixel's 3 x 3 neighbourhood, the two pictures show the
-  // same light nearly everywhere, and a line or a point out of its place would not.
-  const std::vector<int> a = NeighbourhoodLight(png), b = NeighbourhoodLight(svg);
-  int differing = 0, lit = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    differing += std::abs(a[i] - b[i]) > 48;
-    lit += a[i] > 0;
+  ExpectSvgShowsThePng({});
+}
+
+// The view options of render give the window's picture after the same choices in its
+// View menu.
+TEST_F(CommandsTest, RenderedPngFollowsTheViewOptions) {
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> items;
+  } cases[] = {
+      {{"--scale", "1,6817928305074290"}, {"N91", "N91", "N91"}},
+      {{"--scale", "0.5"}, {"N92", "N92", "N92", "N92"}},
+      {{"--fit"}, {"N94"}},
+      {{"--depth-cue"}, {"N99"}},
+      {{"--stereo", "--fit", "--depth-cue"}, {"N100", "N94", "N99"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.front() + " " + c.items.front());
+    std::vector<std::string> args = {"render", dir.File("p.txt"), "-o", dir.File("v.png")};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const QImage png = QImage(QString::fromStdString(dir.File("v.png"))).convertToFormat(QImage::Format_RGB32);
+    const tk::Bitmap window = WindowImage(dir.File("p.txt"), c.items);
+    const tk::Bitmap plain = WindowImage(dir.File("p.txt"));
+    int different = 0, changed = 0;
+    for (int y = 0; y < 458; ++y)
+      for (int x = 0; x < 458; ++x) {
+        different += tk::FromPixel(png.pixel(x, y)) != window.Pixel(x, y);
+        changed += window.Pixel(x, y) != plain.Pixel(x, y);
+      }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(changed, 100);
   }
-  EXPECT_LT(differing, lit / 10) << "of " << lit << " light";
-  EXPECT_LT(differing, png.width() * png.height() / 200);
+}
+
+// The SVG of a zoomed stereo picture with the depth cue shows what its PNG shows.
+TEST_F(CommandsTest, RenderedSvgFollowsTheViewOptions) {
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--scale", "2"}, {"--stereo", "--depth-cue", "--scale", "1.5"}}) {
+    SCOPED_TRACE(options.front());
+    ExpectSvgShowsThePng(options);
+  }
 }
 
 TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
@@ -157,6 +211,12 @@ TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
        "orvanta: Не удалось сохранить файл " + dir.File("no/folder/out.png") + ": "},
       {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "is read by the project"},
       {{"render", dir.File("p.txt"), "-o", dir.File("house.png")}, kExitSuccess, ""},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "65"}, kExitUsage, "--scale needs a number from 0.0625 to 64"},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "1/2"}, kExitUsage, "--scale needs a number from 0.0625 to 64"},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "0.06"}, kExitUsage, "--scale needs a number"},
+      {{"render", dir.File("p.txt"), "-o", out, "--fit", "--scale", "2"}, kExitUsage, "--scale and --fit do not go together"},
+      {{"render", dir.File("p.txt"), "-o", out, "--stereo", "--depth"}, kExitUsage, "unknown option --depth"},
+      {{"export", dir.File("p.txt"), "-o", dir.File("m.obj"), "--fit"}, kExitUsage, "unknown option --fit"},
       {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "a .obj file"},
       {{"export", dir.File("header.txt"), "-o", dir.File("m.obj")}, kExitFailure, "Ошибка20"},
       {{"import", dir.File("bad.obj"), "-o", dir.File("bad.txt")}, kExitFailure,

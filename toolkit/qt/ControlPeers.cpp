@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "toolkit/Bevel.h"
+#include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/ImageWidget.h"
 #include "toolkit/qt/ListBoxPeer.h"
 #include "toolkit/qt/QtFontEngine.h"
@@ -33,7 +34,9 @@ QtControlPeer::QtControlPeer(Control& control, QWidget* widget, QtHost& host)
 void QtControlPeer::Sync() {
   // The content first: a side left at 0 takes the size of the new text.
   SyncContent();
-  const QRect place = Placement();
+  QRect place = Placement();
+  if (const auto* client = dynamic_cast<const ClientWidget*>(widget_->parentWidget()))
+    place.translate(client->origin);
   if (widget_->geometry() != place) widget_->setGeometry(place);
   widget_->setEnabled(control_.Enabled());
   widget_->setVisible(control_.Visible());

@@ -25,7 +25,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   const int key = VirtualKey(*event);
-  if (key == 0 || event->modifiers() != Qt::NoModifier || !onUnusedKey) {
+  // The Enter of the number block is Enter too.
+  const Qt::KeyboardModifiers modifiers =
+      key == VK_RETURN ? event->modifiers() & ~Qt::KeypadModifier : event->modifiers();
+  if (key == 0 || modifiers != Qt::NoModifier || !onUnusedKey) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -33,7 +36,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QtFormPeer::QtFormPeer(Form& form, QtHost& host, bool main)
-    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new QWidget(window_.get())),
+    : form_(form), host_(host), window_(std::make_unique<FormWindow>()), client_(new ClientWidget(window_.get())),
       main_(main) {
   const QString name = ToQString(form.Name());
   window_->setObjectName(name);
@@ -98,12 +101,33 @@ void QtFormPeer::ApplyWindowFlags() {
   // A new native window is placed afresh.
   placed_ = QRect();
   if (!shown) return;
+  ApplyWindowType();
   window_->show();
   WatchKeys();
   // The window that had the keyboard keeps it (a window going full screen).
   if (!active) return;
   window_->raise();
   window_->activateWindow();
+}
+
+// A dialog stands over the main window and goes with it: the window manager keeps
+// it above the main window, minimises and restores the two together, and offers no
+// minimising of the dialog alone.
+void QtFormPeer::BelongToMainWindow() {
+  if (main_) return;
+  QWidget* main = host_.MainWindow();
+  if (!main || main == window_.get()) return;
+  window_->winId();
+  main->winId();
+  window_->windowHandle()->setTransientParent(main->windowHandle());
+}
+
+// A dialog offers minimising and maximising only where its border icons do; the
+// window manager reads it as the window is mapped.
+void QtFormPeer::ApplyWindowType() {
+  if (main_) return;
+  const BorderIcons icons = form_.GetBorderIcons();
+  OfferMinimising(*window_, !Framed() || icons.minimize || icons.maximize);
 }
 
 void QtFormPeer::WatchKeys() {
@@ -125,9 +149,9 @@ void QtFormPeer::ApplyGeometry() {
   // the whole widget inside the frame.
   QRect content;
   if (form_.FullScreen()) {
-    // The whole screen, black around the work area, where the window's content stands.
+    // The whole screen, black around the work area; the content covers it all.
     outer = QtHost::Screen();
-    content = area.translated(-outer.topLeft());
+    content = QRect(QPoint(0, 0), outer.size());
   } else {
     const QSize size(std::max(1, form_.Width()), std::max(1, form_.Height()));
     QPoint at = area.topLeft() + QPoint(form_.Left(), form_.Top());
@@ -139,6 +163,8 @@ void QtFormPeer::ApplyGeometry() {
   // back its earlier place, which the place below then overrides.
   const Qt::WindowStates states = form_.FullScreen() ? Qt::WindowFullScreen : Qt::WindowNoState;
   if (window_->windowState() != states) window_->setWindowState(states);
+  if (QWindow* handle = window_->windowHandle(); handle && handle->windowStates() != states)
+    handle->setWindowStates(states);
   if (Framed() && window_->minimumSize() != window_->maximumSize()) {
     // The window manager draws the frame of a window that cannot be resized.
     window_->setFixedSize(outer.size());
@@ -151,7 +177,9 @@ void QtFormPeer::ApplyGeometry() {
   if (menu_) menu_->Bar()->setGeometry(content.x(), content.y(), content.width(), menuHeight);
   const QRect clientPlace(content.x(), content.y() + menuHeight, content.width(),
                           std::max(1, content.height() - menuHeight));
-  if (client_->geometry() != clientPlace) {
+  const QPoint origin = form_.FullScreen() ? area.topLeft() - outer.topLeft() : QPoint(0, 0);
+  if (client_->geometry() != clientPlace || client_->origin != origin) {
+    client_->origin = origin;
     client_->setGeometry(clientPlace);
     // Controls placed against the bottom edge follow it.
     for (auto& control : controls_) control->Sync();
@@ -185,11 +213,11 @@ void QtFormPeer::Sync() {
   if (closing_) return;
   const QString caption = ToQString(form_.Caption());
   if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+  // A full-screen window is black around what its controls show.
   QPalette palette = window_->palette();
-  palette.setColor(QPalette::Window, ToQColor(form_.BackgroundColor()));
+  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   client_->setPalette(palette);
   client_->setAutoFillBackground(true);
-  palette.setColor(QPalette::Window, form_.FullScreen() ? QColor(Qt::black) : ToQColor(form_.BackgroundColor()));
   window_->setPalette(palette);
   window_->setAutoFillBackground(true);
   ApplyWindowFlags();
@@ -210,8 +238,16 @@ void QtFormPeer::FormDestroyed() {
 void QtFormPeer::Present() {
   CreateMissingPeers();
   BuildMenu();
+  // Every showing starts at the layer's place and state. What the window manager did
+  // to the window while it was last shown may still come in after the program placed
+  // it: leaving full screen, it gives the window back the place it had before (the
+  // whole screen's corner) and says so late, and Qt takes such news for the
+  // window's own geometry and state.
+  placed_ = QRect();
   Sync();
   host_.RefreshImages();
+  BelongToMainWindow();
+  ApplyWindowType();
   window_->show();
   WatchKeys();
   window_->raise();
@@ -250,15 +286,10 @@ void QtFormPeer::RunModal() {
   window_->setWindowModality(Qt::NonModal);
 }
 
-void QtFormPeer::ShowModeless(QWidget* owner) {
+void QtFormPeer::ShowModeless() {
   const bool shown = window_->isVisible();
-  // The window manager keeps a transient window in front of its owner, also while
-  // the user works in the owner.
-  if (owner && owner != window_.get()) {
-    window_->winId();
-    owner->winId();
-    window_->windowHandle()->setTransientParent(owner->windowHandle());
-  }
+  // Belonging to the main window, it stays in front of it, also while the user works
+  // in the main window.
   Present();
   if (!shown) FocusFirstControl();
 }

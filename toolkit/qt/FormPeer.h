@@ -13,6 +13,15 @@ class QEventLoop;
 namespace tk::qt {
 
 class MenuBarPeer;
+
+// The client area of a window: the controls stand by pixel from its origin, which is
+// its own corner but for a full-screen window, whose client area covers the whole
+// screen with its origin at the work area's corner.
+class ClientWidget : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QPoint origin;
+};
 class QtControlPeer;
 class QtHost;
 
@@ -45,9 +54,8 @@ class QtFormPeer : public QObject, public FormPeer {
   // Shows the window application-modal until EndModal.
   void RunModal();
   // Shows the window beside the others, or brings it to the front; it stays in front
-  // of `owner`, the main window.
-  void ShowModeless(QWidget* owner);
-  bool IsMain() const { return main_; }
+  // of the main window.
+  void ShowModeless();
   void EndModal();
   void Hide();
   // The window's native window has the keyboard. Qt's active widget is not asked:
@@ -76,12 +84,14 @@ class QtFormPeer : public QObject, public FormPeer {
   void FocusFirstControl();
   // Key preview watches the native window, which has each key before any widget.
   void WatchKeys();
+  void BelongToMainWindow();
+  void ApplyWindowType();
   void PreviewKey(const QKeyEvent& event);
 
   Form& form_;
   QtHost& host_;
   std::unique_ptr<FormWindow> window_;
-  QWidget* client_;
+  ClientWidget* client_;
   std::unique_ptr<MenuBarPeer> menu_;
   std::vector<std::unique_ptr<QtControlPeer>> controls_;
   QEventLoop* modalLoop_ = nullptr;

@@ -174,6 +174,11 @@ void ListBoxPeer::MousePress(const QMouseEvent& event) {
 }
 
 void ListBoxPeer::KeyPress(QKeyEvent* event) {
+  // Enter goes on to the window's default button, unless the list keeps it.
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && list_.KeepsEnter()) {
+    event->accept();
+    return;
+  }
   const int before = list_.ItemIndex();
   view_->ViewKeyPress(event);
   const int after = list_.ItemIndex();

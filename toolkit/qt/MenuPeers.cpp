@@ -20,8 +20,10 @@ class MenuBarPeer::ItemPeer : public MenuItemPeer {
     Sync();
   }
   void Sync() override {
-    if (!item_.IsSeparator()) action_->setText(CaptionText(item_.Caption()));
+    if (!item_.IsSeparator()) action_->setText(CaptionText(item_.Caption(), item_.AccessKey()));
     action_->setEnabled(item_.Enabled());
+    action_->setCheckable(item_.Checkable());
+    action_->setChecked(item_.Checked());
   }
   void Unhook() { item_.SetPeer(nullptr); }
 
@@ -52,6 +54,13 @@ bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != window_) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
+  // F10 opens the first menu of the bar, wherever the keyboard is in the window; the
+  // arrows go on from there. (Alt alone shows the bar's access keys, by the style.)
+  if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+    const QList<QAction*> titles = bar_->actions();
+    if (!titles.isEmpty() && titles.first()->isEnabled()) bar_->setActiveAction(titles.first());
+    return true;
+  }
   const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
   for (const auto& [action, item] : shortCutActions_) {
     if (!action->shortcuts().contains(pressed)) continue;
@@ -79,14 +88,14 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
       continue;
     }
     if (!item.Items().empty()) {
-      auto* submenu = new QMenu(CaptionText(item.Caption()), container);
+      auto* submenu = new QMenu(CaptionText(item.Caption(), item.AccessKey()), container);
       submenu->setObjectName(ToQString(item.Name()));
       container->addMenu(submenu);
       Track(item, submenu->menuAction());
       AddItems(submenu, item);
       continue;
     }
-    auto* action = new QAction(CaptionText(item.Caption()), container);
+    auto* action = new QAction(CaptionText(item.Caption(), item.AccessKey()), container);
     if (!item.ShortCut().empty()) {
       QList<QKeySequence> keys{QKeySequence::fromString(ToQString(item.ShortCut()), QKeySequence::PortableText)};
       for (const std::string& other : item.OtherShortCuts())
@@ -94,7 +103,11 @@ void MenuBarPeer::AddItems(Container* container, MenuItem& parent) {
       action->setShortcuts(keys);
       shortCutActions_.emplace_back(action, &item);
     }
-    connect(action, &QAction::triggered, this, [this, &item] { host_.Run([&item] { item.Click(); }); });
+    // A check item's mark is the program's: Qt's own toggle of it gives way to it.
+    connect(action, &QAction::triggered, this, [this, &item, action] {
+      host_.Run([&item] { item.Click(); });
+      action->setChecked(item.Checked());
+    });
     container->addAction(action);
     Track(item, action);
   }

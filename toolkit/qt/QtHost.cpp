@@ -1,17 +1,22 @@
 #include "toolkit/qt/QtHost.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "toolkit/qt/FileDialogs.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/QtText.h"
+#include "toolkit/qt/WindowFrame.h"
 
 namespace tk::qt {
 
@@ -38,20 +44,9 @@ QMessageBox::Icon ToQIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// Gives the keyboard back to the window that had it once a modal window closes:
-// with no window manager (a virtual or nested X server) nobody else does.
-class ReturnFocus {
- public:
-  ReturnFocus() : previous_(QApplication::activeWindow()) {}
-  ~ReturnFocus() {
-    if (previous_ && previous_->isVisible()) previous_->activateWindow();
-  }
-  ReturnFocus(const ReturnFocus&) = delete;
-  ReturnFocus& operator=(const ReturnFocus&) = delete;
-
- private:
-  QPointer<QWidget> previous_;
-};
+// A window that asked for the keyboard has it once the window system says so; it
+// says so at once, this is how long it may take at most.
+constexpr auto kActivationTime = std::chrono::milliseconds(500);
 
 // Keeps the user's input from the widgets while it is installed on the application.
 class InputHeldBack : public QObject {
@@ -84,11 +79,52 @@ class InputHeldBack : public QObject {
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> events_;
 };
 
+// Qt's Fusion style, with the keyboard habit of the toolkit this design comes from:
+// Alt alone takes the keyboard to the menu bar, whose access keys are underlined.
+class ProgramStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation || hint == SH_UnderlineShortcut) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
+
+// Gives the keyboard back to the window that had it once a modal window closes, and
+// waits until it has it: with no window manager (a virtual or nested X server) nobody
+// else gives it, and the program goes on as soon as the modal window is gone.
+class QtHost::ReturnFocus {
+ public:
+  explicit ReturnFocus(QtHost& host) : host_(host), previous_(QApplication::activeWindow()) {}
+  ~ReturnFocus() {
+    if (!previous_ || !previous_->isVisible()) return;
+    QWindow* handle = previous_->windowHandle();
+    if (!handle || handle == QGuiApplication::focusWindow()) return;
+    // Asked of the native window itself: while the dialog just hidden still has the
+    // keyboard, Qt takes the window it belongs to for active and would not ask.
+    handle->requestActivate();
+    const QDeadlineTimer deadline(kActivationTime);
+    while (previous_ && handle == previous_->windowHandle() && handle != QGuiApplication::focusWindow() &&
+           !deadline.hasExpired()) {
+      host_.ProcessWindowEvents();
+      QThread::yieldCurrentThread();
+    }
+  }
+  ReturnFocus(const ReturnFocus&) = delete;
+  ReturnFocus& operator=(const ReturnFocus&) = delete;
+
+ private:
+  QtHost& host_;
+  QPointer<QWidget> previous_;
+};
 
 QtHost::QtHost() {
   // The same look on every desktop: Qt's own style, palette and the window font.
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+    auto* style = new ProgramStyle(fusion);
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
   }
@@ -119,6 +155,11 @@ void QtHost::ShowMainWindow(Form& form) {
 
 QWidget* QtHost::Window(Form& form) { return PeerOf(form).Window(); }
 
+QWidget* QtHost::MainWindow() const {
+  auto it = forms_.find(mainForm_);
+  return it != forms_.end() ? it->second->Window() : nullptr;
+}
+
 void QtHost::Run(const std::function<void()>& action) {
   Dispatch(action);
   RefreshImages();
@@ -144,6 +185,7 @@ void QtHost::ProcessWindowEvents() {
 void QtHost::Forget(const Form& form) {
   for (auto it = timers_.begin(); it != timers_.end();)
     it = it->first.first == &form ? timers_.erase(it) : std::next(it);
+  if (&form == mainForm_) mainForm_ = nullptr;
   // Out of the map first: taking the widgets down may run other windows' handlers.
   auto peer = forms_.extract(&form);
 }
@@ -153,6 +195,7 @@ QtFormPeer& QtHost::PeerOf(Form& form) {
   if (it != forms_.end()) return *it->second;
   // The first window created is the program's main window.
   const bool main = forms_.empty();
+  if (main) mainForm_ = &form;
   auto& peer = forms_[&form];
   peer = std::make_unique<QtFormPeer>(form, *this, main);
   return *peer;
@@ -170,11 +213,17 @@ int QtHost::ScreenWidth() const { return WorkArea().width(); }
 
 int QtHost::ScreenHeight() const { return WorkArea().height(); }
 
+ScreenArea QtHost::WholeScreen() const {
+  const QRect screen = Screen();
+  const QPoint offset = screen.topLeft() - WorkArea().topLeft();
+  return {offset.x(), offset.y(), screen.width(), screen.height()};
+}
+
 void QtHost::FormCreated(Form& form) { PeerOf(form); }
 
 ModalResult QtHost::RunModal(Form& form) {
   if (!quitRequested_) {
-    ReturnFocus returnFocus;
+    ReturnFocus returnFocus(*this);
     PeerOf(form).RunModal();
   }
   // A close query that refused leaves no result; the window is closed all the same.
@@ -187,11 +236,7 @@ void QtHost::EndModal(Form& form) {
 }
 
 void QtHost::ShowModeless(Form& form) {
-  if (quitRequested_) return;
-  QWidget* owner = nullptr;
-  for (auto& [shown, peer] : forms_)
-    if (peer->IsMain()) owner = peer->Window();
-  PeerOf(form).ShowModeless(owner);
+  if (!quitRequested_) PeerOf(form).ShowModeless();
 }
 
 void QtHost::HideModeless(Form& form) {
@@ -215,18 +260,38 @@ void QtHost::Quit() {
 void QtHost::ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) {
   if (quitRequested_) return;
   RefreshImages();
-  ReturnFocus returnFocus;
+  ReturnFocus returnFocus(*this);
   QMessageBox box(ToQIcon(icon), ToQString(title), ToQString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName(QStringLiteral("MessageBox"));
   box.setTextFormat(Qt::PlainText);
+  OfferMinimising(box, false);
   box.exec();
+}
+
+bool QtHost::AskYesNo(const std::string& text, const std::string& title) {
+  if (quitRequested_) return false;
+  RefreshImages();
+  ReturnFocus returnFocus(*this);
+  QMessageBox box(QMessageBox::Warning, ToQString(title), ToQString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setObjectName(QStringLiteral("QuestionBox"));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  yes->setObjectName(QStringLiteral("Yes"));
+  no->setObjectName(QStringLiteral("No"));
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  OfferMinimising(box, false);
+  box.exec();
+  return box.clickedButton() == yes;
 }
 
 bool QtHost::ExecuteFileDialog(FileDialog& dialog) {
   if (quitRequested_) return false;
   RefreshImages();
-  ReturnFocus returnFocus;
+  ReturnFocus returnFocus(*this);
   return RunFileDialog(dialog, QApplication::activeWindow());
 }
 

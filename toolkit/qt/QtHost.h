@@ -35,6 +35,8 @@ class QtHost : public Host {
   void ShowMainWindow(Form& form);
   // The top-level widget of a window.
   QWidget* Window(Form& form);
+  // The top-level widget of the program's main window, the first window created.
+  QWidget* MainWindow() const;
   bool QuitRequested() const { return quitRequested_; }
   // The real screen and, in the middle of it, the area the windows are laid out
   // on (tk::WorkArea); a window's place is shifted by the area's offset.
@@ -59,6 +61,7 @@ class QtHost : public Host {
   // Host.
   int ScreenWidth() const override;
   int ScreenHeight() const override;
+  ScreenArea WholeScreen() const override;
   void FormCreated(Form& form) override;
   ModalResult RunModal(Form& form) override;
   void EndModal(Form& form) override;
@@ -66,6 +69,7 @@ class QtHost : public Host {
   void HideModeless(Form& form) override;
   void Quit() override;
   void ShowMessage(const std::string& text, const std::string& title, MessageIcon icon) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ExecuteFileDialog(FileDialog& dialog) override;
   void SetTimer(Form& form, int id, int periodMs) override;
   void KillTimer(Form& form, int id) override;
@@ -74,6 +78,7 @@ class QtHost : public Host {
   void FocusControl(Control& control) override;
 
  private:
+  class ReturnFocus;
   QtFormPeer& PeerOf(Form& form);
 
   QtFontEngine fonts_;
@@ -81,6 +86,7 @@ class QtHost : public Host {
   // Qt's own texts (file dialogs, message box buttons, the edits' menus).
   QTranslator qtTexts_;
   std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;
+  const Form* mainForm_ = nullptr;
   std::map<std::pair<const Form*, int>, std::unique_ptr<QTimer>> timers_;
   std::set<QWidget*> images_;
   bool quitRequested_ = false;

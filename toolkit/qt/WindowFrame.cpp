@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QVariant>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -73,13 +75,32 @@ bool ReadExtents(xcb_connection_t* connection, xcb_window_t window, QMargins& fr
   return true;
 }
 
-// A window manager runs (its check window names itself) and measures frames on request.
-bool WindowManagerMeasuresFrames(xcb_connection_t* connection) {
+// The check window of the running window manager, which names itself; none without one.
+xcb_window_t WindowManagerCheck(xcb_connection_t* connection) {
   const xcb_window_t root = RootWindow(connection);
   const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
   const std::vector<std::uint32_t> checkWindow = Property(connection, root, check, XCB_ATOM_WINDOW);
   if (checkWindow.size() != 1 || Property(connection, checkWindow[0], check, XCB_ATOM_WINDOW) != checkWindow)
-    return false;
+    return XCB_WINDOW_NONE;
+  return checkWindow[0];
+}
+
+std::string WindowManagerName(xcb_connection_t* connection) {
+  const xcb_window_t check = WindowManagerCheck(connection);
+  if (check == XCB_WINDOW_NONE) return {};
+  const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+      connection,
+      xcb_get_property(connection, 0, check, Atom(connection, "_NET_WM_NAME"), Atom(connection, "UTF8_STRING"), 0, 64),
+      nullptr));
+  if (!reply || reply->format != 8) return {};
+  return {static_cast<const char*>(xcb_get_property_value(reply.get())),
+          static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
+}
+
+// A window manager runs and measures frames on request.
+bool WindowManagerMeasuresFrames(xcb_connection_t* connection) {
+  const xcb_window_t root = RootWindow(connection);
+  if (WindowManagerCheck(connection) == XCB_WINDOW_NONE) return false;
   const std::vector<std::uint32_t> supported =
       Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
   return std::find(supported.begin(), supported.end(), Atom(connection, "_NET_REQUEST_FRAME_EXTENTS")) !=
@@ -142,5 +163,31 @@ ShownFrame FrameOfShownWindow(QWidget& window) {
 }
 
 void RememberFrame(QWidget& window, QMargins frame) { KnownFrames()[KindOf(window)] = frame; }
+
+void OfferMinimising(QWidget& window, bool offered) {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return;
+  // Asked once: the window manager of a session stays.
+  static const bool openbox = WindowManagerName(connection) == "Openbox";
+  const bool toolBar = !offered && openbox;
+  window.winId();
+  QWindow* handle = window.windowHandle();
+  // Qt's own name for the type it writes whenever it makes the native window anew or
+  // its flags change (its "Toolbar" type).
+  constexpr const char* kQtWindowType = "_q_xcb_wm_window_type";
+  constexpr int kQtToolBarType = 0x8;
+  const QVariant wanted = toolBar ? QVariant(kQtToolBarType) : QVariant();
+  if (handle->property(kQtWindowType) == wanted) return;
+  handle->setProperty(kQtWindowType, wanted);
+  // The types in the order of preference, as Qt writes them for a dialog.
+  std::vector<xcb_atom_t> types;
+  if (toolBar) types.push_back(Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"));
+  types.push_back(Atom(connection, "_NET_WM_WINDOW_TYPE_DIALOG"));
+  types.push_back(Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL"));
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                      static_cast<std::uint32_t>(types.size()), types.data());
+  xcb_flush(connection);
+}
 
 }  // namespace tk::qt

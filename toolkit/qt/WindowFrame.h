@@ -26,4 +26,10 @@ ShownFrame FrameOfShownWindow(QWidget& window);
 // the windows of its kind from now on.
 void RememberFrame(QWidget& window, QMargins frame);
 
+// Whether the window manager offers to minimise (and maximise) a dialog that is not
+// shown, from its next showing on. Most window managers read the window's Motif
+// hints; openbox offers minimising every window but those that say they are tool
+// bars, so a dialog that offers none says so first, and is a dialog after that.
+void OfferMinimising(QWidget& dialog, bool offered);
+
 }  // namespace tk::qt

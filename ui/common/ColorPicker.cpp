@@ -12,6 +12,8 @@ void ColorPicker::AddLabels() {
   for (const char* label : ColorLabels) list_.Items().Append(label);
   // Open, the list holds its labels whole; sliding, it shows no scroll bar.
   list_.SetHorizontalScrollBar(false);
+  // Enter while choosing a colour does not create or change anything yet.
+  list_.SetKeepsEnter(true);
 }
 
 void ColorPicker::Reset() {
