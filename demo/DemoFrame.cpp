@@ -82,39 +82,41 @@ void DemoFrameBuilder::Draw(const DemoFrameInput& input, tk::Bitmap& frame,
   AdvanceAngles(input.settings.steps);
   ProjectPoints(input.settings);
   work.PlacePixels(frame);
-  PixelBox drawn;
-  if (input.showLines || input.showPoints) work.AddDrawnPixels(drawn);
+  std::array<PixelBox, 3> drawn;
+  PixelBox& scene = drawn[0];
+  if (input.showLines || input.showPoints) work.AddDrawnPixels(scene);
   if (input.showLines)
     work.DrawSegments(work.LineNumbers(lines, input.keptLines), lines, kNothingSelected, frame);
   if (input.showPoints) work_->DrawPoints(kNothingSelected, frame);
-  DrawTitle(input.title, input.screenWidth, frame, drawn);
-  if (input.keyboardControl) DrawLegend(input, frame, drawn);
-  DrawSubProjects(input, frame, setStatus, drawn);
+  DrawTitle(input.title, input.screenWidth, frame, drawn[1]);
+  if (input.keyboardControl) DrawLegend(input, frame, drawn[2]);
+  DrawSubProjects(input, frame, setStatus, scene);
   // Clear forgot this image's record: the other one stays beside the new one.
   drawnFrames_[1] = drawnFrames_[0].pixels ? drawnFrames_[0] : drawnFrames_[1];
   drawnFrames_[0] = {frame.Bits(), frame.Width(), frame.Height(), drawn};
 }
 
-// The image was drawn by one of the last frames, whose box is all that needs
+// The image was drawn by one of the last frames, whose boxes are all that needs
 // clearing, or it is cleared whole. The legend covers its corner whole in every
 // frame that draws it: that part is not cleared to be copied over at once.
 void DemoFrameBuilder::Clear(tk::Bitmap& frame, const tk::Bitmap* legend) {
-  PixelBox box;
-  box.wholeImage = true;
+  std::array<PixelBox, 3> boxes;
+  boxes[0].wholeImage = true;
   for (DrawnFrame& drawn : drawnFrames_) {
     if (drawn.pixels != frame.Bits() || drawn.width != frame.Width() || drawn.height != frame.Height()) continue;
-    box = drawn.box;
+    boxes = drawn.boxes;
     // Should the frame end half drawn, its image is cleared whole the next time.
     drawn = {};
   }
-  if (box.Empty()) return;
   const int holeRight = legend ? legend->Width() : 0;
   const int holeBottom = legend ? legend->Height() : 0;
-  if (box.wholeImage) {
-    FillAround(frame, 0, 0, frame.Width(), frame.Height(), holeRight, holeBottom);
-    return;
+  for (const PixelBox& box : boxes) {
+    if (box.wholeImage) {
+      FillAround(frame, 0, 0, frame.Width(), frame.Height(), holeRight, holeBottom);
+      return;
+    }
+    if (!box.Empty()) FillAround(frame, box.left, box.top, box.right + 1, box.bottom + 1, holeRight, holeBottom);
   }
-  FillAround(frame, box.left, box.top, box.right + 1, box.bottom + 1, holeRight, holeBottom);
 }
 
 void DemoFrameBuilder::AdvanceAngles(const DemoSteps& steps) {

@@ -98,12 +98,14 @@ class DemoFrameBuilder {
 
   std::unique_ptr<Work> work_;
   Angles angles_;
-  // What the last frames drew into their images, newest first. An image is known by
-  // its pixels' storage, which goes with it when two images are swapped.
+  // What the last frames drew into their images, newest first: the boxes of the
+  // model with its sub-projects, of the title and of the legend with its values,
+  // which one box around them all would make far larger. An image is known by its
+  // pixels' storage, which goes with it when two images are swapped.
   struct DrawnFrame {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
-    PixelBox box;
+    std::array<PixelBox, 3> boxes;
   };
   std::array<DrawnFrame, 2> drawnFrames_;
 };
