@@ -1,32 +1,37 @@
 #pragma once
-// The arguments of a command that reads one file and writes another:
-// "INPUT -o OUTPUT" with the options the command allows, in any order; "--" ends
-// the options, so that a file whose name begins with "-" can be given.
+// Taking a command line apart: Qt's parser, one for each command, with the names of
+// files kept as the system's bytes on their way through it.
+#include <QString>
 #include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-struct CommandArgs {
-  std::string input;
-  std::string output;
-  std::optional<std::string> scale;  // --scale S
-  bool force = false;                // --force
+#include "app/CommandLine.h"
+
+class QCommandLineParser;
+
+// An argument as text for Qt's parser, and back, byte for byte. A byte that is no
+// part of a UTF-8 character travels as one of U+DC80 .. U+DCFF, which no UTF-8 text
+// gives.
+QString ArgumentText(std::string_view bytes);
+std::string ArgumentBytes(const QString& text);
+
+// Parses the arguments (without the program's name) with `parser`, whose options
+// are in place; `takesValue` tells whether an option named without its dashes takes
+// a value. Returns the usage fault, or an empty text.
+std::string ParseArguments(QCommandLineParser& parser, const std::vector<std::string>& args,
+                           const std::function<bool(const QString&)>& takesValue);
+
+struct ParsedCommand {
+  enum class Outcome { Arguments, Help, Fault };
+  Outcome outcome = Outcome::Fault;
+  CommandArgs args;
+  std::string fault;
 };
-
-// The value after an option, or nothing when the arguments end there.
-using OptionValue = std::function<std::optional<std::string>()>;
-
-struct CommandOptions {
-  bool scale = false;
-  bool force = false;
-  // The command's options of its own: takes one, with its value from `value` when
-  // it has one, and returns an empty text, or the fault to say.
-  std::function<std::string(const std::string& option, const OptionValue& value)> more;
-};
-
-// The arguments taken apart; nothing, the fault said by UsageError, when they are wrong.
-std::optional<CommandArgs> ParseCommandArgs(const std::vector<std::string>& args, CommandOptions allowed);
+// The command's arguments as its own parser takes them: its input, -o with the
+// output when it writes one, its options each at most once, and -h or --help.
+ParsedCommand ParseCommand(const Command& command, const std::vector<std::string>& args);
 
 // Whether the two names are the same file: the same existing file, or the same
 // whole path for files not there yet.

@@ -1,27 +1,35 @@
 // orvanta export FILE -o OUT.obj: the model of a project with the sub-projects its
-// picture shows as a Wavefront OBJ file, with OUT.mtl beside it.
-#include <string>
-#include <vector>
-
+// picture shows as a Wavefront OBJ file, with OUT.mtl beside it, through the table of
+// formats.
 #include "app/CommandArgs.h"
-#include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "app/HeadlessProgram.h"
-#include "project/WholeFile.h"
-#include "ui/BaseM.h"
+#include "geometry/FileFormats.h"
 
-int RunExport(const std::vector<std::string>& args) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {});
-  if (!parsed) return kExitUsage;
-  const CommandArgs& arg = *parsed;
-  if (!HasExtension(arg.output, ".obj")) return UsageError("the model must be written to a .obj file");
-  const std::string library = arg.output.substr(0, arg.output.size() - 4) + ".mtl";
+namespace {
+
+int RunExport(const CommandArgs& args) {
+  if (!FormatOfName(args.Output(), {FileFormat::Obj})) return UsageError(ExportCommand(), "модель записывается в файл .obj");
+  const std::string library = MaterialLibraryPath(args.Output());
 
   HeadlessProgram program;
-  if (!program.Open(arg.input)) return kExitFailure;
-  if (program.Reads(arg.output) || program.Reads(library))
-    return UsageError(arg.output + " or " + library + " is read by the project; give another file to write");
-  bool written = false;
-  const bool whole = program.Run([&] { written = program.MainForm().ExportObj(arg.output); }, arg.input);
-  program.SayStatus(arg.input);
-  return whole && written ? kExitSuccess : kExitFailure;
+  if (!program.Open(args.Input())) return kExitFailure;
+  if (program.Reads(args.Output()) || program.Reads(library))
+    return UsageError(ExportCommand(),
+                      args.Output() + " или " + library + " читается проектом; укажите другой файл для записи");
+  return program.Export(FileFormat::Obj, args.Output(), args.Input()) ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace
+
+const Command& ExportCommand() {
+  static const Command command = {
+      .name = "export",
+      .input = "ФАЙЛ",
+      .output = "ВЫХОД.obj",
+      .summary = "модель проекта ФАЙЛ в формате Wavefront OBJ, с ВЫХОД.mtl рядом",
+      .options = {},
+      .run = RunExport,
+  };
+  return command;
 }

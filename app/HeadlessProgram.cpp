@@ -11,6 +11,7 @@
 #include "toolkit/qt/QtFontEngine.h"
 #include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
+#include "ui/FileMessages.h"
 
 namespace {
 
@@ -68,6 +69,10 @@ void HeadlessProgram::Say(const std::string& context, const std::string& text) {
   std::cerr << text << "\n";
 }
 
+void HeadlessProgram::SayReport(const FileReport& report, const std::string& file) {
+  Say(report.namesFile ? std::string() : file, report.text);
+}
+
 void HeadlessProgram::SayStatus(const std::string& context) {
   TForm1& form = MainForm();
   if (form.StatusText().empty()) return;
@@ -119,18 +124,13 @@ bool HeadlessProgram::Run(const std::function<void()>& action, const std::string
   return SayMessages(context);
 }
 
-bool HeadlessProgram::Draw(const std::function<bool()>& drawing, const std::string& context) {
-  MainForm().SetStatusText("");
-  bool drawn = false;
-  const bool whole = Run([&] { drawn = drawing(); }, context);
+bool HeadlessProgram::Export(FileFormat format, const std::string& path, const std::string& context) {
+  TForm1& form = MainForm();
+  form.SetStatusText("");
+  ExportOutcome outcome;
+  const bool whole = Run([&] { outcome = WriteExport(format, form.PictureSource(), path); }, context);
   SayStatus(context);
-  return whole && drawn;
-}
-
-bool HeadlessProgram::DrawPicture(tk::Bitmap& picture, const std::string& context) {
-  return Draw([&] { return MainForm().DrawPicture(picture); }, context);
-}
-
-bool HeadlessProgram::DrawPictureSvg(std::string& svg, const std::string& context) {
-  return Draw([&] { return MainForm().DrawPictureSvg(svg); }, context);
+  if (!whole) return false;
+  if (const std::optional<FileReport> report = ExportReport(outcome)) SayReport(*report, path);
+  return outcome.status == ExportOutcome::Status::Written;
 }

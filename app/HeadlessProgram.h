@@ -11,9 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/Bitmap.h"
+#include "geometry/FileFormats.h"
 
 class TForm1;
+struct FileReport;
 namespace tk {
 class HeadlessHost;
 }
@@ -44,25 +45,24 @@ class HeadlessProgram {
   // failed save): its text has been said.
   bool Run(const std::function<void()>& action, const std::string& context);
 
-  // The picture of the open project as the window draws it, without the marking of a
-  // selected point or segment (TForm1::DrawPicture), in every editing mode. False
-  // when nothing could be drawn: the reason has been said. A sub-project that cannot
-  // be drawn is said too ("Ошибка19: ...") and the picture is made without it.
-  bool DrawPicture(tk::Bitmap& picture, const std::string& context);
-  // The same picture as SVG vectors (TForm1::DrawPictureSvg).
-  bool DrawPictureSvg(std::string& svg, const std::string& context);
+  // Writes the picture or the model of the open project through the table of formats
+  // as the window's exports write it (TForm1::PictureSource), in every editing mode.
+  // False when nothing was written: the reason has been said, that of the drawing
+  // with `context`. A sub-project that cannot be drawn is said too ("Ошибка19: ...")
+  // and the file is made without it.
+  bool Export(FileFormat format, const std::string& path, const std::string& context);
 
   // Says a message on standard error; an empty context is left out.
   static void Say(const std::string& context, const std::string& text);
+  // Says what a file command reports about `file`: after its name unless the text
+  // names it itself.
+  static void SayReport(const FileReport& report, const std::string& file);
   // Says what the status line shows, if anything, and clears it.
   void SayStatus(const std::string& context);
   // Says the text of every message box shown since the last call; false when there was one.
   bool SayMessages(const std::string& context);
 
  private:
-  // Runs a drawing of the picture and says what it said.
-  bool Draw(const std::function<bool()>& drawing, const std::string& context);
-
   struct Parts;
   std::unique_ptr<Parts> parts_;
 };

@@ -1,15 +1,15 @@
-// orvanta import IN.obj -o FILE [--scale S] [--force]: a new project file of the
-// points and segments of a Wavefront OBJ file, made as "Создать" and "Импорт из
-// OBJ..." make it in the window.
+// orvanta import IN.obj -o FILE [--scale S] [--force] [--keep-origin]: a new project
+// file of the points and segments of a Wavefront OBJ file, made as "Создать" and
+// "Импорт из OBJ..." make it in the window, the model placed at the origin as the
+// scale window places it unless --keep-origin is given.
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "app/CommandArgs.h"
-#include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "model/Model.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
@@ -17,45 +17,60 @@ namespace {
 
 constexpr const char* kFileExists = "файл уже есть; --force заменяет его";
 
-}  // namespace
-
-int RunImport(const std::vector<std::string>& args) {
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(args, {.scale = true, .force = true});
-  if (!parsed) return kExitUsage;
-  const CommandArgs& arg = *parsed;
+int RunImport(const CommandArgs& args) {
   double scale = 0;
-  if (arg.scale && !ReadScale(*arg.scale, scale)) return UsageError("--scale needs a positive number");
+  const std::optional<std::string> scaleText = args.Value("scale");
+  if (scaleText && !ReadScale(*scaleText, scale)) return UsageError(ImportCommand(), "--scale: нужно положительное число");
   std::error_code error;
-  if (!arg.force && std::filesystem::symlink_status(arg.output, error).type() != std::filesystem::file_type::not_found) {
-    HeadlessProgram::Say(arg.output, kFileExists);
+  if (!args.Has("force") &&
+      std::filesystem::symlink_status(args.Output(), error).type() != std::filesystem::file_type::not_found) {
+    HeadlessProgram::Say(args.Output(), kFileExists);
     return kExitFailure;
   }
 
-  const ObjReadResult file = ReadObjFile(arg.input, kNumberCount, kNumberCount);
-  switch (file.status) {
-    case ObjReadResult::Status::Ok:
-      break;
-    case ObjReadResult::Status::Missing:
-      HeadlessProgram::Say(arg.input, kFileMissing);
-      return kExitFailure;
-    case ObjReadResult::Status::Failed:
-      HeadlessProgram::Say({}, CannotReadMessage(arg.input, file.reason));
-      return kExitFailure;
-    case ObjReadResult::Status::Refused:
-      HeadlessProgram::Say(arg.input, ObjProblemMessage(file.problem));
-      return kExitFailure;
+  const ObjReadResult file = ReadObjFile(args.Input(), kNumberCount, kNumberCount);
+  if (const std::optional<FileReport> report = ObjReadReport(file, args.Input())) {
+    HeadlessProgram::SayReport(*report, args.Input());
+    return kExitFailure;
   }
   for (const std::string& read : file.libraryPaths)
-    if (SameFile(arg.output, read)) return UsageError(arg.output + " is read by the import; give another file to write");
-  if (SameFile(arg.output, arg.input)) return UsageError("the project cannot be written over the OBJ file it is made of");
-  if (!arg.scale) scale = SuggestedScale(file.model);
+    if (SameFile(args.Output(), read))
+      return UsageError(ImportCommand(), args.Output() + " читается при импорте; укажите другой файл для записи");
+  if (SameFile(args.Output(), args.Input()))
+    return UsageError(ImportCommand(), "проект нельзя записать поверх файла OBJ, из которого он делается");
+  if (!scaleText) scale = SuggestedScale(file.model);
 
   HeadlessProgram program;
   TForm1& form = program.MainForm();
   if (!program.Run([&] { form.N2Click(); }, {})) return kExitFailure;
   bool imported = false;
-  if (!program.Run([&] { imported = form.ImportObj(file, scale); }, arg.input) || !imported) return kExitFailure;
+  const ObjPlacement placement = args.Has("keep-origin") ? ObjPlacement::AsInFile : ObjPlacement::AtOrigin;
+  if (!program.Run([&] { imported = form.ImportObj(file, scale, placement); }, args.Input()) || !imported)
+    return kExitFailure;
   // Saved to the name as it is given: no extension is added.
-  if (!program.Run([&] { form.SaveProject(arg.output); }, {})) return kExitFailure;
+  if (!program.Run([&] { form.SaveProject(args.Output()); }, {})) return kExitFailure;
   return kExitSuccess;
+}
+
+}  // namespace
+
+const Command& ImportCommand() {
+  static const Command command = {
+      .name = "import",
+      .input = "ВХОД.obj",
+      .output = "ФАЙЛ",
+      .summary = "новый проект ФАЙЛ из точек и отрезков файла Wavefront OBJ",
+      .options =
+          {
+              {"scale", "S",
+               "множитель координат, точка или запятая перед дробной частью; если не указан, наибольший размер "
+               "модели становится 400"},
+              {"force", "", "заменить ФАЙЛ, если он уже есть"},
+              {"keep-origin", "",
+               "оставить модель там, где её ставят координаты файла, не перенося центр её габаритов в начало "
+               "координат"},
+          },
+      .run = RunImport,
+  };
+  return command;
 }

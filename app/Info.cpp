@@ -2,20 +2,33 @@
 // standard output.
 #include <iostream>
 #include <string>
-#include <vector>
 
-#include "app/CommandLine.h"
+#include "app/CommandArgs.h"
+#include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "geometry/ModelSummary.h"
 #include "ui/BaseM.h"
 
-int RunInfo(const std::vector<std::string>& args) {
-  // "--" may stand before a file whose name begins with "-".
-  const std::size_t first = !args.empty() && args[0] == "--" ? 1 : 0;
-  if (args.size() != first + 1) return UsageError("give one project file");
-  const std::string& file = args[first];
+namespace {
+
+int RunInfo(const CommandArgs& args) {
   HeadlessProgram program;
-  if (!program.Open(file)) return kExitFailure;
+  if (!program.Open(args.Input())) return kExitFailure;
   for (const std::string& line : ModelSummaryLines(program.MainForm().model)) std::cout << line << "\n";
   return kExitSuccess;
+}
+
+}  // namespace
+
+const Command& InfoCommand() {
+  static const Command command = {
+      .name = "info",
+      .input = "ФАЙЛ",
+      .output = "",
+      .summary = "что содержит модель проекта ФАЙЛ",
+      .options = {},
+      .run = RunInfo,
+      .argumentsFault = "укажите один файл проекта",
+  };
+  return command;
 }

@@ -5,30 +5,48 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
+#include "app/CommandArgs.h"
+#include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "geometry/Measurements.h"
 #include "ui/BaseM.h"
 
-int RunMeasure(const std::vector<std::string>& args) {
-  // "--" may stand before a file whose name begins with "-".
-  const std::size_t first = !args.empty() && args[0] == "--" ? 1 : 0;
-  const std::size_t given = args.size() - first;
-  if (given < 3 || given > 1 + kMeasuredPoints) return UsageError("give the project file and two to four point numbers");
-  const std::string& file = args[first];
+namespace {
+
+int RunMeasure(const CommandArgs& args) {
+  const std::vector<std::string>& given = args.Arguments();
   std::array<std::string, kMeasuredPoints> points;
-  for (std::size_t i = 1; i < given; ++i) points[i - 1] = args[first + i];
+  for (std::size_t i = 1; i < given.size(); ++i) points[i - 1] = given[i];
 
   HeadlessProgram program;
-  if (!program.Open(file)) return kExitFailure;
+  if (!program.Open(args.Input())) return kExitFailure;
   const WireModel& model = program.MainForm().model;
   for (const std::string& line : MeasurementLines(model, points)) std::cout << line << "\n";
   // A number that names no point is a measurement that could not be made.
   bool all = true;
-  for (std::size_t i = 0; i + 1 < given; ++i) {
+  for (std::size_t i = 0; i + 1 < given.size(); ++i) {
     if (NamedPoint(model, points[i])) continue;
-    HeadlessProgram::Say(file, std::string("Точка ") + kPointLetters[i] + ": нет такой точки");
+    HeadlessProgram::Say(args.Input(), std::string("Точка ") + kPointLetters[i] + ": нет такой точки");
     all = false;
   }
   return all ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace
+
+const Command& MeasureCommand() {
+  static const Command command = {
+      .name = "measure",
+      .input = "ФАЙЛ A B [C [D]]",
+      .output = "",
+      .summary = "расстояния и углы между точками A .. D проекта ФАЙЛ",
+      .options = {},
+      .run = RunMeasure,
+      .fewestArguments = 3,
+      .mostArguments = 1 + kMeasuredPoints,
+      .argumentsFault = "укажите файл проекта и от двух до четырёх номеров точек",
+      // A point's text may begin with "-".
+      .optionsBeforeTheFile = true,
+  };
+  return command;
 }

@@ -17,6 +17,7 @@
 #include "ui/ModelInfo.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
+#include "ui/Transform.h"
 
 struct Program::Windows {
   std::unique_ptr<TForm1> form1;
@@ -35,6 +36,7 @@ struct Program::Windows {
   std::unique_ptr<TForm14> form14;
   std::unique_ptr<TForm15> form15;
   std::unique_ptr<TForm16> form16;
+  std::unique_ptr<TForm17> form17;
 };
 
 namespace {
@@ -71,6 +73,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
   Create(w.form14, Form14);
   Create(w.form15, Form15, port);
   Create(w.form16, Form16, port);
+  Create(w.form17, Form17, port);
   w.form1->SetChildren({
       .about = w.form2.get(),
       .exitQuestion = w.form3.get(),
@@ -87,6 +90,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
       .objScale = w.form14.get(),
       .measurements = w.form15.get(),
       .modelInformation = w.form16.get(),
+      .transformation = w.form17.get(),
   });
 }
 
@@ -95,6 +99,7 @@ Program::Program() : windows_(std::make_unique<Windows>()) {
 Program::~Program() {
   Form16 = nullptr;
   Form15 = nullptr;
+  Form17 = nullptr;
   Form14 = nullptr;
   Form13 = nullptr;
   Form12 = nullptr;

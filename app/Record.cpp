@@ -1,23 +1,24 @@
 // orvanta record FILE -o OUT.gif [options]: the demonstration of a project as an
-// animated GIF, without a display. The options fill the demonstration window's
-// settings view as a user would, and every frame is drawn as that window draws it:
-// frame k of the file is the k-th frame of a demonstration started there.
-#include <array>
+// animated GIF, without a display. The options stand for the settings view's fields,
+// which keep the values the view starts with where none is given, and every frame is
+// drawn as the demonstration draws it: frame k of the file is the k-th frame of a
+// demonstration started with those settings.
 #include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/CommandArgs.h"
-#include "app/CommandLine.h"
+#include "app/Commands.h"
 #include "app/HeadlessProgram.h"
 #include "demo/Demo.h"
 #include "demo/DemoFrame.h"
+#include "demo/Legend.h"
 #include "demo/Recording.h"
+#include "geometry/FileFormats.h"
 #include "model/IntConv.h"
-#include "project/WholeFile.h"
+#include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
 namespace {
@@ -29,14 +30,11 @@ constexpr int kDefaultHeight = 768;
 // hundred megabytes.
 constexpr int kLargestSide = 4096;
 
-// The options as given; what is not given keeps the settings view's value.
-struct RecordOptions {
+struct Recorded {
   int frames = kDefaultFrames;
   std::int32_t interval = TForm7::kStartInterval;
   int width = kDefaultWidth, height = kDefaultHeight;
-  std::optional<std::vector<std::string>> originSteps, pivot, pivotSteps, centre;
-  std::optional<std::string> distance, title;
-  bool parallel = false, legend = false, noPoints = false, noLines = false;
+  DemoSettingsValues settings;
 };
 
 // "A,B,C" as its `count` texts; nothing when the count differs.
@@ -59,130 +57,103 @@ std::optional<std::int32_t> NumberIn(const std::string& text, std::int32_t least
   return number;
 }
 
-// Takes one option of the command; returns the fault, or an empty text.
-std::string TakeOption(RecordOptions& options, std::set<std::string>& seen, const std::string& option,
-                       const OptionValue& next) {
-  static const std::set<std::string> kWithValue = {"--frames", "--interval",    "--size",     "--origin-steps",
-                                                   "--pivot",  "--pivot-steps", "--centre",   "--distance",
-                                                   "--title"};
-  static const std::set<std::string> kSwitches = {"--parallel", "--legend", "--no-points", "--no-lines"};
-  if (!kWithValue.contains(option) && !kSwitches.contains(option)) return "unknown option " + option;
-  if (!seen.insert(option).second) return option + " is given twice";
-  if (seen.contains("--distance") && seen.contains("--parallel")) return "--distance and --parallel exclude each other";
-  if (option == "--parallel") options.parallel = true;
-  if (option == "--legend") options.legend = true;
-  if (option == "--no-points") options.noPoints = true;
-  if (option == "--no-lines") options.noLines = true;
-  if (kSwitches.contains(option)) return {};
-
-  const std::optional<std::string> given = next();
-  if (!given) return option + " needs a value";
-  const std::string& value = *given;
-  const auto list = [&](std::optional<std::vector<std::string>>& target, std::size_t count, const char* form) {
-    target = SplitList(value, count);
-    return target ? std::string() : option + " takes " + form;
-  };
-  if (option == "--frames") {
-    const std::optional<std::int32_t> frames = NumberIn(value, 1, DemoRecording::kMaxFrames);
-    if (!frames) return "--frames takes a number of frames from 1 to " + std::to_string(DemoRecording::kMaxFrames);
-    options.frames = *frames;
-  } else if (option == "--interval") {
-    const std::optional<std::int32_t> interval = NumberIn(value, TForm7::kShortestInterval, INT32_MAX);
-    if (!interval)
-      return "--interval takes a number of milliseconds from " + std::to_string(TForm7::kShortestInterval) + " on";
-    options.interval = *interval;
-  } else if (option == "--size") {
-    const std::size_t x = value.find('x');
-    const std::optional<std::int32_t> width =
-        x == std::string::npos ? std::nullopt : NumberIn(value.substr(0, x), 1, kLargestSide);
-    const std::optional<std::int32_t> height =
-        x == std::string::npos ? std::nullopt : NumberIn(value.substr(x + 1), 1, kLargestSide);
-    if (!width || !height) return "--size takes WIDTHxHEIGHT, each from 1 to " + std::to_string(kLargestSide);
-    options.width = *width;
-    options.height = *height;
-  } else if (option == "--origin-steps") {
-    return list(options.originSteps, 3, "X,Y,Z");
-  } else if (option == "--pivot") {
-    return list(options.pivot, 3, "X,Y,Z");
-  } else if (option == "--pivot-steps") {
-    return list(options.pivotSteps, 3, "X,Y,Z");
-  } else if (option == "--centre") {
-    return list(options.centre, 2, "X,Y");
-  } else if (option == "--distance") {
-    options.distance = value;
-  } else {
-    options.title = value;
+// The options read into what is recorded; the fault, or an empty text.
+std::string ReadOptions(const CommandArgs& args, Recorded& recorded) {
+  if (args.Has("distance") && args.Has("parallel")) return "--distance и --parallel исключают друг друга";
+  if (const std::optional<std::string> value = args.Value("frames")) {
+    const std::optional<std::int32_t> frames = NumberIn(*value, 1, DemoRecording::kMaxFrames);
+    if (!frames) return "--frames: число кадров от 1 до " + std::to_string(DemoRecording::kMaxFrames);
+    recorded.frames = *frames;
   }
+  if (const std::optional<std::string> value = args.Value("interval")) {
+    const std::optional<std::int32_t> interval = NumberIn(*value, TForm7::kShortestInterval, INT32_MAX);
+    if (!interval) return "--interval: число миллисекунд не меньше " + std::to_string(TForm7::kShortestInterval);
+    recorded.interval = *interval;
+  }
+  if (const std::optional<std::string> value = args.Value("size")) {
+    const std::size_t x = value->find('x');
+    const std::optional<std::int32_t> width =
+        x == std::string::npos ? std::nullopt : NumberIn(value->substr(0, x), 1, kLargestSide);
+    const std::optional<std::int32_t> height =
+        x == std::string::npos ? std::nullopt : NumberIn(value->substr(x + 1), 1, kLargestSide);
+    if (!width || !height) return "--size: ШИРИНАxВЫСОТА, каждая от 1 до " + std::to_string(kLargestSide);
+    recorded.width = *width;
+    recorded.height = *height;
+  }
+  DemoSettingsValues& settings = recorded.settings;
+  // The model origin goes to the middle of the frame unless it is placed.
+  settings.centreX = std::to_string(recorded.width / 2);
+  settings.centreY = std::to_string(recorded.height / 2);
+  const struct {
+    const char* option;
+    std::vector<std::string*> texts;
+    const char* form;
+  } lists[] = {
+      {"centre", {&settings.centreX, &settings.centreY}, "X,Y"},
+      {"origin-steps", {&settings.originStepX, &settings.originStepY, &settings.originStepZ}, "X,Y,Z"},
+      {"pivot", {&settings.pivotX, &settings.pivotY, &settings.pivotZ}, "X,Y,Z"},
+      {"pivot-steps", {&settings.pivotStepX, &settings.pivotStepY, &settings.pivotStepZ}, "X,Y,Z"},
+  };
+  for (const auto& list : lists) {
+    const std::optional<std::string> value = args.Value(list.option);
+    if (!value) continue;
+    const std::optional<std::vector<std::string>> parts = SplitList(*value, list.texts.size());
+    if (!parts) return "--" + std::string(list.option) + ": нужно " + list.form;
+    for (std::size_t i = 0; i < parts->size(); ++i) *list.texts[i] = (*parts)[i];
+  }
+  if (const std::optional<std::string> value = args.Value("title")) settings.title = *value;
+  if (const std::optional<std::string> value = args.Value("distance")) settings.distance = *value;
+  settings.perspective = !args.Has("parallel");
+  settings.showPoints = !args.Has("no-points");
+  settings.showLines = !args.Has("no-lines");
+  settings.keyboardControl = args.Has("legend");
   return {};
 }
 
-// The settings view filled in as the options say; the rest keeps its values.
-void FillSettings(TForm7& demo, const RecordOptions& options) {
-  const auto put = [](const std::optional<std::vector<std::string>>& texts,
-                      std::initializer_list<tk::LabeledEdit*> edits) {
-    if (!texts) return;
-    std::size_t i = 0;
-    for (tk::LabeledEdit* edit : edits) edit->SetText((*texts)[i++]);
-  };
-  if (options.title) demo.LabeledEdit13.SetText(*options.title);
-  demo.CheckBox5.SetChecked(!options.parallel);
-  if (options.distance) demo.LabeledEdit1.SetText(*options.distance);
-  // The model origin goes to the middle of the frame unless it is placed.
-  put(options.centre ? options.centre
-                     : std::vector<std::string>{std::to_string(options.width / 2), std::to_string(options.height / 2)},
-      {&demo.LabeledEdit2, &demo.LabeledEdit3});
-  put(options.originSteps, {&demo.LabeledEdit4, &demo.LabeledEdit5, &demo.LabeledEdit6});
-  put(options.pivot, {&demo.LabeledEdit7, &demo.LabeledEdit8, &demo.LabeledEdit9});
-  put(options.pivotSteps, {&demo.LabeledEdit10, &demo.LabeledEdit11, &demo.LabeledEdit12});
-  demo.CheckBox2.SetChecked(!options.noPoints);
-  demo.CheckBox3.SetChecked(!options.noLines);
-  demo.CheckBox4.SetChecked(options.legend);
-  demo.FrameInterval = options.interval;
-}
-
-}  // namespace
-
-int RunRecord(const std::vector<std::string>& args) {
-  RecordOptions options;
-  std::set<std::string> seen;
-  const std::optional<CommandArgs> parsed = ParseCommandArgs(
-      args, {.more = [&](const std::string& option, const OptionValue& value) {
-        return TakeOption(options, seen, option, value);
-      }});
-  if (!parsed) return kExitUsage;
-  const CommandArgs& arg = *parsed;
-  if (!HasExtension(arg.output, ".gif")) return UsageError("the recording must be a .gif file");
+int RunRecord(const CommandArgs& args) {
+  Recorded recorded;
+  const std::string fault = ReadOptions(args, recorded);
+  if (!fault.empty()) return UsageError(RecordCommand(), fault);
+  if (!FormatOfName(args.Output(), {FileFormat::Gif})) return UsageError(RecordCommand(), "запись должна быть файлом .gif");
 
   HeadlessProgram program;
-  if (!program.Open(arg.input)) return kExitFailure;
-  if (program.Reads(arg.output)) return UsageError(arg.output + " is read by the project; give another file to write");
+  if (!program.Open(args.Input())) return kExitFailure;
+  if (program.Reads(args.Output()))
+    return UsageError(RecordCommand(), args.Output() + " читается проектом; укажите другой файл для записи");
 
-  TForm7& demo = *Form7;
-  FillSettings(demo, options);
+  const DemoSettingsValues& settings = recorded.settings;
+  LegendPicture legend(LegendPlaces());
   DemoFrameInput input;
-  const std::string refused = demo.FrameInput(options.width, input);
+  input.screenWidth = recorded.width;
+  input.showPoints = settings.showPoints;
+  input.showLines = settings.showLines;
+  input.keyboardControl = settings.keyboardControl;
+  input.title = settings.title;
+  input.interval = recorded.interval;
+  const std::string refused = ReadDemoSettings(settings.Texts(), program.MainForm().model, input);
   if (!refused.empty()) {
     HeadlessProgram::Say({}, refused);
     return kExitFailure;
   }
+  if (input.keyboardControl) input.legend = legend.Current();
 
   // The steps have passed the check: they are whole numbers, as the start of a
   // demonstration needs them.
   DemoFrameBuilder builder;
   builder.Start(input.settings.steps);
-  tk::Bitmap frame = DemoFrameBuilder::MakeFrameImage(options.width, options.height);
-  DemoRecording recording(arg.output, DemoRecording::Naming::Replace, options.width, options.height,
+  tk::Bitmap frame = DemoFrameBuilder::MakeFrameImage(recorded.width, recorded.height);
+  DemoRecording recording(args.Output(), DemoRecording::Naming::Replace, recorded.width, recorded.height,
                           GifPalette(input.legend));
   // A sub-project that cannot be drawn is said once, not at every frame.
   std::set<std::string> said;
   const auto say = [&](const std::string& text) {
-    if (said.insert(text).second) HeadlessProgram::Say(arg.input, text);
+    if (said.insert(text).second) HeadlessProgram::Say(args.Input(), text);
   };
-  for (int k = 0; k < options.frames; ++k) {
-    // Each frame reads the settings and the legend picture afresh, as the window's do.
-    if (k > 0) demo.FrameInput(options.width, input);
-    if (!program.Run([&] { builder.Draw(input, frame, say); }, arg.input)) return kExitFailure;
-    if (!recording.AddFrame(frame, options.interval)) break;
+  for (int k = 0; k < recorded.frames; ++k) {
+    // Each frame reads the legend picture afresh, as the window's do.
+    if (input.keyboardControl) input.legend = legend.Current();
+    if (!program.Run([&] { builder.Draw(input, frame, say); }, args.Input())) return kExitFailure;
+    if (!recording.AddFrame(frame, recorded.interval)) break;
   }
   recording.Finish();
   recording.Wait();
@@ -192,4 +163,33 @@ int RunRecord(const std::vector<std::string>& args) {
     return kExitFailure;
   }
   return kExitSuccess;
+}
+
+}  // namespace
+
+const Command& RecordCommand() {
+  static const Command command = {
+      .name = "record",
+      .input = "ФАЙЛ",
+      .output = "ВЫХОД.gif",
+      .summary = "демонстрация проекта ФАЙЛ в виде анимированного GIF",
+      .options =
+          {
+              {"frames", "N", "число кадров, от 1 до 3000; 72, если не указано"},
+              {"interval", "МС", "промежуток между кадрами в миллисекундах, не меньше 10; 55, если не указано"},
+              {"size", "ШxВ", "размер кадров в точках, каждая сторона от 1 до 4096; 1024x768, если не указано"},
+              {"origin-steps", "X,Y,Z", "поворот вокруг осей через начало координат, градусов за кадр"},
+              {"pivot", "X,Y,Z", "точка модели, через которую проходят оси второго поворота"},
+              {"pivot-steps", "X,Y,Z", "поворот вокруг осей через эту точку, градусов за кадр"},
+              {"centre", "X,Y", "где рисуется начало координат модели; середина кадра, если не указано"},
+              {"distance", "D", "расстояние от экрана до точки схода; 1000, если не указано"},
+              {"parallel", "", "параллельная проекция вместо перспективы"},
+              {"title", "ТЕКСТ", "название работы вверху кадров"},
+              {"legend", "", "показать управление демонстрацией"},
+              {"no-points", "", "не показывать точки"},
+              {"no-lines", "", "не показывать линии"},
+          },
+      .run = RunRecord,
+  };
+  return command;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Abridged.h"
+
 // Raised when a stored number (inside an item text, a count in a project file, an
 // edit stepped by an arrow key) fails the whole-number conversion. It ends the
 // current user action; the event dispatch of the toolkit layer shows its message.
@@ -12,14 +14,15 @@ class ConvertError : public std::runtime_error {
   // The offending text exactly as it was, NUL and control characters included.
   const std::string& Text() const { return text_; }
 
-  // The text as the message shows it: whole, with every control character in a
-  // visible form (NUL as "␀", a tab as "␉", U+0098 as "<U+0098>").
+  // The text as the message shows it: with every control character in a visible
+  // form (NUL as "␀", a tab as "␉", U+0098 as "<U+0098>").
   static std::string VisibleText(std::string_view utf8);
 
  private:
+  // A text longer than a message can quote is cut short (Abridged).
   static std::string Message(std::string_view text) {
     std::string message = "'";
-    message.append(VisibleText(text)).append("' is not a valid integer value.");
+    message.append(VisibleText(Abridged(text))).append("' is not a valid integer value.");
     return message;
   }
 

@@ -20,6 +20,11 @@ void ItemList::Append(std::string text) {
   TellObservers([index](Observer& observer) { observer.ItemAppended(index); });
 }
 
+void ItemList::Reserve(int more) {
+  const std::size_t needed = items_.size() + static_cast<std::size_t>(std::max(more, 0));
+  if (needed > items_.capacity()) items_.reserve(std::max(needed, 2 * items_.capacity()));
+}
+
 void ItemList::RemoveFrom(int index) {
   if (index < 0) index = 0;
   if (index >= Count()) return;

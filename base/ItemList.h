@@ -47,6 +47,9 @@ class ItemList {
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
   void Append(std::string text);
+  // Room for `more` items to be appended without moving the ones there; the room
+  // grows as appending grows it, so that many small reservations cost no more.
+  void Reserve(int more);
   // Removes the items from `index` to the end.
   void RemoveFrom(int index);
   void Clear();

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "app/Program.h"
 #include "base/ItemList.h"
+#include "base/ShortestNumber.h"
 #include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
 #include "bench/UndoRedo.h"
@@ -23,7 +25,7 @@
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "project/GroupEntry.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
@@ -438,6 +440,42 @@ void BM_ExportPng(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 
+// The numbers the SVG vectors of the largest model write: its points projected in the
+// view of BM_RebuildObject, as the ends of segments and as the corners of squares.
+std::vector<double> ProjectedNumbers() {
+  const LargestModel& model = Model();
+  std::vector<TPoint3D> points = model.modelPoints;
+  RotateXYZ(points, DegreesToRadians(kAngleX), DegreesToRadians(kAngleY), DegreesToRadians(kAngleZ));
+  std::vector<double> numbers;
+  for (const TPoint3D& point : points) {
+    const TPoint2D projected = ProjectPerspective(kImageSize, kImageSize, kDistance, point);
+    numbers.insert(numbers.end(), {projected.X, projected.Y, projected.X - 0.5, projected.Y - 0.5});
+  }
+  return numbers;
+}
+
+// Those numbers as the SVG writer writes them, and with the standard library's
+// shortest form, which gives the same texts.
+template <char* (*Write)(char*, double)>
+void RunNumbers(benchmark::State& state) {
+  const std::vector<double> numbers = ProjectedNumbers();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char number[kShortestNumberSize];
+    for (const double value : numbers) text.append(number, Write(number, value));
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+char* StandardShortestNumber(char* out, double value) {
+  return std::to_chars(out, out + kShortestNumberSize, value).ptr;
+}
+void BM_ShortestNumbers(benchmark::State& state) { RunNumbers<WriteShortestNumber>(state); }
+BENCHMARK(BM_ShortestNumbers)->Unit(benchmark::kMillisecond);
+void BM_StandardShortestNumbers(benchmark::State& state) { RunNumbers<StandardShortestNumber>(state); }
+BENCHMARK(BM_StandardShortestNumbers)->Unit(benchmark::kMillisecond);
+
 // An OBJ file of the largest model's 20001 vertices and 20001 edges, read from the disk,
 // scaled and appended to an empty project, as "Импорт из OBJ..." takes it.
 void BM_ImportObj(benchmark::State& state) {
@@ -460,7 +498,7 @@ void BM_ImportObj(benchmark::State& state) {
     state.ResumeTiming();
     const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
     if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
-    if (ScaleVertices(read.model, 100, whole).error != ObjError::None) state.SkipWithError("not scaled");
+    if (ScaleVertices(read.model, 100, ObjPlacement::AsInFile, whole).error != ObjError::None) state.SkipWithError("not scaled");
     AppendObjModel(project, read, whole);
     benchmark::DoNotOptimize(project.PointList.Items().data());
   }
@@ -468,5 +506,31 @@ void BM_ImportObj(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_ImportObj)->Unit(benchmark::kMillisecond);
+
+// An OBJ file naming N materials, each once, all defined in its .mtl file: the
+// reading of the names and of their definitions grows with N alone.
+void BM_ReadObjManyMaterials(benchmark::State& state) {
+  const int names = static_cast<int>(state.range(0));
+  std::string obj = "mtllib many.mtl\nv 0 0 0\n", mtl;
+  for (int i = 0; i < names; ++i) {
+    const std::string name = "material " + std::to_string(i);
+    obj += "usemtl " + name + "\np 1\n";
+    mtl += "newmtl " + name + "\nKd 0.5 0.25 1\n";
+  }
+  const BenchFolder bench;
+  const std::filesystem::path& folder = bench.path;
+  for (const auto& [name, text] : {std::pair{"many.obj", &obj}, std::pair{"many.mtl", &mtl}}) {
+    std::FILE* file = std::fopen((folder / name).c_str(), "wb");
+    if (!file || std::fwrite(text->data(), 1, text->size(), file) != text->size() || std::fclose(file) != 0)
+      std::abort();
+  }
+  for (auto _ : state) {
+    const ObjReadResult read = ReadObjFile((folder / "many.obj").string(), kNumberCount, kNumberCount);
+    if (read.materialColors.size() != static_cast<std::size_t>(names)) state.SkipWithError("names lost");
+    benchmark::DoNotOptimize(read.materialColors.data());
+  }
+  state.SetComplexityN(names);
+}
+BENCHMARK(BM_ReadObjManyMaterials)->Arg(20000)->Arg(80000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace

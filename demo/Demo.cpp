@@ -119,17 +119,24 @@ void TForm7::FormCreate() {
   BitBtn1.SetCaption("Начать демонстрацию");
   BitBtn1.SetDefault(true);
 
-  LabeledEdit13.SetText("Презентация");
-  LabeledEdit1.SetText("1000");
-  LabeledEdit2.SetText("512");
-  LabeledEdit3.SetText("384");
-  for (tk::LabeledEdit* edit : {&LabeledEdit4, &LabeledEdit5, &LabeledEdit6, &LabeledEdit7, &LabeledEdit8,
-                                &LabeledEdit9, &LabeledEdit10, &LabeledEdit11, &LabeledEdit12})
-    edit->SetText("0");
-  CheckBox5.SetChecked(true);
-  CheckBox2.SetChecked(true);
-  CheckBox3.SetChecked(true);
-  CheckBox4.SetChecked(true);
+  const DemoSettingsValues start;
+  LabeledEdit13.SetText(start.title);
+  LabeledEdit1.SetText(start.distance);
+  LabeledEdit2.SetText(start.centreX);
+  LabeledEdit3.SetText(start.centreY);
+  LabeledEdit4.SetText(start.originStepX);
+  LabeledEdit5.SetText(start.originStepY);
+  LabeledEdit6.SetText(start.originStepZ);
+  LabeledEdit7.SetText(start.pivotX);
+  LabeledEdit8.SetText(start.pivotY);
+  LabeledEdit9.SetText(start.pivotZ);
+  LabeledEdit10.SetText(start.pivotStepX);
+  LabeledEdit11.SetText(start.pivotStepY);
+  LabeledEdit12.SetText(start.pivotStepZ);
+  CheckBox5.SetChecked(start.perspective);
+  CheckBox2.SetChecked(start.showPoints);
+  CheckBox3.SetChecked(start.showLines);
+  CheckBox4.SetChecked(start.keyboardControl);
 
   // The frame image has the screen's size for the whole run.
   const tk::Host& host = tk::CurrentHost();
@@ -227,21 +234,13 @@ void TForm7::timer(int timerId) {
 
 std::string TForm7::FrameInput(int screenWidth, DemoFrameInput& input) {
   input.screenWidth = screenWidth;
-  std::string message = CheckDemoSettings(SettingsTexts(), input.settings);
+  const std::string message = ReadDemoSettings(SettingsTexts(), main_.Model(), input);
   if (!message.empty()) return message;
-  const WireModel& model = main_.Model();
-  input.points = &model.PointList;
-  input.lines = &model.LineList;
-  input.groups = &model.GroupList;
-  input.keptPoints = &model.keptPoints;
-  input.keptLines = &model.keptLines;
   input.showPoints = CheckBox2.Checked();
   input.showLines = CheckBox3.Checked();
   input.keyboardControl = CheckBox4.Checked();
   input.title = LabeledEdit13.Text();
   input.interval = FrameInterval;
-  input.stepTexts = {LabeledEdit4.Text(),  LabeledEdit5.Text(),  LabeledEdit6.Text(),
-                     LabeledEdit10.Text(), LabeledEdit11.Text(), LabeledEdit12.Text()};
   if (input.keyboardControl) input.legend = legend_.Current();
   return message;
 }

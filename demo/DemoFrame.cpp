@@ -44,6 +44,19 @@ static_assert(DemoFrameBuilder::kCapacity == ModelDrawing::kCapacity);
 
 struct DemoFrameBuilder::Work : ModelDrawing {};
 
+std::string ReadDemoSettings(const DemoSettingsTexts& texts, const WireModel& model, DemoFrameInput& input) {
+  std::string message = CheckDemoSettings(texts, input.settings);
+  if (!message.empty()) return message;
+  input.points = &model.PointList;
+  input.lines = &model.LineList;
+  input.groups = &model.GroupList;
+  input.keptPoints = &model.keptPoints;
+  input.keptLines = &model.keptLines;
+  input.stepTexts = {texts.originStepX, texts.originStepY, texts.originStepZ,
+                     texts.pivotStepX,  texts.pivotStepY,  texts.pivotStepZ};
+  return message;
+}
+
 tk::Bitmap DemoFrameBuilder::MakeFrameImage(int screenWidth, int screenHeight) {
   tk::Bitmap frame(screenWidth + kUnshownColumns, screenHeight);
   frame.SetBrushColor(tk::clBlack);

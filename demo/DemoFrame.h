@@ -12,6 +12,7 @@
 #include "demo/DemoSettings.h"
 #include "geometry/PixelPoint.h"
 #include "model/KeptNumbers.h"
+#include "model/Model.h"
 #include "toolkit/Bitmap.h"
 
 // What one frame of the demonstration reads: the model's lists, the checked
@@ -37,6 +38,12 @@ struct DemoFrameInput {
   // The legend picture, or nullptr to draw the values alone.
   const tk::Bitmap* legend = nullptr;
 };
+
+// Checks and converts the settings into `input` and points it at the model's lists,
+// with the step texts as they stand; the switches, the title, the interval and the
+// legend are left to the caller. Returns the message of the settings check, or an
+// empty text when the settings pass.
+std::string ReadDemoSettings(const DemoSettingsTexts& texts, const WireModel& model, DemoFrameInput& input);
 
 // Draws the frames of a running demonstration: the model turned by two sets of
 // accumulated angles, about the model origin and about the pivot point, projected

@@ -4,6 +4,11 @@
 
 #include "model/IntConv.h"
 
+DemoSettingsTexts DemoSettingsValues::Texts() const {
+  return {perspective, distance,   centreX, centreY,    originStepX, originStepY, originStepZ,
+          pivotX,      pivotY,     pivotZ,  pivotStepX, pivotStepY,  pivotStepZ};
+}
+
 DemoSteps ConvertDemoSteps(const DemoSettingsTexts& texts) {
   DemoSteps steps;
   steps.originX = StrToInt(texts.originStepX);

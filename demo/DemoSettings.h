@@ -20,6 +20,24 @@ struct DemoSettingsTexts {
   std::string_view pivotStepZ;   // LabeledEdit12
 };
 
+// The settings view's texts and switches as it first shows them; a recording from
+// the command line starts from them as well.
+struct DemoSettingsValues {
+  std::string title = "Презентация";  // LabeledEdit13
+  bool perspective = true;
+  std::string distance = "1000";
+  std::string centreX = "512", centreY = "384";
+  std::string originStepX = "0", originStepY = "0", originStepZ = "0";
+  std::string pivotX = "0", pivotY = "0", pivotZ = "0";
+  std::string pivotStepX = "0", pivotStepY = "0", pivotStepZ = "0";
+  bool showPoints = true;       // CheckBox2
+  bool showLines = true;        // CheckBox3
+  bool keyboardControl = true;  // CheckBox4: the legend
+
+  // Views into the texts.
+  DemoSettingsTexts Texts() const;
+};
+
 // Turning steps in whole degrees a frame: about the axes through the model origin
 // and about the axes through the pivot point.
 struct DemoSteps {

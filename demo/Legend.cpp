@@ -1,20 +1,20 @@
 #include "demo/Legend.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
+#include "project/FileReading.h"
 #include "toolkit/BmpReader.h"
 
 namespace {
 
 const std::filesystem::path kLegendFile = std::filesystem::path("Images") / "keyboardcontrol.bmp";
+// Far above the legend's few hundred kilobytes.
+constexpr std::int64_t kLargestPicture = std::int64_t{64} << 20;
 
 std::optional<tk::Bitmap> ReadPicture(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  if (ReadFileBytes(path.string(), kLargestPicture, bytes).status != FileReadStatus::Ok) return std::nullopt;
   return tk::DecodeBmp(bytes);
 }
 

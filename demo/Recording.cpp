@@ -1,15 +1,10 @@
 #include "demo/Recording.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <random>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -20,37 +15,10 @@ constexpr std::size_t kMostQueued = 4;
 constexpr std::size_t kWriteSize = 1 << 18;
 constexpr int kMostNames = 1000;
 
-std::string SystemReason(int error) { return std::strerror(error); }
-
 // "demo-2024.gif" with its number n >= 2: "demo-2024-2.gif".
 std::string NumberedName(const std::string& path, int n) {
   const std::filesystem::path original(path);
-  std::filesystem::path numbered = original;
-  numbered.replace_filename(original.stem().string() + "-" + std::to_string(n) + original.extension().string());
-  return numbered.string();
-}
-
-// A hidden file of a name no other has, in the folder of `path`; -1 and errno when
-// none can be made.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
-  const std::filesystem::path target(path);
-  std::random_device seed;
-  std::mt19937 random(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // ".NAME.1a2b3c4d.part"
-    char name[NAME_MAX + 1];
-    std::snprintf(name, sizeof name, ".%s.%08x.part", target.filename().c_str(), static_cast<unsigned>(random()));
-    std::filesystem::path temp = target;
-    temp.replace_filename(name);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      tempPath = temp.string();
-      return fd;
-    }
-    if (errno != EEXIST) return -1;
-  }
-  errno = EEXIST;
-  return -1;
+  return original.stem().string() + "-" + std::to_string(n) + original.extension().string();
 }
 
 }  // namespace
@@ -67,9 +35,9 @@ std::string RecordingPath(const std::string& folder) {
 DemoRecording::DemoRecording(std::string path, Naming naming, int width, int height, GifPalette palette)
     : path_(std::move(path)), naming_(naming), width_(width), height_(height) {
   outcome_.path = path_;
-  fd_ = CreateTemporary(path_, tempPath_);
-  if (fd_ < 0) {
-    outcome_.reason = SystemReason(errno);
+  file_ = std::make_unique<WholeFileWriter>(path_);
+  if (!file_->Result().ok) {
+    outcome_.reason = file_->Result().reason;
     done_ = true;
     return;
   }
@@ -90,8 +58,6 @@ DemoRecording::~DemoRecording() {
     changed_.notify_all();
     worker_.join();
   }
-  if (fd_ >= 0) ::close(fd_);
-  if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
 }
 
 bool DemoRecording::AddFrame(const tk::Bitmap& frame, std::int32_t intervalMs) {
@@ -183,18 +149,10 @@ bool DemoRecording::Put(const std::uint8_t* bytes, std::size_t size) {
 }
 
 bool DemoRecording::Flush() {
-  std::size_t offset = 0;
-  while (offset < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + offset, buffer_.size() - offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      FailWith(SystemReason(n < 0 ? errno : ENOSPC));
-      return false;
-    }
-    offset += static_cast<std::size_t>(n);
-  }
+  const bool written = file_->Write(std::string_view(reinterpret_cast<const char*>(buffer_.data()), buffer_.size()));
   buffer_.clear();
-  return true;
+  if (!written) FailWith(file_->Result().reason);
+  return written;
 }
 
 void DemoRecording::FailWith(const std::string& reason) {
@@ -203,51 +161,36 @@ void DemoRecording::FailWith(const std::string& reason) {
 }
 
 // The rest of the encoded bytes go out and reach the disk before the file takes
-// its name; on any failure the temporary file is removed.
+// its name; on any failure nothing of it stays.
 bool DemoRecording::CompleteFile() {
-  bool ok = encoder_->Finish() && Flush();
-  if (!ok) FailWith(encoder_->Error());
-  if (ok && ::fsync(fd_) != 0) {
-    FailWith(SystemReason(errno));
-    ok = false;
+  if (!encoder_->Finish()) {
+    FailWith(encoder_->Error());
+    return false;
   }
-  const int closed = ::close(fd_);
-  fd_ = -1;
-  if (ok && closed != 0) {
-    FailWith(SystemReason(errno));
-    ok = false;
-  }
-  if (ok) ok = PlaceFile();
-  if (!ok) ::unlink(tempPath_.c_str());
-  tempPath_.clear();
-  return ok;
+  if (!Flush()) return false;
+  const bool placed = file_->Finish() && PlaceFile();
+  if (!placed) FailWith(file_->Result().reason);
+  file_.reset();
+  return placed;
 }
 
 bool DemoRecording::PlaceFile() {
-  if (naming_ == Naming::Replace) {
-    if (std::rename(tempPath_.c_str(), path_.c_str()) == 0) return true;
-    FailWith(SystemReason(errno));
-    return false;
-  }
+  if (naming_ == Naming::Replace) return file_->Replace();
+  const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
   for (int n = 1; n <= kMostNames; ++n) {
-    const std::string name = n == 1 ? path_ : NumberedName(path_, n);
-    if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
-      std::lock_guard lock(mutex_);
-      outcome_.path = name;
-      return true;
+    const std::string name = n == 1 ? std::filesystem::path(path_).filename().string() : NumberedName(path_, n);
+    switch (file_->PlaceAsNew(name)) {
+      case WholeFileWriter::Placing::Placed: {
+        std::lock_guard lock(mutex_);
+        outcome_.path = (folder / name).string();
+        return true;
+      }
+      case WholeFileWriter::Placing::Taken:
+        continue;
+      case WholeFileWriter::Placing::Failed:
+        return false;
     }
-    if (errno == EEXIST) continue;
-    if (errno != EINVAL && errno != ENOSYS) break;
-    // A file system that cannot refuse to replace: the name is looked at first.
-    std::error_code error;
-    if (std::filesystem::exists(name, error)) continue;
-    if (std::rename(tempPath_.c_str(), name.c_str()) == 0) {
-      std::lock_guard lock(mutex_);
-      outcome_.path = name;
-      return true;
-    }
-    break;
   }
-  FailWith(SystemReason(errno));
+  FailWith(std::strerror(EEXIST));
   return false;
 }

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "demo/GifEncoder.h"
+#include "project/WholeFile.h"
 #include "toolkit/Bitmap.h"
 
 // A recording of the demonstration into an animated GIF file. The frames are
 // encoded on a worker thread that owns copies of the finished frames: the thread
 // that draws them only copies each one and goes on. The file is written whole or
-// not at all: it grows as a temporary file beside its place and takes its name
-// only once everything is written.
+// not at all: it grows as an unnamed temporary file beside its place and takes its
+// name only once everything is written and on the disk.
 class DemoRecording {
  public:
   // A recording stops by itself after this many frames.
@@ -70,8 +71,7 @@ class DemoRecording {
   const std::string path_;
   const Naming naming_;
   const int width_, height_;
-  std::string tempPath_;
-  int fd_ = -1;
+  std::unique_ptr<WholeFileWriter> file_;  // used by the worker once it runs
   std::vector<std::uint8_t> buffer_;  // bytes not yet written to the file
   int frames_ = 0;
 

@@ -10,7 +10,9 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "model/Colors.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
+#include "project/ObjWriter.h"
+#include "ui/FileMessages.h"
 
 namespace {
 
@@ -58,12 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       continue;
     }
     CheckModel(model, room, lineCount);
-    const std::vector<int> colors = MaterialColors(model, materials);
+    const std::vector<int> colors = MaterialColors(model.materials, materials);
     FUZZ_CHECK(colors.size() == model.materials.size(), "%zu colours of %zu materials", colors.size(),
                model.materials.size());
     std::vector<WholePoint> whole;
-    const ObjProblem scaled = ScaleVertices(model, SuggestedScale(model), whole);
+    const ObjProblem scaled = ScaleVertices(model, SuggestedScale(model), ObjPlacement::AsInFile, whole);
     FUZZ_CHECK(scaled.error == ObjError::None || scaled.error == ObjError::OutOfRange, "scaling refused otherwise");
+    // At the origin, the offered scale keeps every model with an extent in range.
+    const ObjProblem placed = ScaleVertices(model, SuggestedScale(model), ObjPlacement::AtOrigin, whole);
+    FUZZ_CHECK(placed.error == ObjError::None || SuggestedScale(model) == 1, "the offered scale is out of range");
     if (room != kFullRoom) continue;
 
     // Out and in again: the same vertices, segments and colours.
@@ -75,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ObjModel again;
     const ObjProblem reread = ParseObj(FormatObj(objects, "m.mtl"), kFullRoom, kFullRoom, again);
     FUZZ_CHECK(reread.error == ObjError::None, "the written model is refused at line %d", reread.line);
-    const std::vector<int> againColors = MaterialColors(again, ParseMtl(FormatMtl(objects)));
+    const std::vector<int> againColors = MaterialColors(again.materials, ParseMtl(FormatMtl()));
     FUZZ_CHECK(again.vertices.size() == model.vertices.size() && again.segments.size() == model.segments.size(),
                "%zu vertices and %zu segments read back as %zu and %zu", model.vertices.size(), model.segments.size(),
                again.vertices.size(), again.segments.size());

@@ -1,6 +1,7 @@
 #include "geometry/ModelDrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/ItemReader.h"
 #include "model/IntConv.h"
@@ -9,6 +10,29 @@ namespace {
 
 constexpr int kSelectedLineWidth = 5;
 constexpr int kRingRadius = 5;
+constexpr int kSelectionRingRadius = 7;
+
+struct Offset {
+  int dx, dy;
+};
+
+// The pixels of a circle of the selection ring's radius around a pixel: those whose
+// distance from it rounds to the radius.
+const std::vector<Offset>& SelectionRing() {
+  static const std::vector<Offset> ring = [] {
+    std::vector<Offset> offsets;
+    const int r = kSelectionRingRadius;
+    for (int dy = -r - 1; dy <= r + 1; ++dy)
+      for (int dx = -r - 1; dx <= r + 1; ++dx) {
+        const int square = dx * dx + dy * dy;
+        // (r - 1/2)^2 <= d^2 < (r + 1/2)^2, in quarters
+        if (4 * square >= (2 * r - 1) * (2 * r - 1) && 4 * square < (2 * r + 1) * (2 * r + 1))
+          offsets.push_back({dx, dy});
+      }
+    return offsets;
+  }();
+  return ring;
+}
 
 }  // namespace
 
@@ -66,28 +90,26 @@ void ModelDrawing::AddDrawnPixels(PixelBox& drawn) const {
   drawn.wholeImage = drawn.wholeImage || offImage;
 }
 
+void ModelDrawing::RaiseAt(const ItemList& texts, std::size_t index) {
+  ReadLineNumbers(texts.Get(static_cast<int>(index)));
+}
+
 void ModelDrawing::DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine,
-                                tk::Bitmap& image, const ColorLook* look) const {
-  const std::span<const KeptLine> lines = numbers.Entries();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const KeptLine& line = lines[i];
-    if (line.reading != ItemReading::Numbers) {
-      if (line.reading == ItemReading::NoNumber) ReadLineNumbers(texts.Get(static_cast<int>(i)));  // raises
-      continue;
-    }
-    if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
-    const std::size_t from = static_cast<std::size_t>(line.p1);
-    const std::size_t to = static_cast<std::size_t>(line.p2);
-    image.SetPenColor(look ? look->Of(line.color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : line.color);
+                                tk::Bitmap& image, const ColorLook* look, std::span<const std::uint8_t> wider) const {
+  EachSegment(numbers, texts, [&](std::size_t i, std::size_t from, std::size_t to, std::uint32_t color) {
+    image.SetPenColor(look ? look->Of(color, (ModelPoints[from].X + ModelPoints[to].X) / 2) : color);
     if (static_cast<int>(i) != selectedLine) {
-      DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
-      continue;
+      if (i < wider.size() && wider[i])
+        DrawWiderSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
+      else
+        DrawSegment(image, ScreenPoints[from], PixelPoints[from], ScreenPoints[to], PixelPoints[to]);
+      return;
     }
     image.SetPenWidth(kSelectedLineWidth);
     image.MoveTo(ScreenPoints[from].X, ScreenPoints[from].Y);
     image.LineTo(ScreenPoints[to].X, ScreenPoints[to].Y);
     image.SetPenWidth(1);
-  }
+  });
 }
 
 void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look) const {
@@ -104,5 +126,29 @@ void ModelDrawing::DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorL
     }
     // A point off the image sets no pixel.
     if (PixelPoints[at].x != kOffImage) image.SetPixel(PixelPoints[at].x, PixelPoints[at].y, color);
+  }
+}
+
+void ModelDrawing::DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const {
+  const std::vector<Offset>& ring = SelectionRing();
+  // A ring wholly inside the image is written straight into its pixels.
+  std::vector<std::ptrdiff_t> offsets;
+  offsets.reserve(ring.size());
+  for (const Offset& o : ring) offsets.push_back(static_cast<std::ptrdiff_t>(o.dy) * image.Width() + o.dx);
+  const std::uint32_t pixel = tk::ToPixel(color);
+  const int reach = kSelectionRingRadius + 1;
+  const std::size_t end = std::min(static_cast<std::size_t>(pointCount), flagged.size());
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!flagged[i] || !PointExists[i]) continue;
+    const PixelPoint at = ImagePixel(ScreenPoints[i], image);
+    if (at.x != kOffImage && at.x >= reach && at.y >= reach && at.x < image.Width() - reach && at.y < image.Height() - reach) {
+      std::uint32_t* const centre = image.Bits() + static_cast<std::ptrdiff_t>(at.y) * image.Width() + at.x;
+      for (const std::ptrdiff_t offset : offsets) centre[offset] = pixel;
+      continue;
+    }
+    // Near the edges and beyond them, pixel by pixel.
+    const int x = tk::RoundToPixel(ScreenPoints[i].X);
+    const int y = tk::RoundToPixel(ScreenPoints[i].Y);
+    for (const Offset& o : ring) image.SetPixel(x + o.dx, y + o.dy, color);
   }
 }

@@ -4,7 +4,9 @@
 // and projected by the caller, then the segments drawn between the projected points
 // and the points set as pixels.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/ItemList.h"
 #include "base/Points.h"
@@ -53,14 +55,39 @@ struct ModelDrawing {
   bool Drawable(std::int32_t point) const {
     return point >= 0 && point < pointCount && PointExists[static_cast<std::size_t>(point)];
   }
+  // Calls use(item, from, to, color) for every segment item between two drawable
+  // points, in the list's order. A number that is no whole number raises
+  // ConvertError at its item, read from `texts`, the segments before it used.
+  template <class Use>
+  void EachSegment(const KeptLines& numbers, const ItemList& texts, Use use) const {
+    const std::span<const KeptLine> lines = numbers.Entries();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const KeptLine& line = lines[i];
+      if (line.reading != ItemReading::Numbers) {
+        if (line.reading == ItemReading::NoNumber) RaiseAt(texts, i);
+        continue;
+      }
+      if (!Drawable(line.p1) || !Drawable(line.p2)) continue;
+      use(i, static_cast<std::size_t>(line.p1), static_cast<std::size_t>(line.p2), line.color);
+    }
+  }
   // Every segment item between two drawable points, in its colour; the item at
-  // `selectedLine` in a wide pen. A number that is no whole number raises
+  // `selectedLine` in a wide pen, those flagged in `wider` a pixel wider than the
+  // others (Bitmap::WiderLineBetween). A number that is no whole number raises
   // ConvertError at its item, read from `texts`, the segments before it drawn. With
   // a look, each colour is taken through it at the depth of the segment's middle,
   // ModelPoints being turned.
   void DrawSegments(const KeptLines& numbers, const ItemList& texts, int selectedLine, tk::Bitmap& image,
-                    const ColorLook* look = nullptr) const;
+                    const ColorLook* look = nullptr, std::span<const std::uint8_t> wider = {}) const;
   // Every point read, as a pixel of its colour; the point `selectedPoint` inside a
   // ring of its colour. With a look, at the depth of the turned point.
   void DrawPoints(int selectedPoint, tk::Bitmap& image, const ColorLook* look = nullptr) const;
+  // A ring of one pixel around each point flagged, 7 pixels from where ScreenPoints
+  // puts it, which leaves the point and what is drawn near it as they are.
+  void DrawRings(std::span<const std::uint8_t> flagged, tk::Color color, tk::Bitmap& image) const;
+
+ private:
+  // Reads the segment item at `index`, which holds no whole number: it raises its
+  // ConvertError.
+  static void RaiseAt(const ItemList& texts, std::size_t index);
 };

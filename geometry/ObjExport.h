@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/ItemList.h"
-#include "project/ObjFile.h"
+#include "project/ObjWriter.h"
 
 // The points in use of `points`, in number order, and the segments in use of `lines`
 // whose two ends are in use, as the object `name`; then every sub-project of `groups`

@@ -63,6 +63,7 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
     DrawFor(view_.image.eye, false);
     DrawScene(input, lineNumbers, lines, image, setStatus);
     DrawFor(ImageView::Eye::Middle, false);
+    DrawSelectionRings(input, image);
     DrawMarks(input.marks, image);
     return true;
   }
@@ -80,6 +81,7 @@ bool ObjectImageBuilder::RebuildObject(const ObjectImageInput& input, tk::Bitmap
   // Picked and marked where the two pictures meet: as the middle eye sees them.
   DrawFor(ImageView::Eye::Middle, false);
   ProjectPoints();
+  DrawSelectionRings(input, image);
   DrawMarks(input.marks, image);
   return true;
 }
@@ -97,7 +99,9 @@ void ObjectImageBuilder::DrawScene(const ObjectImageInput& input, const KeptLine
   if (input.axisLines) DrawAxes(image);
   ProjectPoints();
   work.PlacePixels(image);
-  if (lineNumbers) work.DrawSegments(*lineNumbers, lines, input.selectedLine, image, Look());
+  if (lineNumbers)
+    work.DrawSegments(*lineNumbers, lines, input.selectedLine, image, Look(),
+                      input.selection ? input.selection->LineFlags() : std::span<const std::uint8_t>());
   if (input.showPoints) work.DrawPoints(input.selectedPoint, image, Look());
   drawn_ = {.complete = true, .pointsShown = input.showPoints, .linesShown = input.showLines};
   if (input.previewActive) DrawPreview(input, image);
@@ -249,12 +253,22 @@ DrawnObject ObjectImageBuilder::LastPicture() const {
           .exists = std::span<const bool>(work_->PointExists).first(count)};
 }
 
+ObjectImageBuilder::SpareArrays ObjectImageBuilder::SparePoints() {
+  return {work_->subProjectPoints, work_->subProjectScreen};
+}
+
 const TPoint2D* ObjectImageBuilder::ProjectedPoint(int number) const {
   if (!work_->Drawable(number)) return nullptr;
   return &work_->ScreenPoints[static_cast<std::size_t>(number)];
 }
 
 // Each text above and to the right of its point, in yellow on the picture's black.
+// The rings of the selection are marks, in their own colour, where the points stand
+// for the middle eye: over the picture, also over both eyes' pictures.
+void ObjectImageBuilder::DrawSelectionRings(const ObjectImageInput& input, tk::Bitmap& image) const {
+  if (input.selection && input.showPoints) work_->DrawRings(input.selection->PointFlags(), kSelectionColor, image);
+}
+
 void ObjectImageBuilder::DrawMarks(const std::vector<PointMark>& marks, tk::Bitmap& image) const {
   constexpr int kMarkOffset = 3;
   const tk::Color pictureColor = image.CanvasFont().color;

@@ -17,6 +17,7 @@
 #include "geometry/Preview.h"
 #include "geometry/Shapes.h"
 #include "model/KeptNumbers.h"
+#include "model/Selection.h"
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
@@ -43,6 +44,9 @@ struct ObjectImageInput {
   bool showLines = true;
   int selectedPoint = 0;
   int selectedLine = 0;
+  // The picture's selection, marked: rings around its points, its segments a pixel
+  // wider. None for the pictures that are exported.
+  const ItemSelection* selection = nullptr;
   const ItemList* points = nullptr;
   const ItemList* lines = nullptr;
   const ItemList* groups = nullptr;
@@ -64,6 +68,12 @@ struct ObjectImageInput {
 inline constexpr std::array<TPoint3D, 6> kAxisEnds = {
     {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
 inline constexpr std::array<const char*, 3> kAxisLabels = {"X", "Y", "Z"};
+
+// Colours that no model item has, none of the twenty named ones: the rings around
+// the selected points (orange, 255, 128, 0), and the transformation's preview
+// (azure, 0, 128, 255).
+inline constexpr tk::Color kSelectionColor = 0x0080FF;
+inline constexpr tk::Color kTransformPreviewColor = 0xFF8000;
 
 // Prepares the canvas of the object image as every drawing on it expects it: brush
 // black, pen white of width 1, font "courier new" 12 in white.
@@ -184,8 +194,17 @@ class ObjectImageBuilder {
   void DrawLinePreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawFigurePreview(const PreviewInput& preview, tk::Bitmap& image);
   void DrawSolidPreview(const PreviewInput& preview, tk::Bitmap& image);
+  void DrawTransformPreview(const PreviewInput& preview, tk::Bitmap& image);
+  // Working arrays of the full capacity that nothing uses until the sub-projects
+  // are drawn, last of all.
+  struct SpareArrays {
+    std::span<TPoint3D> model;
+    std::span<TPoint2D> screen;
+  };
+  SpareArrays SparePoints();
   void DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                        const std::function<void(const std::string&)>& setStatus);
+  void DrawSelectionRings(const ObjectImageInput& input, tk::Bitmap& image) const;
   void DrawMarks(const std::vector<PointMark>& marks, tk::Bitmap& image) const;
 
   // One point turned by the view angles and projected.

@@ -1,5 +1,6 @@
 #include "geometry/Picking.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,4 +63,17 @@ SegmentUnderPointer NearestSegment(const DrawnObject& drawn, const ItemList& lin
     nearestDistance = distance;
   }
   return nearest;
+}
+
+std::vector<int> PointsInRectangle(const DrawnObject& drawn, int x0, int y0, int x1, int y1) {
+  const int left = std::min(x0, x1), right = std::max(x0, x1);
+  const int top = std::min(y0, y1), bottom = std::max(y0, y1);
+  std::vector<int> inside;
+  for (std::size_t i = 0; i < drawn.exists.size(); ++i) {
+    if (!drawn.exists[i]) continue;
+    const Pixel p = Rounded(drawn.screen[i]);
+    if (Inside(drawn, p) && p.x >= left && p.x <= right && p.y >= top && p.y <= bottom)
+      inside.push_back(static_cast<int>(i));
+  }
+  return inside;
 }

@@ -3,6 +3,7 @@
 // and segments, where the last picture drew them.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "base/ItemList.h"
 #include "base/Points.h"
@@ -42,3 +43,9 @@ struct SegmentUnderPointer {
   std::int32_t second = 0;
 };
 SegmentUnderPointer NearestSegment(const DrawnObject& drawn, const ItemList& lines, int x, int y, double radius);
+
+// The points whose pixels the picture placed inside the image and inside the
+// rectangle between the corners (x0, y0) and (x1, y1), its edges included, in
+// ascending order: a point's place counts also while points are not shown, since
+// its segments' ends are drawn there.
+std::vector<int> PointsInRectangle(const DrawnObject& drawn, int x0, int y0, int x1, int y1);

@@ -2,6 +2,7 @@
 // A projected point rounded to the pixel that lines and pixels drawn at it take.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -66,4 +67,20 @@ inline void DrawSegment(tk::Bitmap& image, const TPoint2D& from, PixelPoint from
   }
   image.MoveTo(from.X, from.Y);
   image.LineTo(to.X, to.Y);
+}
+
+// The same segment a pixel wider (Bitmap::WiderLineBetween): between the pixels when
+// both lie inside, else from the points themselves, drawn twice.
+inline void DrawWiderSegment(tk::Bitmap& image, const TPoint2D& from, PixelPoint fromPixel, const TPoint2D& to,
+                             PixelPoint toPixel) {
+  if (fromPixel.x != kOffImage && toPixel.x != kOffImage) {
+    image.WiderLineBetween(fromPixel.x, fromPixel.y, toPixel.x, toPixel.y);
+    return;
+  }
+  const bool flat = std::fabs(to.X - from.X) >= std::fabs(to.Y - from.Y);
+  const double dx = flat ? 0 : 1, dy = flat ? 1 : 0;
+  image.MoveTo(from.X, from.Y);
+  image.LineTo(to.X, to.Y);
+  image.MoveTo(RoundHalfEven(from.X) + dx, RoundHalfEven(from.Y) + dy);
+  image.LineTo(RoundHalfEven(to.X) + dx, RoundHalfEven(to.Y) + dy);
 }

@@ -1,6 +1,7 @@
 // The preview of an open dialog: drawn over the object and under the sub-projects,
 // whatever the display of points and lines says. A field that fails its check draws
 // nothing and says nothing.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -113,6 +114,9 @@ void ObjectImageBuilder::DrawPreview(const ObjectImageInput& input, tk::Bitmap& 
       break;
     case kSolidPreview:
       DrawSolidPreview(preview, image);
+      break;
+    case kTransformPreview:
+      DrawTransformPreview(preview, image);
       break;
     default:
       break;  // no window of that number shows a preview
@@ -238,4 +242,35 @@ void ObjectImageBuilder::DrawSolidPreview(const PreviewInput& preview, tk::Bitma
       break;
   }
   image.SetPenWidth(1);
+}
+
+// The places the transformation window would give its points, in the preview colour:
+// the segments between them (or between a moved point and one that stays) in a thin
+// pen, each point a square of 3 x 3 pixels over them. The window checks its fields
+// and hands over no places while one fails.
+void ObjectImageBuilder::DrawTransformPreview(const PreviewInput& preview, tk::Bitmap& image) {
+  const SpareArrays spare = SparePoints();
+  if (preview.places.size() > spare.model.size()) return;
+  const std::size_t count = preview.places.size();
+  std::copy(preview.places.begin(), preview.places.end(), spare.model.begin());
+  ProjectAll(spare.model.first(count), spare.screen.first(count));
+  auto end = [&](std::int32_t index) -> const TPoint2D* {
+    if (index >= 0) return static_cast<std::size_t>(index) < count ? &spare.screen[static_cast<std::size_t>(index)] : nullptr;
+    return ProjectedPoint(-1 - index);
+  };
+  image.SetPenColor(kTransformPreviewColor);
+  for (const PreviewSegment& segment : preview.segments) {
+    const TPoint2D* from = end(segment.from);
+    const TPoint2D* to = end(segment.to);
+    if (!from || !to) continue;
+    image.MoveTo(from->X, from->Y);
+    image.LineTo(to->X, to->Y);
+  }
+  image.SetBrushColor(kTransformPreviewColor);
+  for (std::size_t i = 0; i < count; ++i) {
+    const int x = tk::RoundToPixel(spare.screen[i].X);
+    const int y = tk::RoundToPixel(spare.screen[i].Y);
+    image.FillRect(x - 1, y - 1, x + 2, y + 2);
+  }
+  image.SetBrushColor(tk::clBlack);
 }

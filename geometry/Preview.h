@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/Points.h"
@@ -12,6 +14,14 @@ enum PreviewSourceKind : int {
   kLineDialogPreview = 1,    // TForm6
   kFigurePreview = 2,        // TForm9, plane-figure constructor
   kSolidPreview = 3,         // TForm10, solid constructor
+  kTransformPreview = 4,     // TForm17, transformation of points
+};
+
+// A segment of the transformation's preview: an end of 0 or more is a place of the
+// preview's points, an end below 0 the model's point -1 - end where it stands.
+struct PreviewSegment {
+  std::int32_t from = 0;
+  std::int32_t to = 0;
 };
 
 // What the open dialog shows in the image, read afresh at every rebuild: the texts of
@@ -34,6 +44,11 @@ struct PreviewInput {
   int kind = 0;
   const TPoint3D* vertices = nullptr;
   int vertexCount = 0;
+
+  // The transformation window: the places its points would take and the segments
+  // between them, empty while a field fails its check.
+  std::span<const TPoint3D> places;
+  std::span<const PreviewSegment> segments;
 };
 
 // The preview's working arrays, of fixed capacity and cleared at every rebuild: the

@@ -32,9 +32,13 @@ constexpr ProcedureSyntax kLineLanguage[] = {
     {"editline", kEditLineChecks},
 };
 
-constexpr const char* kMissingFirstPoint = "Ошибка17 : точка, указанная в первом параметре, не существует";
-constexpr const char* kMissingSecondPoint = "Ошибка17 : точка, указанная во втором параметре, не существует";
 constexpr const char* kMissingThirdPoint = "Ошибка17 : точка, указанная в третьем параметре, не существует";
+
+}  // namespace
+
+const ProcedureSyntax kNewLineSyntax = kLineLanguage[kNewLine];
+
+namespace {
 
 // The existence checks and the change itself; returns the failure message, or
 // nullptr once the model has been changed.

@@ -44,6 +44,12 @@ constexpr ProcedureSyntax kPointLanguage[] = {
     {"editpoint", kEditPointChecks},
 };
 
+}  // namespace
+
+const ProcedureSyntax kNewPointSyntax = kPointLanguage[kNewPoint];
+
+namespace {
+
 constexpr const char* kIndexBeyondCount =
     "Ошибка13: превышение индекса (процедура NewNumericPoint служит для создания точек, вместо удалённых)";
 

@@ -7,12 +7,17 @@
 
 std::string NormalizeProcedureText(std::string_view text) {
   std::string normalized;
+  NormalizeProcedureText(text, normalized);
+  return normalized;
+}
+
+void NormalizeProcedureText(std::string_view text, std::string& normalized) {
+  normalized.clear();
   normalized.reserve(text.size());
   for (const char c : text) {
     if (c == ' ') continue;
     normalized.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   }
-  return normalized;
 }
 
 namespace {

@@ -34,6 +34,8 @@ struct ParsedProcedure {
 
 // Folds the ASCII capitals to lower case and removes every blank (character 32).
 std::string NormalizeProcedureText(std::string_view text);
+// The same into a text of the caller's, which keeps its room from one line to the next.
+void NormalizeProcedureText(std::string_view text, std::string& normalized);
 
 // Runs the format and parameter checks on a non-empty normalised text. `language`
 // lists the procedures in the order in which their names are looked for. Returns the
@@ -51,7 +53,14 @@ using ApplyParsedProcedure = const char* (*)(WireModel& model, const ParsedProce
 void RunProcedure(ProcedureHost& host, std::string_view typed, std::span<const ProcedureSyntax> language,
                   ApplyParsedProcedure apply);
 
+// NewPoint and NewLine as their interpreters check them, for texts of many
+// procedures (a pasted text) read with the same checks and messages.
+extern const ProcedureSyntax kNewPointSyntax;
+extern const ProcedureSyntax kNewLineSyntax;
+
 inline constexpr const char* kProcedureAccepted = "Процедура принята";
 inline constexpr const char* kCreatingExisting = "Ошибка11: попытка создания уже существующего элемента";
 inline constexpr const char* kDeletingMissing = "Ошибка10: попытка удаления несуществующего элемента";
 inline constexpr const char* kEditingMissing = "Ошибка12: попытка редактирования несуществующего элемента";
+inline constexpr const char* kMissingFirstPoint = "Ошибка17 : точка, указанная в первом параметре, не существует";
+inline constexpr const char* kMissingSecondPoint = "Ошибка17 : точка, указанная во втором параметре, не существует";

@@ -47,13 +47,13 @@ std::int64_t Nanoseconds(const timespec& time) {
 }
 
 // The status and stamp of what stat() or fstat() told.
-FileRead Stamped(const struct stat& status) {
-  if (!S_ISREG(status.st_mode)) return Failure(FileReadStatus::Missing);
+FileRead Stamped(const struct stat& status, std::int64_t limit) {
+  if (!S_ISREG(status.st_mode)) return Failure(FileReadStatus::NotAFile);
   FileRead result;
   result.stamp = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                   static_cast<std::int64_t>(status.st_size), Nanoseconds(status.st_mtim),
                   Nanoseconds(status.st_ctim)};
-  if (result.stamp.size > kLargestProjectFile) result.status = FileReadStatus::TooLarge;
+  if (result.stamp.size > limit) result.status = FileReadStatus::TooLarge;
   return result;
 }
 
@@ -84,6 +84,37 @@ bool ReadUpTo(int fd, std::size_t count, std::string& into, int& error) {
   return true;
 }
 
+// Opens the regular file: the descriptor, open, or a refusal.
+FileRead OpenRegular(const std::string& path, std::int64_t limit, OpenFile& file) {
+  if (!UsableName(path)) return Failure(FileReadStatus::Missing);
+  if (!file.Open(path)) return MissingOrFailed(errno);
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0) return Failure(FileReadStatus::Failed, errno);
+  return Stamped(status, limit);
+}
+
+// Appends the rest of the file to `into`. The size the system gave may be wrong (a
+// file that grows, one of /proc): the file is read to its end, one byte more than
+// the limit telling it is too large.
+FileRead ReadRest(int fd, std::int64_t limit, std::string& into, FileRead result) {
+  const std::int64_t expected = std::clamp<std::int64_t>(result.stamp.size, 0, limit);
+  into.reserve(static_cast<std::size_t>(expected) + 1);
+  while (true) {
+    const std::size_t before = into.size();
+    const std::size_t room = static_cast<std::size_t>(limit + 1) - before;
+    const std::size_t chunk = std::min<std::size_t>(room, std::max<std::size_t>(into.capacity() - before, 1 << 16));
+    if (!ReadUpTo(fd, chunk, into, result.error)) {
+      into.clear();
+      return Failure(FileReadStatus::Failed, result.error);
+    }
+    if (static_cast<std::int64_t>(into.size()) > limit) {
+      into.clear();
+      return Failure(FileReadStatus::TooLarge);
+    }
+    if (into.size() - before < chunk) return result;
+  }
+}
+
 // Whether bytes that begin a file make the header its first line: the header, then
 // the end of the file, LF, or CR LF.
 bool StartsWithHeaderLine(std::string_view start) {
@@ -96,11 +127,7 @@ bool StartsWithHeaderLine(std::string_view start) {
 // holding what was read, or a refusal.
 FileRead OpenAndCheckHeader(const std::string& path, OpenFile& file, std::string& into) {
   into.clear();
-  if (!UsableName(path)) return Failure(FileReadStatus::Missing);
-  if (!file.Open(path)) return MissingOrFailed(errno);
-  struct stat status {};
-  if (fstat(file.Get(), &status) != 0) return Failure(FileReadStatus::Failed, errno);
-  FileRead result = Stamped(status);
+  FileRead result = OpenRegular(path, kLargestProjectFile, file);
   if (result.status != FileReadStatus::Ok) return result;
   int error = 0;
   if (!ReadUpTo(file.Get(), kHeaderPart, into, error)) return Failure(FileReadStatus::Failed, error);
@@ -114,25 +141,22 @@ FileRead StampFile(const std::string& path) {
   if (!UsableName(path)) return Failure(FileReadStatus::Missing);
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return MissingOrFailed(errno);
-  return Stamped(status);
+  return Stamped(status, kLargestProjectFile);
+}
+
+FileRead ReadFileBytes(const std::string& path, std::int64_t limit, std::string& into) {
+  into.clear();
+  OpenFile file;
+  const FileRead result = OpenRegular(path, limit, file);
+  if (result.status != FileReadStatus::Ok) return result;
+  return ReadRest(file.Get(), limit, into, result);
 }
 
 FileRead ReadProjectBytes(const std::string& path, std::string& into) {
   OpenFile file;
-  FileRead result = OpenAndCheckHeader(path, file, into);
+  const FileRead result = OpenAndCheckHeader(path, file, into);
   if (result.status != FileReadStatus::Ok) return result;
-  // The size the system gave may be wrong (a file that grows, one of /proc): the
-  // rest is read to its end, one byte more than the limit telling it is too large.
-  const std::int64_t expected = std::clamp<std::int64_t>(result.stamp.size, 0, kLargestProjectFile);
-  into.reserve(static_cast<std::size_t>(expected) + 1);
-  while (true) {
-    const std::size_t before = into.size();
-    const std::size_t room = static_cast<std::size_t>(kLargestProjectFile + 1) - before;
-    const std::size_t chunk = std::min<std::size_t>(room, std::max<std::size_t>(into.capacity() - before, 1 << 16));
-    if (!ReadUpTo(file.Get(), chunk, into, result.error)) return Failure(FileReadStatus::Failed, result.error);
-    if (static_cast<std::int64_t>(into.size()) > kLargestProjectFile) return Failure(FileReadStatus::TooLarge);
-    if (into.size() - before < chunk) return result;
-  }
+  return ReadRest(file.Get(), kLargestProjectFile, into, result);
 }
 
 FileRead CheckProjectHeader(const std::string& path) {

@@ -1,9 +1,11 @@
 #pragma once
-// Reading a project file from disk, the same for every reader of one: Open, the
-// sub-projects drawn in the image and the grouping. Only a regular file is read (a
-// device or a pipe could block or never end), none larger than kLargestProjectFile
-// (no valid project comes near it, and a file larger than memory must not end the
-// program), and the first line is checked for the header before the rest is read.
+// Reading files from disk, the one way every file of the program is read: a
+// project (Open, the sub-projects drawn in the image, the grouping), an OBJ model
+// with its materials, the demonstration's legend picture. Only a regular file is
+// read (a pipe or a device could block or never end), never more than a limit (a
+// file larger than memory must not end the program), and a project file's first
+// line is checked for the header before the rest is read. Paths are the system's
+// bytes.
 #include <cstdint>
 #include <string>
 
@@ -23,9 +25,10 @@ struct FileStamp {
 
 enum class FileReadStatus {
   Ok,
-  Missing,      // no regular file of that name
+  Missing,      // no file of that name
+  NotAFile,     // a folder, a pipe, a device: nothing to read whole
   NotAProject,  // the first line is not exactly the header
-  TooLarge,     // larger than kLargestProjectFile
+  TooLarge,     // larger than the limit
   Failed,       // the system refused to open or read it; see `error`
 };
 
@@ -35,12 +38,17 @@ struct FileRead {
   FileStamp stamp;
 };
 
-// The stamp of the regular file at `path` (UTF-8), without opening it; TooLarge as
-// for reading it.
+// The stamp of the regular file at `path`, without opening it; TooLarge as for
+// reading it as a project.
 FileRead StampFile(const std::string& path);
 
-// Reads the project file at `path` whole into `into`, reusing its storage. The
-// stamp is that of the file read. The file is open only while it is read.
+// Reads the regular file at `path` whole into `into`, reusing its storage, when it
+// holds at most `limit` bytes. The stamp is that of the file read. The file is open
+// only while it is read.
+FileRead ReadFileBytes(const std::string& path, std::int64_t limit, std::string& into);
+
+// Reads the project file at `path` whole into `into`: its first line, which must be
+// the header, then the rest, kLargestProjectFile bytes at most.
 FileRead ReadProjectBytes(const std::string& path, std::string& into);
 
 // Reads no more of the file than its first line: Ok when it is the header.

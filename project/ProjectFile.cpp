@@ -1,10 +1,8 @@
 #include "project/ProjectFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "model/IntConv.h"
@@ -65,8 +63,6 @@ bool ReadItems(LineReader& reader, int count, std::vector<std::string>& items) {
   return true;
 }
 
-std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-
 ProjectReadResult Refused(ProjectReadStatus status) {
   ProjectReadResult result;
   result.status = status;
@@ -124,6 +120,7 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
       return ParseProject(bytes);
     case FileReadStatus::Missing:
       return Refused(ProjectReadStatus::Missing);
+    case FileReadStatus::NotAFile:
     case FileReadStatus::NotAProject:
       return Refused(ProjectReadStatus::NotAProject);
     case FileReadStatus::TooLarge:
@@ -178,7 +175,8 @@ ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectTexts&
 }
 
 std::string ProjectDialogFolder() {
-  QString current = QDir::currentPath();
-  QString save = current + QStringLiteral("/Save");
-  return ToUtf8(QDir::toNativeSeparators(QFileInfo(save).isDir() ? save : current));
+  std::error_code error;
+  const std::filesystem::path current = std::filesystem::current_path(error);
+  const std::filesystem::path save = current / "Save";
+  return std::filesystem::is_directory(save, error) ? save.string() : current.string();
 }

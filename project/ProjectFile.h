@@ -49,9 +49,9 @@ struct ProjectTexts {
 
 enum class ProjectReadStatus {
   Ok,
-  Missing,      // no regular file of that name
+  Missing,      // no file of that name
   CannotRead,   // the system refused to open or read it; see `reason`
-  NotAProject,  // the first line is not the header
+  NotAProject,  // not a regular file, or the first line is not the header
   Damaged,      // the header is right but the body is not a whole project
 };
 

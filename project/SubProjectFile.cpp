@@ -87,7 +87,9 @@ SubProjectStatus StatusOf(FileReadStatus status) {
   switch (status) {
     case FileReadStatus::Ok:
       return SubProjectStatus::Ok;
+    // A sub-project names a file; a folder or a pipe of that name is none.
     case FileReadStatus::Missing:
+    case FileReadStatus::NotAFile:
       return SubProjectStatus::Missing;
     case FileReadStatus::NotAProject:
       return SubProjectStatus::NotAProject;

@@ -36,11 +36,28 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The process's current folder is `folder` while the helper lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(previous_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 // The file size limit of the process stands for a full disk: a write stops halfway.
+// The limit's signal is ignored, as the program ignores it, unless the test leaves it
+// to the program (Signal::Default: it would end a program that does not).
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  enum class Signal { Ignored, Default };
+  explicit FileSizeLimit(rlim_t bytes, Signal signal = Signal::Ignored) {
+    oldHandler_ = std::signal(SIGXFSZ, signal == Signal::Ignored ? SIG_IGN : SIG_DFL);
     getrlimit(RLIMIT_FSIZE, &old_);
     rlimit limit = old_;
     limit.rlim_cur = bytes;

@@ -281,6 +281,26 @@ TEST(BitmapTest, PenOfWidthFiveIsASquareWithoutCorners) {
   EXPECT_EQ(Lit(bitmap), expected);
 }
 
+// A line a pixel wider is the thin line and the same line moved by one pixel across
+// it, inside the bitmap and at its edges alike, whatever pen width is set.
+TEST(BitmapTest, AWiderLineIsTheThinLineTwiceOnePixelApart) {
+  std::srand(30);
+  for (int i = 0; i < 3000; ++i) {
+    const int x0 = std::rand() % 70 - 5, y0 = std::rand() % 70 - 5;
+    const int x1 = std::rand() % 70 - 5, y1 = std::rand() % 70 - 5;
+    SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " - " << x1 << "," << y1);
+    tk::Bitmap wider = BlackBitmap(60, 60);
+    wider.SetPenWidth(3);
+    wider.WiderLineBetween(x0, y0, x1, y1);
+    EXPECT_EQ(wider.PenWidth(), 3);
+    tk::Bitmap twice = BlackBitmap(60, 60);
+    const bool flat = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    twice.LineBetween(x0, y0, x1, y1);
+    twice.LineBetween(x0 + (flat ? 0 : 1), y0 + (flat ? 1 : 0), x1 + (flat ? 0 : 1), y1 + (flat ? 1 : 0));
+    ASSERT_EQ(Lit(wider), Lit(twice));
+  }
+}
+
 TEST(BitmapTest, PenWidthIsHeldInItsRange) {
   tk::Bitmap bitmap(2, 2);
   bitmap.SetPenWidth(0);

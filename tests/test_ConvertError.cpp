@@ -26,4 +26,31 @@ TEST(ConvertError, MessageKeepsTheWholeTextWithControlCharactersVisible) {
   }
 }
 
+// A stored number of megabytes gives a message of a line: its first 64 characters
+// are quoted, then "…"; the error still carries the whole text.
+TEST(ConvertError, MessageQuotesAtMostTheFirst64Characters) {
+  const std::string cyrillic = "чис";  // two bytes a letter
+  std::string longCyrillic;
+  for (int i = 0; i < 30; ++i) longCyrillic += cyrillic;
+  const struct {
+    std::string text, quoted;
+  } cases[] = {
+      {std::string(64, '7'), std::string(64, '7')},
+      {std::string(65, '7'), std::string(64, '7') + "…"},
+      {std::string(60000000, '7'), std::string(64, '7') + "…"},
+      {longCyrillic, longCyrillic.substr(0, 128) + "…"},
+      {std::string(70, '\t'), [] {
+         std::string pictures;
+         for (int i = 0; i < 64; ++i) pictures += "␉";
+         return pictures + "…";
+       }()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.quoted);
+    const ConvertError error(c.text);
+    EXPECT_EQ(error.what(), "'" + c.quoted + "' is not a valid integer value.");
+    EXPECT_EQ(error.Text(), c.text);
+  }
+}
+
 }  // namespace

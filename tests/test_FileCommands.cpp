@@ -1,7 +1,11 @@
 // The File menu driven as a user drives it: New, Open, Save, Save As and Close.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -271,6 +275,20 @@ TEST_F(FileCommandsTest, RefusedFilesChangeNothing) {
   }
 }
 
+// A folder, a pipe or a device is there, but is no project file: message 20, not
+// the message of a missing file. Reading the pipe or the device could never end.
+TEST_F(FileCommandsTest, AFolderAPipeOrADeviceIsRefusedAsNoProject) {
+  ASSERT_EQ(mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+  for (const std::string& path : {dir.Path().string(), dir.File("pipe.txt"), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    const WindowState before = State();
+    Open(path);
+    EXPECT_EQ(Status(), kFileRefused);
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(host.Messages().empty());
+  }
+}
+
 // Such a file once ended the program: it was read whole before its first line.
 TEST_F(FileCommandsTest, AFileLargerThanMemoryIsRefusedAsADamagedOneUnread) {
   const std::string huge = HugeSparseProject(dir);
@@ -441,6 +459,31 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {
   ProjectReadResult read = ReadProjectFile(dir.File("cube.txt"));
   ASSERT_EQ(read.status, ProjectReadStatus::Ok);
   EXPECT_EQ(read.data.points.size(), 300u);
+}
+
+// Whether the system's flush to the disk works here: it fails where the tests preload
+// tests/faults/FailingSync.
+bool FlushWorks(const TempDir& dir) {
+  const int fd = open(dir.File("flush").c_str(), O_WRONLY | O_CREAT, 0600);
+  const bool works = fd >= 0 && fdatasync(fd) == 0;
+  if (fd >= 0) close(fd);
+  std::filesystem::remove(dir.File("flush"));
+  return works;
+}
+
+// A flush that fails is no save: the old file stays and the user is told why.
+TEST_F(FileCommandsTest, AFailedFlushKeepsTheOldFileAndSaysWhy) {
+  if (FlushWorks(dir)) GTEST_SKIP() << "run by faults.failed_flush_in_the_window, with a failing flush";
+  WriteBytes(dir.File("cube.txt"), kExampleProjectBytes);
+  Open(dir.File("cube.txt"));
+  ApplyPoint("newpoint(1,2,3,clred)");
+  Save();
+  ASSERT_EQ(host.Messages().size(), 1u);
+  EXPECT_EQ(host.Messages()[0].icon, tk::MessageIcon::Error);
+  EXPECT_EQ(host.Messages()[0].text, "Не удалось сохранить файл " + dir.File("cube.txt") + ": Input/output error");
+  EXPECT_EQ(ReadBytes(dir.File("cube.txt")), kExampleProjectBytes);
+  EXPECT_EQ(EntryCount(dir.Path()), 1);
+  EXPECT_FALSE(Main().ProjectSaved);
 }
 
 TEST_F(FileCommandsTest, CharactersOutsideTheCodePageAreSavedAsQuestionMarksWithOneMessage) {

@@ -20,13 +20,27 @@ TEST(FileReading, ReadsRegularFilesOnly) {
   EXPECT_EQ(read.stamp.size, static_cast<std::int64_t>(kExampleProjectBytes.size()));
 
   ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
-  for (const std::string& path : {dir.File("none.txt"), dir.File("none/sub.txt"), std::string(), dir.Path().string(),
-                                  std::string("/dev/zero"), dir.File("pipe"),
-                                  dir.File("sub.txt") + std::string(1, '\0') + "x"}) {
-    SCOPED_TRACE(path);
-    EXPECT_EQ(ReadProjectBytes(path, bytes).status, FileReadStatus::Missing);
-    EXPECT_EQ(StampFile(path).status, FileReadStatus::Missing);
-    EXPECT_EQ(CheckProjectHeader(path).status, FileReadStatus::Missing);
+  const struct {
+    std::string path;
+    FileReadStatus status;
+  } cases[] = {
+      {dir.File("none.txt"), FileReadStatus::Missing},
+      {dir.File("none/sub.txt"), FileReadStatus::Missing},
+      {std::string(), FileReadStatus::Missing},
+      // A NUL would cut the name short and open another file.
+      {dir.File("sub.txt") + std::string(1, '\0') + "x", FileReadStatus::Missing},
+      // There, but nothing to read whole: a pipe nobody writes to would block a
+      // reader for ever, a device could never end.
+      {dir.Path().string(), FileReadStatus::NotAFile},
+      {"/dev/zero", FileReadStatus::NotAFile},
+      {dir.File("pipe"), FileReadStatus::NotAFile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(ReadProjectBytes(c.path, bytes).status, c.status);
+    EXPECT_EQ(ReadFileBytes(c.path, kLargestProjectFile, bytes).status, c.status);
+    EXPECT_EQ(StampFile(c.path).status, c.status);
+    EXPECT_EQ(CheckProjectHeader(c.path).status, c.status);
   }
   // A regular file the system refuses to read (tests may run as root, who may open anything).
   const FileRead refused = ReadProjectBytes("/proc/self/mem", bytes);

@@ -293,8 +293,8 @@ TEST_F(ImageMouse, ClickPicksThePointAsAPressOnItsListItem) {
   // The ring of radius 5 in the point's colour around it.
   EXPECT_EQ(Pixel(kCentre + 50 - 5, kCentre), kRed);
   EXPECT_EQ(Pixel(kCentre + 50 - 2, kCentre), tk::clBlack);
-  // The keyboard stays where it was.
-  EXPECT_EQ(host.Focused(), &Main().Edit5);
+  // The click gives the picture the keyboard, for the selection's keys.
+  EXPECT_EQ(host.Focused(), &Main().Image1);
   EXPECT_EQ(Main().Edit6.Text(), "0");
   EXPECT_EQ(Main().Edit7.Text(), "0");
 }

@@ -18,6 +18,7 @@
 #include "ui/DelProj.h"
 #include "ui/Line.h"
 #include "ui/Point.h"
+#include "ui/Transform.h"
 #include "ui/common/MainWindowPort.h"
 
 namespace {
@@ -29,6 +30,7 @@ class FakeMainWindow : public MainWindowPort {
   static constexpr int kImageLeft = 600;
 
   WireModel model;
+  ItemSelection selection{model.PointList, model.LineList};
   std::string pointProcedure, lineProcedure, status;
   std::vector<std::string> calls;
   const PreviewSource* preview = nullptr;
@@ -60,6 +62,7 @@ class FakeMainWindow : public MainWindowPort {
     lineProcedure = text;
     calls.push_back("SetLineProcedureText " + text);
   }
+  ItemSelection& PictureSelection() override { return selection; }
   void SelectPoint(int number) override { calls.push_back("SelectPoint " + std::to_string(number)); }
   void SelectLine(int number) override { calls.push_back("SelectLine " + std::to_string(number)); }
   void GroupChosenProject(const std::array<std::string, 6>& values) override {
@@ -200,6 +203,27 @@ TEST_F(WindowsThroughThePort, EachWindowAsksTheMainWindowForItsWorkAndNothingEls
          host.Click(d.Button1);
        },
        {"UngroupProject 1"}, nullptr},
+      {"transformation of the selected point",
+       [&] { return Make<TForm17>(); },
+       [&] {
+         Points(2);
+         port->selection.SetPoint(1, true);
+       },
+       [](tk::Form& f) { f.ShowModal(); },
+       [&](tk::Form& f) {
+         auto& d = static_cast<TForm17&>(f);
+         EXPECT_EQ(d.Edit1.Text(), "1");
+         host.Replace(d.Edit3, "5");
+         host.Click(d.BitBtn1);
+       },
+       {"StartPreview 4", "MarkChanged", "EndPreview"},
+       [&] {
+         EXPECT_EQ(port->model.PointList.Items(),
+                   (std::vector<std::string>{"0| X=0| Y=0| Z=0| COL=clwhite", "1| X=0| Y=5| Z=0| COL=clwhite"}));
+         EXPECT_EQ(port->selection.Points(), std::vector<int>{1});
+         EXPECT_EQ(port->status, "Выделено: точек 1, отрезков 0");
+       },
+       true},
   };
   ASSERT_EQ(Form1, nullptr);
   for (const Case& c : cases) {

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "project/ObjFile.h"
+#include "project/ObjMaterials.h"
+#include "project/ObjReader.h"
 #include "project/WholeFile.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"
 #include "toolkit/BmpReader.h"
 #include "toolkit/BmpWriter.h"
+#include "toolkit/Controls.h"
 #include "toolkit/PngEncoder.h"
 #include "ui/ObjScale.h"
 
@@ -52,19 +54,24 @@ class ObjExchangeTest : public ProgramFixture {
     };
     Choose(item);
   }
-  // The scale dialog: the user types the scale (nothing: keeps the offered one) and presses a button.
-  void AnswerScale(std::optional<std::string> scale, bool confirm = true) {
-    host.AnswerModal("TForm14", [this, scale, confirm](tk::Form& form) {
+  // The scale dialog: the user types the scale (nothing: keeps the offered one), sets
+  // the placement (by default the file's coordinates as they are) and presses a button.
+  void AnswerScale(std::optional<std::string> scale, bool confirm = true,
+                   ObjPlacement placement = ObjPlacement::AsInFile) {
+    host.AnswerModal("TForm14", [this, scale, confirm, placement](tk::Form& form) {
       TForm14& dialog = static_cast<TForm14&>(form);
       offeredScale = dialog.Edit1.Text();
       offeredCounts = dialog.Label2.Caption();
+      offeredAtOrigin = dialog.CheckBox1.Checked();
       if (scale) Retype(dialog.Edit1, *scale);
+      if (dialog.CheckBox1.Checked() != (placement == ObjPlacement::AtOrigin)) Click(dialog.CheckBox1);
       Click(confirm ? dialog.Button1 : dialog.Button2);
     });
   }
-  void Import(const std::string& objText, std::optional<std::string> scale = std::nullopt) {
+  void Import(const std::string& objText, std::optional<std::string> scale = std::nullopt,
+              ObjPlacement placement = ObjPlacement::AsInFile) {
     WriteBytes(dir.File("in.obj"), objText);
-    AnswerScale(scale);
+    AnswerScale(scale, true, placement);
     ChooseFile(dir.File("in.obj"), "N67");
   }
 
@@ -80,6 +87,7 @@ class ObjExchangeTest : public ProgramFixture {
   TempDir dir;
   tk::FileDialog shown{"none", tk::FileDialog::Kind::Open};
   std::string offeredScale, offeredCounts;
+  bool offeredAtOrigin = false;
 };
 
 TEST_F(ObjExchangeTest, ExportedPictureIsTheImageWithoutTheMarksOfTheSelection) {
@@ -156,9 +164,7 @@ TEST_F(ObjExchangeTest, ExportedModelHoldsThePointsInUseAndTheSubProjectsAsPlace
             "o cube.txt\nv 1 2 3 1 0 0\nv -4 5 6 1 0 0\nv 0 0 0 0 0.501961 0.501961\n"
             "usemtl clteal\np 3\nusemtl cllime\nl 1 2\nusemtl clnavy\nl 2 1\n"
             "o house.txt\nv 100 10 0 0 0 1\nusemtl clblue\np 4\n");
-  EXPECT_EQ(ReadBytes(dir.File("model.mtl")),
-            "# Orvanta\nnewmtl clnavy\nKd 0 0 0.501961\nnewmtl clteal\nKd 0 0.501961 0.501961\n"
-            "newmtl clred\nKd 1 0 0\nnewmtl cllime\nKd 0 1 0\nnewmtl clblue\nKd 0 0 1\n");
+  EXPECT_EQ(ReadBytes(dir.File("model.mtl")), FormatMtl());
 }
 
 TEST_F(ObjExchangeTest, ExportedAndImportedAgainTheModelIsTheSame) {
@@ -228,12 +234,37 @@ TEST_F(ObjExchangeTest, ImportTakesTheScaleTypedAndWaitsForOneThatIsANumber) {
       EXPECT_EQ(dialog.GetModalResult(), tk::mrNone) << refused;
     }
     Retype(dialog.Edit1, "1");
+    Click(dialog.CheckBox1);
     // Enter confirms from the edit.
     host.PressKey(dialog, tk::VK_RETURN);
   });
   ChooseFile(dir.File("in.obj"), "N67");
   EXPECT_EQ(Points(), (std::vector<std::string>{"0| X=0| Y=2| Z=-2| COL=clwhite", "1| X=10| Y=0| Z=0| COL=clwhite"}));
   EXPECT_TRUE(host.Messages().empty());
+}
+
+// The scale window places the model at the origin unless the user unticks its box,
+// which keeps its state for the next import.
+TEST_F(ObjExchangeTest, TheImportPlacesTheModelAtTheOriginUnlessTheUserKeepsItsPlace) {
+  OpenProject({}, {});
+  const std::string far = "v 1000000 1000000 5\nv 1000000.002 1000000 5\nv 1000000 1000000.001 5\nl 1 2 3\n";
+  Import(far, std::nullopt, ObjPlacement::AtOrigin);
+  EXPECT_TRUE(offeredAtOrigin) << "on when the window first shows";
+  EXPECT_EQ(offeredScale, "200000");
+  EXPECT_EQ(Points(), (std::vector<std::string>{"0| X=-200| Y=-100| Z=0| COL=clwhite", "1| X=200| Y=-100| Z=0| COL=clwhite",
+                                                "2| X=-200| Y=100| Z=0| COL=clwhite"}));
+  EXPECT_TRUE(host.Messages().empty());
+
+  // In its place the offered scale takes the model beyond the whole numbers.
+  Import(far, std::nullopt, ObjPlacement::AsInFile);
+  EXPECT_TRUE(offeredAtOrigin);
+  EXPECT_EQ(Points().size(), 3u);
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Импорт из OBJ невозможен: строка 1: координата, умноженная на "
+                                                     "масштаб, выходит за пределы целых чисел."});
+  host.ClearMessages();
+  Import("v 3 4 5\n", "2", ObjPlacement::AsInFile);
+  EXPECT_FALSE(offeredAtOrigin) << "as the user left it";
+  EXPECT_EQ(Points().back(), "3| X=6| Y=8| Z=10| COL=clwhite");
 }
 
 TEST_F(ObjExchangeTest, ARefusedOrCancelledImportChangesNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,8 +11,10 @@
 
 #include "model/Colors.h"
 #include "model/Model.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
+#include "project/ObjWriter.h"
 #include "tests/ProjectFileTestSupport.h"
+#include "ui/FileMessages.h"
 
 namespace {
 
@@ -148,6 +151,9 @@ TEST(ObjReader, RefusesAFileAtTheLineAtFault) {
       {"v 0 0 0 1 1\n", ObjError::BadVertex, 1, "1"},
       {"v 0 0 0\nv 1 0 0\nl 1 0\n", ObjError::BadIndex, 3, "0"},
       {"v 0 0 0\nv 1 0 0\nl 1 3\n", ObjError::BadIndex, 3, "3"},
+      // Beyond 64 bits an index is still a number, one that names no vertex.
+      {"v 0 0 0\nv 1 0 0\nl 1 99999999999999999999\n", ObjError::BadIndex, 3, "99999999999999999999"},
+      {"v 0 0 0\nv 1 0 0\nl 1 -99999999999999999999\n", ObjError::BadIndex, 3, "-99999999999999999999"},
       {"v 0 0 0\nv 1 0 0\n\nf 1 -3 2\n", ObjError::BadIndex, 4, "-3"},
       // A vertex is named only after it is read.
       {"v 0 0 0\nl 1 2\nv 1 0 0\n", ObjError::BadIndex, 2, "2"},
@@ -164,6 +170,74 @@ TEST(ObjReader, RefusesAFileAtTheLineAtFault) {
     EXPECT_EQ(problem.line, c.line);
     EXPECT_EQ(problem.token, c.token);
   }
+}
+
+// Only a number that cannot be read or is not finite is bad: one too small for a
+// double is as close to 0 as a double comes.
+TEST(ObjReader, ReadsANumberTooSmallForADoubleAsZero) {
+  const ObjModel model = Parsed("v 1e-400 -1e-400 0.0001e-320\nv 1e-99999999999999999999 5e-324 -0.1e-323\n");
+  ASSERT_EQ(model.vertices.size(), 2u);
+  for (const ObjModel::Vertex& vertex : model.vertices)
+    for (double coordinate : {vertex.position.X, vertex.position.Y, vertex.position.Z})
+      EXPECT_LT(std::abs(coordinate), 1e-320);
+  EXPECT_GT(model.vertices[1].position.Y, 0) << "the smallest double there is";
+  ObjModel refused;
+  EXPECT_EQ(ParseObj("v 1e400 0 0\n", kNumberCount, kNumberCount, refused).error, ObjError::BadNumber);
+  EXPECT_EQ(ParseObj("v 0 -12e99999999999999 0\n", kNumberCount, kNumberCount, refused).error, ObjError::BadNumber);
+}
+
+// A "#" after a blank begins a comment, after a tab as well as after a space, also
+// behind a name that may hold blanks.
+TEST(ObjReader, ACommentEndsANameAfterATabAsAfterASpace) {
+  TempDir dir;
+  WriteBytes(dir.File("m.mtl"), "newmtl deep sea\t# a blue\nKd 0 0 1\nnewmtl a#b # c\nKd 0 1 0\n");
+  WriteBytes(dir.File("m.obj"),
+             "mtllib m.mtl\t# the materials\nv 0 0 0\nv 1 0 0\nv 2 0 0\nv 3 0 0\n"
+             "usemtl clred\t# red\nl 1 2\nusemtl deep sea\t\t#\nl 2 3\nusemtl a#b\t#\tc\nl 3 4\n");
+  const ObjReadResult file = ReadObjFile(dir.File("m.obj"), kNumberCount, kNumberCount);
+  ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
+  EXPECT_EQ(file.model.libraries, std::vector<std::string>{"m.mtl"});
+  EXPECT_EQ(file.model.materials, (std::vector<std::string>{"clred", "deep sea", "a#b"}));
+  std::vector<int> colors;
+  for (const ObjModel::Segment& s : file.model.segments) colors.push_back(MaterialColor(s.material, file.materialColors));
+  EXPECT_EQ(colors, (std::vector{Color("clred"), Color("clblue"), Color("cllime")}));
+}
+
+// Each of many materials, named in the file and defined in its library, keeps its
+// own colour; the first definition of a name counts.
+TEST(ObjReader, ManyMaterialsEachKeepTheirColour) {
+  constexpr int kNames = 20000;
+  TempDir dir;
+  std::string mtl, obj = "mtllib m.mtl\nv 0 0 0\nv 1 0 0\n";
+  for (int i = 0; i < kNames; ++i) {
+    const std::string name = "material " + std::to_string(i);
+    mtl += "newmtl " + name + (i % 2 ? "\nKd 1 0 0\n" : "\nKd 0 0 1\n");
+    obj += "usemtl " + name + "\np 1\n";
+  }
+  mtl += "newmtl material 1\nKd 0 1 0\n";
+  obj += "usemtl material 1\nl 1 2\nusemtl material 2\nl 2 1\n";
+  WriteBytes(dir.File("m.mtl"), mtl);
+  WriteBytes(dir.File("m.obj"), obj);
+  const ObjReadResult file = ReadObjFile(dir.File("m.obj"), kNumberCount, kNumberCount);
+  ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
+  ASSERT_EQ(file.model.materials.size(), static_cast<std::size_t>(kNames));
+  EXPECT_EQ(file.materialColors[0], Color("clblue"));
+  EXPECT_EQ(file.materialColors[kNames - 1], Color("clred"));
+  ASSERT_EQ(file.model.segments.size(), 1u);
+  EXPECT_EQ(MaterialColor(file.model.segments[0].material, file.materialColors), Color("clred"));
+}
+
+// A token is quoted by its first 64 characters: a huge one in a file gives a message of a line.
+TEST(ObjReader, AHugeTokenIsQuotedByItsFirstCharacters) {
+  const std::string huge = "1" + std::string(100000, 'x');
+  ObjModel model;
+  const ObjProblem problem = ParseObj("v 0 " + huge + " 0\n", kNumberCount, kNumberCount, model);
+  EXPECT_EQ(problem.error, ObjError::BadNumber);
+  EXPECT_EQ(problem.token, huge.substr(0, 64) + "…");
+  EXPECT_EQ(ObjProblemMessage(problem),
+            "Импорт из OBJ невозможен: строка 1: неверная запись числа \"" + huge.substr(0, 64) + "…\".");
+  const std::string index = "l 1 " + std::string(100, '9') + "\n";
+  EXPECT_EQ(ParseObj("v 0 0 0\n" + index, kNumberCount, kNumberCount, model).token, std::string(64, '9') + "…");
 }
 
 TEST(ObjReader, RefusesMorePointsOrSegmentsThanTheProjectHasRoomFor) {
@@ -200,16 +274,47 @@ TEST(ObjScaling, SuggestsTheScaleOfALargestExtentOf400AndRoundsHalvesToEven) {
   EXPECT_DOUBLE_EQ(SuggestedScale(Parsed("")), 1);
 
   std::vector<WholePoint> whole;
-  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 1, whole).error, ObjError::None);
+  constexpr ObjPlacement kAsInFile = ObjPlacement::AsInFile;
+  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 1, kAsInFile, whole).error, ObjError::None);
   ASSERT_EQ(whole.size(), 2u);
   EXPECT_EQ((std::vector{whole[0].x, whole[0].y, whole[0].z}), (std::vector{0, 2, -2}));
-  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 10, whole).error, ObjError::None);
+  ASSERT_EQ(ScaleVertices(Parsed("v 0.5 1.5 -2.5\nv 0.26 -0.26 1e-9\n"), 10, kAsInFile, whole).error, ObjError::None);
   EXPECT_EQ((std::vector{whole[1].x, whole[1].y, whole[1].z}), (std::vector{3, -3, 0}));
 
-  const ObjProblem problem = ScaleVertices(Parsed("v 0 0 0\nv 2147483647.6 0 0\n"), 1, whole);
+  const ObjProblem problem = ScaleVertices(Parsed("v 0 0 0\nv 2147483647.6 0 0\n"), 1, kAsInFile, whole);
   EXPECT_EQ(problem.error, ObjError::OutOfRange);
   EXPECT_EQ(problem.line, 2);
-  EXPECT_EQ(ScaleVertices(Parsed("v -2147483648 0 0\n"), 1, whole).error, ObjError::None);
+  EXPECT_EQ(ScaleVertices(Parsed("v -2147483648 0 0\n"), 1, kAsInFile, whole).error, ObjError::None);
+}
+
+// Placed at the origin, the centre of the model's bounding box goes there before the
+// scale: at the offered scale the model lies within 200 of the origin, also a small
+// one far from it, which in its place the scale would push beyond the whole numbers.
+TEST(ObjScaling, AtTheOriginTheCentreOfTheBoundingBoxGoesThereBeforeTheScale) {
+  const struct {
+    const char* name;
+    const char* text;
+    std::vector<std::vector<std::int32_t>> atOrigin;
+    ObjError asInFile;
+  } cases[] = {
+      {"a box beside the origin", "v 1000 1000 1000\nv 1001 1000 1000\nv 1000 1002 1000\n",
+       {{-100, -200, 0}, {100, -200, 0}, {-100, 200, 0}}, ObjError::None},
+      {"a small model far away", "v 1e9 -7 3\nv 1e9 -7.001 3\n", {{0, 200, 0}, {0, -200, 0}}, ObjError::OutOfRange},
+      {"one vertex", "v -5e12 8 1\n", {{0, 0, 0}}, ObjError::OutOfRange},
+      // Their sum would pass the largest double.
+      {"the largest doubles", "v 1.7e308 -1.7e308 0\nv 1.6e308 -1.6e308 0\n", {{200, -200, 0}, {-200, 200, 0}},
+       ObjError::None},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjModel model = Parsed(c.text);
+    std::vector<WholePoint> whole;
+    ASSERT_EQ(ScaleVertices(model, SuggestedScale(model), ObjPlacement::AtOrigin, whole).error, ObjError::None);
+    std::vector<std::vector<std::int32_t>> points;
+    for (const WholePoint& point : whole) points.push_back({point.x, point.y, point.z});
+    EXPECT_EQ(points, c.atOrigin);
+    EXPECT_EQ(ScaleVertices(model, SuggestedScale(model), ObjPlacement::AsInFile, whole).error, c.asInFile);
+  }
 }
 
 TEST(ObjScaling, ReadsAScaleAsTyped) {
@@ -261,20 +366,50 @@ TEST(ObjWriter, WritesEachObjectWithItsColours) {
             "v 0.5 1e-07 -3.25 1 1 1\n"
             "v 1 2 3 1 1 1\n"
             "l 4 5\n");
-  EXPECT_EQ(FormatMtl(TwoObjects()),
+}
+
+// Every colour name, whatever the model: an OBJ file of ours never names a material
+// that a .mtl file of ours lacks, whichever of the two was written last.
+TEST(ObjWriter, TheMaterialsAreEveryColourNameForEveryModel) {
+  EXPECT_EQ(FormatMtl(),
             "# Orvanta\n"
+            "newmtl clblack\nKd 0 0 0\n"
+            "newmtl clmaroon\nKd 0.501961 0 0\n"
+            "newmtl clgreen\nKd 0 0.501961 0\n"
+            "newmtl clolive\nKd 0.501961 0.501961 0\n"
+            "newmtl clnavy\nKd 0 0 0.501961\n"
+            "newmtl clpurple\nKd 0.501961 0 0.501961\n"
+            "newmtl clteal\nKd 0 0.501961 0.501961\n"
+            "newmtl clgray\nKd 0.501961 0.501961 0.501961\n"
+            "newmtl clsilver\nKd 0.752941 0.752941 0.752941\n"
             "newmtl clred\nKd 1 0 0\n"
             "newmtl cllime\nKd 0 1 0\n"
+            "newmtl clyellow\nKd 1 1 0\n"
             "newmtl clblue\nKd 0 0 1\n"
+            "newmtl clfuchsia\nKd 1 0 1\n"
+            "newmtl claqua\nKd 0 1 1\n"
             "newmtl clwhite\nKd 1 1 1\n"
+            "newmtl clmoneygreen\nKd 0.752941 0.862745 0.752941\n"
+            "newmtl clskyblue\nKd 0.65098 0.792157 0.941176\n"
+            "newmtl clcream\nKd 1 0.984314 0.941176\n"
             "newmtl clmedgray\nKd 0.627451 0.627451 0.643137\n");
+  // Each Kd gives its colour back, also to a reader that goes by the Kd alone.
+  std::vector<MtlMaterial> materials = ParseMtl(FormatMtl());
+  std::vector<std::string> names;
+  std::vector<int> colors;
+  for (MtlMaterial& material : materials) {
+    material.name += " of another program";
+    names.push_back(material.name);
+    colors.push_back(static_cast<int>(colors.size()));
+  }
+  EXPECT_EQ(MaterialColors(names, materials), colors);
 }
 
 TEST(ObjWriter, WhatIsWrittenReadsBackAsTheSamePointsAndSegments) {
   TempDir dir;
   const std::vector<ObjObject> objects = TwoObjects();
   WriteBytes(dir.File("cube.obj"), FormatObj(objects, "cube.mtl"));
-  WriteBytes(dir.File("cube.mtl"), FormatMtl(objects));
+  WriteBytes(dir.File("cube.mtl"), FormatMtl());
   const ObjReadResult file = ReadObjFile(dir.File("cube.obj"), kNumberCount, kNumberCount);
   ASSERT_EQ(file.status, ObjReadResult::Status::Ok);
   std::vector<int> colors;

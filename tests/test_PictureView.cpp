@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/FileFormats.h"
 #include "geometry/ImageView.h"
 #include "project/GroupEntry.h"
 #include "tests/ProgramFixture.h"
@@ -462,7 +463,7 @@ TEST_F(PictureViewTest, TheExportedPictureIsTheWindowsPicture) {
     Choose(item);
     Drag(tk::MouseButton::Right, {}, 50, 50, {{11, -6}});
     tk::Bitmap exported;
-    ASSERT_TRUE(Main().DrawPicture(exported));
+    ASSERT_TRUE(DrawPicture(Main().PictureSource(), exported));
     ASSERT_EQ(exported.Width(), kSize);
     EXPECT_TRUE(std::equal(Picture().Bits(), Picture().Bits() + kSize * kSize, exported.Bits()));
   }

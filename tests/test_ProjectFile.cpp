@@ -288,9 +288,9 @@ TEST(ProjectFile, ReadingSaysWhatIsWrongWithThePath) {
   TempDir dir;
   EXPECT_EQ(ReadProjectFile(dir.File("none.txt")).status, ProjectReadStatus::Missing);
   EXPECT_EQ(ReadProjectFile("").status, ProjectReadStatus::Missing);
-  // A folder or a device is no project file; reading a device could never end.
-  EXPECT_EQ(ReadProjectFile(dir.Path().string()).status, ProjectReadStatus::Missing);
-  EXPECT_EQ(ReadProjectFile("/dev/zero").status, ProjectReadStatus::Missing);
+  // A folder or a device is there but is no project file; reading a device could never end.
+  EXPECT_EQ(ReadProjectFile(dir.Path().string()).status, ProjectReadStatus::NotAProject);
+  EXPECT_EQ(ReadProjectFile("/dev/zero").status, ProjectReadStatus::NotAProject);
   // A regular file the system refuses to read (tests may run as root, who may open anything).
   ProjectReadResult unreadable = ReadProjectFile("/proc/self/mem");
   EXPECT_EQ(unreadable.status, ProjectReadStatus::CannotRead);

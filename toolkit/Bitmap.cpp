@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "base/Rounding.h"
+#include "toolkit/Clipping.h"
 #include "toolkit/LineStepper.h"
 
 // Every line inside a bitmap is short enough for the fixed-point stepper.
@@ -20,10 +23,6 @@ constexpr std::uint32_t kNewPixel = 0xFFFFFFFFu;
 constexpr double kExactRange = 536870912.0;  // 2^29
 // A line reaching beyond kExactRange is first cut to this square around the origin.
 constexpr double kCutRange = 268435456.0;  // 2^28
-
-struct Segment {
-  double x0, y0, x1, y1;
-};
 
 // The pixels a canvas operation may write: the buffer and its size.
 struct Target {
@@ -44,30 +43,6 @@ struct Target {
     std::fill(pixels + y * width + from, pixels + y * width + to + 1, pixel);
   }
 };
-
-// Liang-Barsky: narrows [t0, t1] to the part of the segment inside the rectangle
-// left <= x <= right, top <= y <= bottom. False when nothing of it is inside.
-bool ClipToRectangle(const Segment& s, double left, double top, double right, double bottom, double& t0,
-                     double& t1) {
-  t0 = 0;
-  t1 = 1;
-  const double dx = s.x1 - s.x0;
-  const double dy = s.y1 - s.y0;
-  // One side of the rectangle: keeps the t with p * t <= q.
-  auto side = [&](double p, double q) {
-    if (p == 0) return q >= 0;
-    const double t = q / p;
-    if (p < 0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-    return true;
-  };
-  return side(-dx, s.x0 - left) && side(dx, right - s.x0) && side(-dy, s.y0 - top) && side(dy, bottom - s.y0);
-}
 
 bool InExactRange(double x, double y) { return std::abs(x) <= kExactRange && std::abs(y) <= kExactRange; }
 
@@ -248,6 +223,34 @@ void Bitmap::LineBetween(int x0, int y0, int x1, int y1) {
   DrawSegment(Target{pixels_.data(), width_, height_}, Segment{static_cast<double>(x0), static_cast<double>(y0),
                                                                static_cast<double>(x1), static_cast<double>(y1)},
               penWidth_, ToPixel(penColor_));
+}
+
+void Bitmap::WiderLineBetween(int x0, int y0, int x1, int y1) {
+  const bool flat = std::abs(std::int64_t{x1} - x0) >= std::abs(std::int64_t{y1} - y0);
+  const int dx = flat ? 0 : 1;
+  const int dy = flat ? 1 : 0;
+  auto inside = [this](std::int64_t px, std::int64_t py) {
+    return px >= 0 && px < width_ && py >= 0 && py < height_;
+  };
+  const int penWidth = std::exchange(penWidth_, 1);
+  if (inside(x0, y0) && inside(x1, y1) && inside(std::int64_t{x0} + dx, std::int64_t{y0} + dy) &&
+      inside(std::int64_t{x1} + dx, std::int64_t{y1} + dy)) {
+    // Both lines in one pass of the stepper: the second is the first moved by one pixel.
+    std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
+    const std::uint32_t pixel = ToPixel(penColor_);
+    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(dy) * width_ + dx;
+    FixedPointLine(x0, y0, x1, y1).Run(start, width_, [pixel, offset](std::uint32_t* at) {
+      at[0] = pixel;
+      at[offset] = pixel;
+    });
+    penX_ = x1;
+    penY_ = y1;
+  } else {
+    MoveTo(static_cast<double>(x0) + dx, static_cast<double>(y0) + dy);
+    LineTo(static_cast<double>(x1) + dx, static_cast<double>(y1) + dy);
+    LineBetween(x0, y0, x1, y1);
+  }
+  penWidth_ = penWidth;
 }
 
 void Bitmap::FillInsideLine(int x0, int y0, int x1, int y1) {

@@ -85,6 +85,10 @@ class Bitmap {
   // MoveTo(x0, y0) and LineTo(x1, y1) for ends that are whole pixels already, as
   // the drawing of many segments between projected points has them.
   void LineBetween(int x0, int y0, int x1, int y1);
+  // LineBetween drawn a pixel wider in the pen's colour (the pen's width is not
+  // looked at): the thin line and the same line once more, a row lower when it runs
+  // nearer the horizontal, a column to the right otherwise.
+  void WiderLineBetween(int x0, int y0, int x1, int y1);
   // Ellipse in the bounding box left <= x < right, top <= y < bottom: outline in
   // the pen, inside in the brush.
   void Ellipse(int left, int top, int right, int bottom);

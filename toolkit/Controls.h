@@ -278,6 +278,9 @@ class Image : public Control {
   // The wheel turned over the image with the pointer at (x, y), by whole notches:
   // positive away from the user, negative towards.
   std::function<void(int steps, int x, int y)> OnMouseWheel;
+  // A key pressed while the image has the keyboard, after the window's key preview.
+  // A press of any mouse button on the image gives it the keyboard.
+  std::function<void(int key)> OnKeyDown;
 
  private:
   Bitmap picture_;

@@ -118,6 +118,10 @@ bool HeadlessHost::ShortCut(Form& form, const std::string& keys) {
   };
   MenuItem* item = find(*form.Menu());
   if (!item) return false;
+  if (item->GivesWayToEdits()) {
+    const auto* edit = dynamic_cast<const Edit*>(focused_);
+    if (edit && edit->Owner() == &form) return false;
+  }
   Choose(*item);
   return true;
 }
@@ -150,6 +154,9 @@ void HeadlessHost::Backspace(Edit& edit) {
 
 void HeadlessHost::PressKey(Form& form, int key) {
   if (form.KeyPreview() && form.OnKeyDown) Dispatch([&] { form.OnKeyDown(key); });
+  if (auto* image = dynamic_cast<Image*>(focused_); image && image->Owner() == &form && Enabled(*image) &&
+                                                   image->OnKeyDown)
+    Dispatch([&] { image->OnKeyDown(key); });
   // No control uses Esc. A button and a list that keeps Enter use it themselves;
   // elsewhere it goes to the window.
   const Control* focused = focused_ && focused_->Owner() == &form ? focused_ : nullptr;
@@ -206,6 +213,7 @@ int ButtonBit(MouseButton button) { return 1 << static_cast<int>(button); }
 void HeadlessHost::MouseDown(Image& image, int x, int y, MouseButton button, ShiftState shift) {
   if (!Enabled(image)) return;
   ProcessEvents();
+  focused_ = &image;
   if (pressedImage_ != &image) pressedButtons_ = 0;
   pressedImage_ = &image;
   pressedForm_ = image.Owner();
@@ -226,9 +234,9 @@ void HeadlessHost::MouseUp(Image& image, int x, int y, MouseButton button) {
   if (image.OnMouseUp) Dispatch([&] { image.OnMouseUp(button, x, y); });
 }
 
-void HeadlessHost::DoubleClick(Image& image, int x, int y) {
+void HeadlessHost::DoubleClick(Image& image, int x, int y, ShiftState shift) {
   if (!Enabled(image)) return;
-  MouseDown(image, x, y);
+  MouseDown(image, x, y, MouseButton::Left, shift);
   MouseUp(image, x, y);
   pressedImage_ = &image;
   pressedForm_ = image.Owner();

@@ -83,7 +83,9 @@ class HeadlessHost : public Host {
   void Click(CheckBox& box);
   void Click(Edit& edit);  // a mouse click into the edit: focus and OnClick
   void Choose(MenuItem& item);
-  // A short-cut such as "Ctrl+N" typed to the window: the enabled item that has it.
+  // A short-cut such as "Ctrl+N" typed to the window: the enabled item that has it,
+  // unless the item gives way to an edit that has the keyboard (false: the edit
+  // took the keys).
   bool ShortCut(Form& form, const std::string& keys);
   // Types characters at the end of the edit's text, one change per character.
   void Type(Edit& edit, const std::string& utf8);
@@ -93,8 +95,9 @@ class HeadlessHost : public Host {
   void Backspace(Edit& edit);
   // A key pressed in the window, to the focused control; key preview first. A
   // focused list moves its selection on the arrow keys, Home, End, Page Up and
-  // Page Down, and a move runs its OnClick. Enter on a button or in a list that
-  // keeps it goes no further; elsewhere it presses the default button.
+  // Page Down, and a move runs its OnClick; a focused image is told every key. Enter
+  // on a button or in a list that keeps it goes no further; elsewhere it presses the
+  // default button.
   void PressKey(Form& form, int key);
   // Focuses the list, as the Tab key would, and presses the key in it.
   void PressKey(ListBox& list, int key);
@@ -102,15 +105,16 @@ class HeadlessHost : public Host {
   static constexpr int kListRowHeight = 16;
   // A mouse press on item `index` of the list (-1 below the last item).
   void MouseDown(ListBox& list, int index, MouseButton button = MouseButton::Left);
-  // The mouse on an image, at pixel (x, y) of the control. A move with a button
-  // held that was pressed on the image waits, merged with the moves before it, for
-  // the next pass of the event loop: ProcessEvents, or the next press or release.
+  // The mouse on an image, at pixel (x, y) of the control. A press gives the image
+  // the keyboard. A move with a button held that was pressed on the image waits,
+  // merged with the moves before it, for the next pass of the event loop:
+  // ProcessEvents, or the next press or release.
   void MouseDown(Image& image, int x, int y, MouseButton button = MouseButton::Left, ShiftState shift = {});
   void MouseMove(Image& image, int x, int y);
   void MouseUp(Image& image, int x, int y, MouseButton button = MouseButton::Left);
   // A double click with the left button: press, release, the second press and its
-  // release, at one place.
-  void DoubleClick(Image& image, int x, int y);
+  // release, at one place; the modifier keys are told with the first press.
+  void DoubleClick(Image& image, int x, int y, ShiftState shift = {});
   // The wheel turned by `steps` notches over the image at (x, y), away from the user
   // for positive steps.
   void MouseWheel(Image& image, int x, int y, int steps);
@@ -152,6 +156,9 @@ class HeadlessHost : public Host {
   bool IsActiveWindow(const Form& form) const override { return ActiveWindow() == &form; }
   NonClientArea NonClient(const Form& form) const override;
   void FocusControl(Control& control) override { focused_ = &control; }
+  // A plain text of its own, as a clipboard that no other program shares.
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
 
  private:
   ScreenArea screen_{0, 0, kDesignedScreenWidth, kDesignedScreenHeight};
@@ -163,6 +170,7 @@ class HeadlessHost : public Host {
   std::map<std::pair<const Form*, int>, int> timers_;
   bool quit_ = false;
   Control* focused_ = nullptr;
+  std::string clipboard_;
   NonClientArea frame_;
   // The image a button was pressed on, until its release, and the place of the
   // move waiting for the event loop.

@@ -56,10 +56,18 @@ class Host {
   virtual NonClientArea NonClient(const Form& form) const = 0;
   // Gives the control the keyboard, as a Tab to it would (an edit's text selected).
   virtual void FocusControl(Control& control) = 0;
+  // The system's clipboard as plain text: what another program or this one put
+  // there, empty when it holds no text.
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(const std::string& utf8) = 0;
 };
 
 Host& CurrentHost();
 void SetHost(Host* host);
+
+// The clipboard of the host in use.
+inline std::string ClipboardText() { return CurrentHost().ClipboardText(); }
+inline void SetClipboardText(const std::string& utf8) { CurrentHost().SetClipboardText(utf8); }
 
 // Runs one event handler the way the event dispatch does: a conversion error
 // that ends the handler is shown in a message box and the program goes on.

@@ -42,6 +42,11 @@ class MenuItem {
   // edit's Ctrl+Z). Other keys of a disabled item go on to the control.
   bool KeepsKeysWhenDisabled() const { return keepsKeysWhenDisabled_; }
   void SetKeepsKeysWhenDisabled(bool v) { keepsKeysWhenDisabled_ = v; }
+  // While an edit of the item's window has the keyboard, the item's keys are the
+  // edit's own (Ctrl+C, Ctrl+V, Ctrl+A, Delete work on its text); elsewhere in the
+  // window they choose the item.
+  bool GivesWayToEdits() const { return givesWayToEdits_; }
+  void SetGivesWayToEdits(bool v) { givesWayToEdits_ = v; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool v);
   // A check item shows a mark while it is checked. Choosing it runs OnClick, which
@@ -76,6 +81,7 @@ class MenuItem {
   bool checkable_ = false;
   bool checked_ = false;
   bool keepsKeysWhenDisabled_ = false;
+  bool givesWayToEdits_ = false;
   std::vector<std::unique_ptr<MenuItem>> items_;
   MenuItem* parent_ = nullptr;
   MenuItemPeer* peer_ = nullptr;

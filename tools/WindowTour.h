@@ -22,6 +22,7 @@
 #include "ui/ModelInfo.h"
 #include "ui/ObjScale.h"
 #include "ui/Point.h"
+#include "ui/Transform.h"
 
 struct WindowOpening {
   std::string what;
@@ -57,5 +58,6 @@ inline std::vector<WindowOpening> WindowTour() {
   tour.push_back({"ungrouping", Form13, [] { Form13->ShowModal(); }});
   tour.push_back({"scale of an imported file", Form14, [] { Form14->Ask(1.0, 8, 12); }});
   tour.push_back({"model information", Form16, [&main] { main.N112Click(); }});
+  tour.push_back({"transformation", Form17, [&main] { main.N87Click(); }, true});
   return tour;
 }

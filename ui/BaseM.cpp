@@ -92,6 +92,7 @@ TForm1::TForm1() : tk::Form("TForm1") {
   Image1.OnMouseUp = [this](tk::MouseButton button, int x, int y) { Image1MouseUp(button, x, y); };
   Image1.OnDblClick = [this](int x, int y) { Image1DblClick(x, y); };
   Image1.OnToolTip = [this](int x, int y) { return Image1ToolTip(x, y); };
+  Image1.OnKeyDown = [this](int key) { Image1KeyDown(key); };
   Image1.OnMouseWheel = [this](int steps, int x, int y) { Image1MouseWheel(steps, x, y); };
 
   // The lists show the model itself.
@@ -154,6 +155,22 @@ void TForm1::BuildMenu() {
   N82->SetEnabled(false);
   command(N81, [this] { N81Click(); });
   command(N82, [this] { N82Click(); });
+  N78 = &N80->Add("N78", separator);
+  N83 = &N80->Add("N83", "Копировать", "Ctrl+C");
+  N84 = &N80->Add("N84", "Вставить", "Ctrl+V");
+  N85 = &N80->Add("N85", "Выделить всё", "Ctrl+A");
+  N86 = &N80->Add("N86", "Снять выделение");
+  N79 = &N80->Add("N79", separator);
+  N87 = &N80->Add("N87", "Преобразование...", "Ctrl+T");
+  N88 = &N80->Add("N88", "Удалить выделенное", "Delete");
+  // An edit keeps its own copy, paste, select all and delete of its text.
+  for (tk::MenuItem* item : {N83, N84, N85, N88}) item->SetGivesWayToEdits(true);
+  command(N83, [this] { N83Click(); });
+  command(N84, [this] { N84Click(); });
+  command(N85, [this] { N85Click(); });
+  command(N86, [this] { N86Click(); });
+  command(N87, [this] { N87Click(); });
+  command(N88, [this] { N88Click(); });
 
   N90 = &MainMenu1.Add("N90", "Вид");
   N91 = &N90->Add("N91", "Приблизить", "Ctrl++");
@@ -260,6 +277,12 @@ void TForm1::SetAccessKeys() {
   N80->SetAccessKey("П");  // Правка
   N81->SetAccessKey("О");
   N82->SetAccessKey("П");
+  N83->SetAccessKey("К");
+  N84->SetAccessKey("В");
+  N85->SetAccessKey("д");
+  N86->SetAccessKey("С");
+  N87->SetAccessKey("б");
+  N88->SetAccessKey("У");
 
   N90->SetAccessKey("В");  // Вид
   N91->SetAccessKey("П");
@@ -616,26 +639,6 @@ void TForm1::N12Click() { children_.about->ShowModal(); }
 // ---------------------------------------------------------------------------
 // Operations the other windows use.
 
-bool TForm1::DrawPicture(tk::Bitmap& picture) {
-  // No point or segment counts as selected, and no preview is drawn.
-  ObjectImageInput input = ImageInput();
-  input.selectedPoint = -1;
-  input.selectedLine = -1;
-  const tk::Bitmap& image = Image1.Picture();
-  picture.SetSize(image.Width(), image.Height());
-  PrepareObjectImage(picture);
-  // A builder of its own: the image's builder keeps where the image shows the points.
-  ObjectImageBuilder builder;
-  return builder.RebuildObject(input, picture, [this](const std::string& text) { SetStatusText(text); });
-}
-
-bool TForm1::DrawPictureSvg(std::string& svg) {
-  const tk::Bitmap& image = Image1.Picture();
-  ObjectImageBuilder builder;
-  return builder.WriteSvg(ImageInput(), image.Width(), image.Height(), svg,
-                          [this](const std::string& text) { SetStatusText(text); });
-}
-
 ObjectImageInput TForm1::ImageInput() const {
   ObjectImageInput input;
   input.projectOpen = ProjectOpen;
@@ -660,6 +663,7 @@ ObjectImageInput TForm1::RebuildInput() const {
   ObjectImageInput input = ImageInput();
   input.selectedPoint = SelectedPoint;
   input.selectedLine = SelectedLine;
+  input.selection = &Selection;
   input.previewActive = PreviewActive();
   input.previewSource = previewKind_;
   if (preview_) {
@@ -755,4 +759,5 @@ void TForm1::SetProjectControlsEnabled(bool projectOpen) {
   for (tk::Control* control : std::initializer_list<tk::Control*>{&Edit1, &Edit2, &ListBox1, &ListBox2, &ListBox3})
     control->SetEnabled(projectOpen);
   UpdateHistoryItems();
+  UpdateSelectionItems();
 }

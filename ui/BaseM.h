@@ -6,16 +6,20 @@
 #include <string>
 #include <utility>
 
+#include "geometry/FileFormats.h"
 #include "geometry/ObjectImage.h"
 #include "model/Model.h"
 #include "model/ModelHistory.h"
-#include "project/ObjFile.h"
+#include "model/Selection.h"
+#include "project/ObjReader.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
 #include "ui/common/EditDialog.h"
 #include "ui/common/MainWindowPort.h"
 #include "ui/common/ImageCompanion.h"
+
+struct FileReport;
 
 // Captions that carry state.
 inline constexpr const char* kAxisLinesOn = "Выключить осевые линии";
@@ -76,6 +80,7 @@ struct MainWindowChildren {
   TForm14* objScale = nullptr;
   ImageCompanion* measurements = nullptr;  // TForm15, beside the main window
   tk::Form* modelInformation = nullptr;    // TForm16
+  tk::Form* transformation = nullptr;      // TForm17
 };
 
 // The main window: the model's lists, the procedure edits, the view settings,
@@ -97,6 +102,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   FlagTable& LineUsed = model.LineUsed;
   // Every user action that changed the model, for "Отменить" and "Повторить".
   ModelHistory History{model};
+  // The points and segments selected in the picture.
+  ItemSelection Selection{PointList, LineList};
 
   // Run state.
   bool ScreenOk = false;
@@ -150,8 +157,10 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
                *N58 = nullptr, *N59 = nullptr, *N60 = nullptr, *N61 = nullptr, *N63 = nullptr;
   tk::MenuItem *N24 = nullptr, *N23 = nullptr, *N9 = nullptr, *N10 = nullptr, *N11 = nullptr,
                *N12 = nullptr;
-  // "Правка" with "Отменить" and "Повторить".
+  // "Правка" with "Отменить" and "Повторить", then the selection's commands.
   tk::MenuItem *N80 = nullptr, *N81 = nullptr, *N82 = nullptr;
+  tk::MenuItem *N78 = nullptr, *N83 = nullptr, *N84 = nullptr, *N85 = nullptr, *N86 = nullptr, *N79 = nullptr,
+               *N87 = nullptr, *N88 = nullptr;
   // "Вид": the scale, the standard views and the cues, with the separators N101 and N102.
   tk::MenuItem *N90 = nullptr, *N91 = nullptr, *N92 = nullptr, *N93 = nullptr, *N94 = nullptr,
                *N101 = nullptr, *N95 = nullptr, *N96 = nullptr, *N97 = nullptr, *N98 = nullptr,
@@ -205,6 +214,8 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void Image1MouseUp(tk::MouseButton button, int x, int y);
   void Image1DblClick(int x, int y);
   std::string Image1ToolTip(int x, int y);
+  // Esc with the keyboard in the picture empties the selection.
+  void Image1KeyDown(int key);
   // The wheel zooms about the place under the pointer.
   void Image1MouseWheel(int steps, int x, int y);
 
@@ -232,18 +243,20 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   void SaveDialog2CanClose(bool& canClose);
   void SaveDialog3CanClose(bool& canClose);
   void OpenDialog3CanClose(bool& canClose);
-  // Writes the picture DrawPicture draws, whole or not at all: an SVG document for a
-  // name ending in ".svg", else a PNG file. False, with a message box, when nothing
-  // was written.
-  bool ExportPicture(const std::string& path);
-  // Writes the model and the sub-projects the picture shows as an OBJ file, and the
-  // .mtl file of its colours beside it (the name's ".obj" replaced by ".mtl"); both
-  // whole or neither. False, with a message box, when nothing was written.
-  bool ExportObj(const std::string& path);
-  // Appends the points and segments of a file read by ReadObjFile, its coordinates
-  // times the scale, as the constructors append theirs: one action, or nothing at
+  // Writes the picture (PNG, SVG) or the model with the sub-projects the picture
+  // shows (OBJ, with its .mtl file beside it) through the table of formats, whole or
+  // not at all. False, with the reason said, when nothing was written.
+  bool Export(FileFormat format, const std::string& path);
+  // What the exports are made of: the open project's model and view, without the
+  // marking of a selected point or segment and without a dialog's preview, at the
+  // image's size; drawing messages go to the status line.
+  ExportSource PictureSource();
+  // Shows what a file command says, on the status line or in a message box.
+  void ShowFileReport(const FileReport& report);
+  // Appends the points and segments of a file read by ReadObjFile, placed and its
+  // coordinates times the scale, as the constructors append theirs: one action, or nothing at
   // all with a message box when the file cannot be taken.
-  bool ImportObj(const ObjReadResult& file, double scale);
+  bool ImportObj(const ObjReadResult& file, double scale, ObjPlacement placement);
   // The file of the open project: empty when it was never saved or no project is open.
   std::string ProjectPath() const override { return projectPath_; }
   // The folder of the project's file, or the project folder for a project never saved.
@@ -254,6 +267,13 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // The Edit menu: takes back the last change of the model, or does it again.
   void N81Click();  // Undo
   void N82Click();  // Redo
+  // The Edit menu's commands of the selection (ui/Selection.cpp).
+  void N83Click();  // Копировать
+  void N84Click();  // Вставить
+  void N85Click();  // Выделить всё
+  void N86Click();  // Снять выделение
+  void N87Click();  // Преобразование...
+  void N88Click();  // Удалить выделенное
 
   // The View menu (ui/ViewMenu.cpp).
   void N91Click();   // Приблизить
@@ -315,13 +335,6 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // What a rebuild of the image reads from the window: the picture's input with the
   // marks of the selected point and segment and the open dialog's preview.
   ObjectImageInput RebuildInput() const;
-  // The picture of the open project as RebuildObject draws it, but without the marking
-  // of a selected point or segment and without a dialog's preview, drawn on `picture`
-  // at the image's size; the image itself stays as it is. False, with the reason in the
-  // status line, when nothing could be drawn.
-  bool DrawPicture(tk::Bitmap& picture);
-  // The same picture as an SVG document of the image's size.
-  bool DrawPictureSvg(std::string& svg);
   // A dialog's preview is drawn with the object; whose it is, or was last (a
   // PreviewSourceKind).
   bool PreviewActive() const { return preview_ != nullptr; }
@@ -340,6 +353,12 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   // "Отменить" and "Повторить" enabled while a project is open and there is a step
   // to take back or to do again.
   void UpdateHistoryItems();
+  // The selection's commands enabled while a project is open, those that work on
+  // the selection while it holds something.
+  void UpdateSelectionItems();
+  // The selection changed: the picture marks it, in either editing mode, and the
+  // status line counts it.
+  void SelectionChanged();
 
   // ProcedureHost.
   WireModel& Model() override { return model; }
@@ -354,6 +373,7 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   int ImageLeftOnScreen() const override { return Left() + Image1.Left(); }
   void SetPointProcedureText(const std::string& text) override { Edit1.SetText(text); }
   void SetLineProcedureText(const std::string& text) override { Edit2.SetText(text); }
+  ItemSelection& PictureSelection() override { return Selection; }
   void SelectPoint(int number) override { SelectedPoint = number; }
   void SelectLine(int number) override { SelectedLine = number; }
   void GroupChosenProject(const std::array<std::string, 6>& values) override;
@@ -429,6 +449,20 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   };
   Picked PickInImage(int x, int y) const;
 
+  // A left press with Ctrl in the image, until its release: a click that adds the
+  // point or segment under it to the selection or takes it out, or a drag that
+  // draws a band over the picture and selects what lies inside.
+  struct SelectionDrag {
+    bool pressed = false;
+    bool banding = false;
+    int pressX = 0, pressY = 0;
+    // The picture as it was at the press, under the band.
+    tk::Bitmap under;
+  };
+  void SelectionPress(int x, int y);
+  void SelectionMove(int x, int y);
+  void SelectionRelease(int x, int y);
+
   MainWindowChildren children_;
   std::string projectPath_;
   // The window whose preview the image draws, while there is one.
@@ -437,6 +471,9 @@ class TForm1 : public tk::Form, public MainWindowPort, private tk::DispatchWatch
   ObjectImageBuilder imageBuilder_;
   ViewState savedView_;
   ImageDrag imageDrag_;
+  SelectionDrag selectionDrag_;
+  // The last left press in the image held Ctrl: a double click goes on selecting.
+  bool lastPressCtrl_ = false;
   ImagePan imagePan_;
   // Within RebuildOnce: its depth, and whether a rebuild is to draw at its end.
   int rebuildHold_ = 0;

@@ -16,6 +16,7 @@ void TForm1::N82Click() {
 
 void TForm1::HistoryMoved(const char* message) {
   for (tk::ListBox* list : {&ListBox1, &ListBox2, &ListBox3}) list->SetItemIndex(-1);
+  Selection.Clear();
   if (History.AtClean() && CurrentView() == savedView_) {
     ProjectSaved = true;
     N4->SetEnabled(false);
@@ -53,10 +54,12 @@ void TForm1::MarkSavedState() {
 void TForm1::HandlerStarting() {
   History.EndAction();
   UpdateHistoryItems();
+  UpdateSelectionItems();
 }
 
 void TForm1::HandlerEnded() {
   History.EndAction();
   UpdateHistoryItems();
+  UpdateSelectionItems();
   if (children_.measurements) children_.measurements->ActionEnded(ProjectOpen);
 }

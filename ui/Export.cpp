@@ -1,42 +1,30 @@
 // The picture and the model out of the main window: "Экспорт изображения..." writes
 // the picture as PNG or SVG, "Экспорт в OBJ..." the model with its sub-projects as a
-// Wavefront OBJ file.
-#include <array>
+// Wavefront OBJ file, each through the table of formats.
 #include <filesystem>
 #include <string>
 
-#include "geometry/ObjExport.h"
-#include "project/ObjFile.h"
+#include "geometry/FileFormats.h"
 #include "project/ProjectFile.h"
 #include "project/WholeFile.h"
 #include "toolkit/Host.h"
-#include "toolkit/PngEncoder.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
 namespace {
 
 constexpr const char* kPictureTitle = "Orvanta - Экспорт изображения...";
-constexpr const char* kPictureFilter = "Изображение PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg";
 constexpr const char* kObjTitle = "Orvanta - Экспорт в OBJ...";
-constexpr const char* kObjFilter = "Модель Wavefront OBJ (*.obj)|*.obj|Любой файл (*.*)|*.*";
-// The extensions of kPictureFilter's entries, in their order.
-constexpr std::array<const char*, 2> kPictureExtensions = {".png", ".svg"};
+// The picture's formats in the order of the dialog's filter.
+constexpr FileFormat kPictureFormats[] = {FileFormat::Png, FileFormat::Svg};
 
-// The name the project's file has, with another extension.
-std::string OfferedName(const TForm1& form, const char* extension) {
-  return std::filesystem::path(form.ProjectFileName()).replace_extension(extension).string();
+FileFormat ChosenPictureFormat(const tk::FileDialog& dialog) {
+  return kPictureFormats[dialog.FilterIndex == 2 ? 1 : 0];
 }
 
-// The .mtl file written beside an OBJ file: the name's ".obj" replaced by ".mtl".
-std::string MaterialLibraryPath(const std::string& objPath) {
-  return objPath.substr(0, objPath.size() - (HasExtension(objPath, ".obj") ? 4 : 0)) + ".mtl";
-}
-
-bool SaveFailed(const FileWriteResult& written) {
-  if (written.ok) return false;
-  tk::ShowMessage(CannotSaveMessage(written.path, written.reason), tk::MessageIcon::Error);
-  return true;
+// The name the project's file has, with the extension of the format.
+std::string OfferedName(const TForm1& form, FileFormat format) {
+  return std::filesystem::path(form.ProjectFileName()).replace_extension(InfoOf(format).extension).string();
 }
 
 }  // namespace
@@ -54,62 +42,63 @@ std::string TForm1::ProjectFolder() const {
 void TForm1::N65Click() {
   if (!ProjectOpen) return;
   SaveDialog2.Title = kPictureTitle;
-  SaveDialog2.Filter = kPictureFilter;
+  SaveDialog2.Filter = DialogFilter({FileFormat::Png, FileFormat::Svg}, false);
   SaveDialog2.InitialDir = ProjectFolder();
-  const bool svg = SaveDialog2.FilterIndex == 2;
-  SaveDialog2.FileName = OfferedName(*this, kPictureExtensions[svg ? 1 : 0]);
+  SaveDialog2.FileName = OfferedName(*this, ChosenPictureFormat(SaveDialog2));
   SaveDialog2.Execute();
 }
 
 void TForm1::SaveDialog2CanClose(bool& canClose) {
   std::string path = SaveDialog2.FileName;
   // A name of neither kind gets the extension of the kind chosen in the dialog.
-  if (!HasExtension(path, ".png") && !HasExtension(path, ".svg"))
-    path += kPictureExtensions[SaveDialog2.FilterIndex == 2 ? 1 : 0];
-  canClose = MayReplace({path});
-  if (canClose) ExportPicture(path);
-}
-
-bool TForm1::ExportPicture(const std::string& path) {
-  std::string bytes;
-  if (HasExtension(path, ".svg")) {
-    if (!DrawPictureSvg(bytes)) return false;
-  } else {
-    tk::Bitmap picture;
-    if (!DrawPicture(picture)) return false;
-    tk::PngEncoder* encoder = tk::CurrentPngEncoder();
-    if (encoder) bytes = encoder->Encode(picture);
-    if (bytes.empty()) {
-      tk::ShowMessage(kCannotEncodePng, tk::MessageIcon::Error);
-      return false;
-    }
+  std::optional<FileFormat> format = FormatOfName(path, {FileFormat::Png, FileFormat::Svg});
+  if (!format) {
+    format = ChosenPictureFormat(SaveDialog2);
+    path += InfoOf(*format).extension;
   }
-  return !SaveFailed(WriteWholeFile(path, bytes));
+  canClose = MayReplace({path});
+  if (canClose) Export(*format, path);
 }
 
 void TForm1::N66Click() {
   if (!ProjectOpen) return;
   SaveDialog3.Title = kObjTitle;
-  SaveDialog3.Filter = kObjFilter;
+  SaveDialog3.Filter = DialogFilter({FileFormat::Obj}, true);
   SaveDialog3.InitialDir = ProjectFolder();
-  SaveDialog3.FileName = OfferedName(*this, ".obj");
+  SaveDialog3.FileName = OfferedName(*this, FileFormat::Obj);
   SaveDialog3.Execute();
 }
 
 void TForm1::SaveDialog3CanClose(bool& canClose) {
   std::string path = SaveDialog3.FileName;
-  if (!HasExtension(path, ".obj")) path += ".obj";
+  if (!FormatOfName(path, {FileFormat::Obj})) path += InfoOf(FileFormat::Obj).extension;
   // The materials beside the model are replaced too.
   canClose = MayReplace({path, MaterialLibraryPath(path)});
-  if (canClose) ExportObj(path);
+  if (canClose) Export(FileFormat::Obj, path);
 }
 
-bool TForm1::ExportObj(const std::string& path) {
-  const std::string library = MaterialLibraryPath(path);
-  const std::vector<ObjObject> objects = ModelObjects(PointList, LineList, GroupList, ProjectFileName(),
-                                                      [this](const std::string& text) { SetStatusText(text); });
-  const std::string obj = FormatObj(objects, std::filesystem::path(library).filename().string());
-  const std::string mtl = FormatMtl(objects);
-  const std::array<FileContent, 2> files = {{{path, obj}, {library, mtl}}};
-  return !SaveFailed(WriteWholeFiles(files));
+ExportSource TForm1::PictureSource() {
+  ExportSource source;
+  source.input = ImageInput();
+  // No point or segment counts as selected, and no preview is drawn.
+  source.input.selectedPoint = -1;
+  source.input.selectedLine = -1;
+  source.width = Image1.Picture().Width();
+  source.height = Image1.Picture().Height();
+  source.name = ProjectFileName();
+  source.setStatus = [this](const std::string& text) { SetStatusText(text); };
+  return source;
+}
+
+bool TForm1::Export(FileFormat format, const std::string& path) {
+  const ExportOutcome outcome = WriteExport(format, PictureSource(), path);
+  if (const std::optional<FileReport> report = ExportReport(outcome)) ShowFileReport(*report);
+  return outcome.status == ExportOutcome::Status::Written;
+}
+
+void TForm1::ShowFileReport(const FileReport& report) {
+  if (report.place == FileReport::Place::StatusLine)
+    SetStatusText(report.text);
+  else
+    tk::ShowMessage(report.text, tk::MessageIcon::Error);
 }

@@ -1,11 +1,12 @@
 // The mouse in the object image: a drag turns the view, a drag with the right or the
 // middle button or with Shift moves the picture, a click picks what the picture shows
 // under the pointer, a double click opens a point in the editor, and the pointer
-// resting on a point or a segment names it.
+// resting on a point or a segment names it; with Ctrl a click or a drag selects.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "geometry/Measurements.h"
 #include "geometry/Picking.h"
@@ -61,7 +62,12 @@ std::int64_t DownwardTurn(const tk::Edit& angleZ) {
 }  // namespace
 
 void TForm1::Image1MouseDown(tk::MouseButton button, tk::ShiftState shift, int x, int y) {
-  if (!ProjectOpen || imageDrag_.pressed || imagePan_.pressed) return;
+  if (!ProjectOpen || imageDrag_.pressed || imagePan_.pressed || selectionDrag_.pressed) return;
+  if (button == tk::MouseButton::Left) lastPressCtrl_ = shift.ctrl;
+  if (button == tk::MouseButton::Left && shift.ctrl) {
+    SelectionPress(x, y);
+    return;
+  }
   if (button != tk::MouseButton::Left || shift.shift) {
     imagePan_ = {.pressed = true, .button = button, .lastX = x, .lastY = y};
     return;
@@ -70,6 +76,10 @@ void TForm1::Image1MouseDown(tk::MouseButton button, tk::ShiftState shift, int x
 }
 
 void TForm1::Image1MouseMove(int x, int y) {
+  if (selectionDrag_.pressed) {
+    SelectionMove(x, y);
+    return;
+  }
   if (ProjectOpen && imagePan_.pressed) {
     // As for the turning: a box once, and the move ends.
     try {
@@ -135,6 +145,10 @@ void TForm1::Image1MouseUp(tk::MouseButton button, int x, int y) {
     return;
   }
   if (button != tk::MouseButton::Left) return;
+  if (selectionDrag_.pressed) {
+    SelectionRelease(x, y);
+    return;
+  }
   const ImageDrag drag = imageDrag_;
   imageDrag_ = {};
   if (!ProjectOpen || !drag.pressed || drag.turning) return;
@@ -162,6 +176,11 @@ void TForm1::Image1DblClick(int x, int y) {
   imageDrag_ = {};
   imagePan_ = {};
   if (!ProjectOpen) return;
+  // Two quick clicks with Ctrl select and unselect, as two slow ones do.
+  if (lastPressCtrl_) {
+    SelectionPress(x, y);
+    return;
+  }
   const Picked picked = PickInImage(x, y);
   if (picked.kind != Picked::Kind::Point) return;
   ShowPointEditorOn(picked.number);
@@ -202,4 +221,66 @@ TForm1::Picked TForm1::PickInImage(int x, int y) const {
   if (segment.number >= 0 && LineUsed.Get(segment.number))
     return {.kind = Picked::Kind::Segment, .number = segment.number, .first = segment.first, .second = segment.second};
   return {};
+}
+
+// ---------------------------------------------------------------------------
+// The selection: a click with Ctrl adds or takes out the point or the segment under
+// the pointer, a drag with Ctrl selects what a band holds. The band is drawn over the
+// picture as it stood at the press; the picture is drawn again once, at the release.
+
+void TForm1::SelectionPress(int x, int y) {
+  imageDrag_ = {};
+  selectionDrag_ = {};
+  selectionDrag_.pressed = true;
+  selectionDrag_.pressX = x;
+  selectionDrag_.pressY = y;
+}
+
+void TForm1::SelectionMove(int x, int y) {
+  SelectionDrag& drag = selectionDrag_;
+  if (!ProjectOpen) return;
+  if (!drag.banding && WithinClick(std::int64_t{x} - drag.pressX, std::int64_t{y} - drag.pressY)) return;
+  tk::Bitmap& picture = Image1.Picture();
+  if (!drag.banding) {
+    drag.banding = true;
+    drag.under = picture;
+  } else {
+    picture.Draw(0, 0, drag.under);
+  }
+  // The band's four sides, one pixel wide, its corners at the press and the pointer.
+  const int left = std::min(drag.pressX, x), right = std::max(drag.pressX, x) + 1;
+  const int top = std::min(drag.pressY, y), bottom = std::max(drag.pressY, y) + 1;
+  picture.SetBrushColor(kSelectionColor);
+  picture.FillRect(left, top, right, top + 1);
+  picture.FillRect(left, bottom - 1, right, bottom);
+  picture.FillRect(left, top, left + 1, bottom);
+  picture.FillRect(right - 1, top, right, bottom);
+  picture.SetBrushColor(tk::clBlack);
+}
+
+void TForm1::SelectionRelease(int x, int y) {
+  const SelectionDrag drag = std::exchange(selectionDrag_, {});
+  if (!ProjectOpen) return;
+  if (drag.banding) {
+    // The band goes, also when the picture cannot be drawn again.
+    Image1.Picture().Draw(0, 0, drag.under);
+    for (int point : PointsInRectangle(imageBuilder_.LastPicture(), drag.pressX, drag.pressY, x, y))
+      if (PointUsed.Get(point)) Selection.SetPoint(point, true);
+    SelectSegmentsBetweenSelectedPoints(Selection, model);
+    SelectionChanged();
+    return;
+  }
+  if (!WithinClick(std::int64_t{x} - drag.pressX, std::int64_t{y} - drag.pressY)) return;
+  const Picked picked = PickInImage(drag.pressX, drag.pressY);
+  switch (picked.kind) {
+    case Picked::Kind::Point:
+      Selection.SetPoint(picked.number, !Selection.HasPoint(picked.number));
+      break;
+    case Picked::Kind::Segment:
+      Selection.SetLine(picked.number, !Selection.HasLine(picked.number));
+      break;
+    case Picked::Kind::Nothing:
+      return;
+  }
+  SelectionChanged();
 }

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "geometry/FileFormats.h"
 #include "model/Colors.h"
 #include "model/ModelOperations.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 #include "toolkit/Host.h"
 #include "ui/BaseM.h"
 #include "ui/FileMessages.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kImportTitle = "Orvanta - Импорт из OBJ...";
-constexpr const char* kImportFilter = "Модель Wavefront OBJ (*.obj)|*.obj|Любой файл (*.*)|*.*";
 
 std::string ImportedMessage(std::size_t points, std::size_t segments) {
   return "Импорт из OBJ произошёл успешно: добавлено точек " + std::to_string(points) + ", отрезков " +
@@ -40,7 +40,7 @@ void AppendObjModel(WireModel& model, const ObjReadResult& file, const std::vect
 void TForm1::N67Click() {
   if (!ProjectOpen) return;
   OpenDialog3.Title = kImportTitle;
-  OpenDialog3.Filter = kImportFilter;
+  OpenDialog3.Filter = DialogFilter({FileFormat::Obj}, true);
   OpenDialog3.InitialDir = ProjectFolder();
   // The work happens in the close check.
   OpenDialog3.Execute();
@@ -52,28 +52,19 @@ void TForm1::OpenDialog3CanClose(bool& canClose) {
   // the scale is asked for.
   const ObjReadResult file =
       ReadObjFile(OpenDialog3.FileName, kNumberCount - PointList.Count(), kNumberCount - LineList.Count());
-  switch (file.status) {
-    case ObjReadResult::Status::Ok:
-      break;
-    case ObjReadResult::Status::Missing:
-      SetStatusText(kFileMissing);
-      return;
-    case ObjReadResult::Status::Failed:
-      tk::ShowMessage(CannotReadMessage(OpenDialog3.FileName, file.reason), tk::MessageIcon::Error);
-      return;
-    case ObjReadResult::Status::Refused:
-      tk::ShowMessage(ObjProblemMessage(file.problem), tk::MessageIcon::Error);
-      return;
+  if (const std::optional<FileReport> report = ObjReadReport(file, OpenDialog3.FileName)) {
+    ShowFileReport(*report);
+    return;
   }
   const int points = static_cast<int>(file.model.vertices.size());
   const int segments = static_cast<int>(file.model.segments.size());
   if (!children_.objScale->Ask(SuggestedScale(file.model), points, segments)) return;
-  ImportObj(file, children_.objScale->Scale);
+  ImportObj(file, children_.objScale->Scale, children_.objScale->Placement());
 }
 
-bool TForm1::ImportObj(const ObjReadResult& file, double scale) {
+bool TForm1::ImportObj(const ObjReadResult& file, double scale, ObjPlacement placement) {
   std::vector<WholePoint> whole;
-  ObjProblem problem = ScaleVertices(file.model, scale, whole);
+  ObjProblem problem = ScaleVertices(file.model, scale, placement, whole);
   const int points = static_cast<int>(whole.size());
   const int segments = static_cast<int>(file.model.segments.size());
   // The reading left room for the file, but the project may have grown meanwhile.

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "model/Model.h"
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 
 // Appends one point for every vertex of the file, at its scaled whole coordinates,
 // and its segments after them, as the constructors append: after the last entries

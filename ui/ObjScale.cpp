@@ -1,6 +1,6 @@
 #include "ui/ObjScale.h"
 
-#include "project/ObjFile.h"
+#include "project/ObjReader.h"
 
 TForm14* Form14 = nullptr;
 
@@ -15,7 +15,7 @@ void TForm14::FormCreate() {
   SetCaption("Orvanta - Импорт из OBJ - Масштаб");
   // Centred on the screen; the height holds the buttons below a window manager's
   // frame and caption.
-  SetBounds(292, 304, 440, 160);
+  SetBounds(292, 295, 440, 178);
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons({.systemMenu = true, .minimize = false, .maximize = false});
 
@@ -25,12 +25,15 @@ void TForm14::FormCreate() {
   Label3.SetBounds(80, 58, 100, 13);
   Label3.SetCaption("Масштаб :");
   Edit1.SetBounds(190, 54, 145, 21);
+  CheckBox1.SetBounds(80, 84, 280, 17);
+  CheckBox1.SetCaption("Поместить в начало координат");
+  CheckBox1.SetChecked(true);
 
-  Button1.SetBounds(80, 92, 121, 25);
+  Button1.SetBounds(80, 110, 121, 25);
   Button1.SetCaption("Импортировать");
   Button1.OnClick = [this] { Button1Click(); };
   Button1.SetDefault(true);
-  Button2.SetBounds(240, 92, 121, 25);
+  Button2.SetBounds(240, 110, 121, 25);
   Button2.SetCaption("Отмена");
   Button2.SetModalResult(tk::mrCancel);
 }

@@ -72,9 +72,10 @@ xdotool key Return
 e2e_wait 30 bash -c "! xdotool search --onlyvisible --name 'Масштаб' >/dev/null 2>&1" ||
   e2e_fail "Enter did not confirm the scale"
 
-# The project has changed: Ctrl+S writes it to its file, with the square after its points.
+# The project has changed: Ctrl+S writes it to its file, with the square after its
+# points, its centre at the origin.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
-e2e_wait 30 grep -q '7| X=0| Y=400| Z=0| COL=clred' "$project" || e2e_fail "the imported square is not in the saved project"
+e2e_wait 30 grep -q '7| X=-200| Y=200| Z=0| COL=clred' "$project" || e2e_fail "the imported square is not in the saved project"
 grep -q '7| P1=7| P2=4| COL=clred' "$project" || e2e_fail "the square's closing side is not in the saved project"
 echo "Image1, orvanta render and the menu's export give the same picture; the import added the square"

@@ -18,7 +18,8 @@ centre_y=$((client_top + 229))
 readonly PROCEDURE='NewPoint(0,0,0,clred)' ITEM='0| X=0| Y=0| Z=0| COL=clred'
 shot="$E2E_WORK/undo.png"
 
-menu_is() { [ "$(e2e_accessible_text 'Правка')" = "$1" ]; }
+# Its first two items; the selection's commands follow them.
+menu_is() { [ "$(e2e_accessible_text 'Правка' | head -n 2)" = "$1" ]; }
 expect_menu() {
   e2e_wait 30 menu_is "$(printf 'Отменить %s\nПовторить %s' "$1" "$2")" ||
     e2e_fail "$3: the menu Правка reads: $(e2e_accessible_text 'Правка' | tr '\n' ';')"

@@ -1,6 +1,7 @@
 // The commands of the command line, run in-process as `orvanta ARGS` runs them:
 // what they write, what they say on standard error and how they end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QImage>
 #include <cstdio>
@@ -196,10 +197,10 @@ TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
     int status;
     std::string said;  // a part of what is said on standard error
   } cases[] = {
-      {{"render"}, kExitUsage, "give one file to read"},
-      {{"render", dir.File("p.txt")}, kExitUsage, "give the file to write with -o"},
-      {{"render", dir.File("p.txt"), "-o", dir.File("p.bmp")}, kExitUsage, "a .png or a .svg"},
-      {{"render", dir.File("p.txt"), "-o", out, "--force"}, kExitUsage, "unknown option --force"},
+      {{"render"}, kExitUsage, "укажите один файл для чтения"},
+      {{"render", dir.File("p.txt")}, kExitUsage, "укажите после -o файл для записи"},
+      {{"render", dir.File("p.txt"), "-o", dir.File("p.bmp")}, kExitUsage, "в файл .png или .svg"},
+      {{"render", dir.File("p.txt"), "-o", out, "--force"}, kExitUsage, "неизвестный параметр --force"},
       {{"render", dir.File("none.txt"), "-o", out}, kExitFailure,
        "orvanta: " + dir.File("none.txt") + ": Ошибка21: указанный файл несуществует\n"},
       {{"render", dir.File("header.txt"), "-o", out}, kExitFailure, "Ошибка20: загрузка файла невозможна\n"},
@@ -209,21 +210,21 @@ TEST_F(CommandsTest, SayWhatWentWrongAndEndWithTheirStatus) {
       {{"render", dir.File("item.txt"), "-o", out}, kExitFailure, "'1a' is not a valid integer value.\n"},
       {{"render", dir.File("p.txt"), "-o", dir.File("no/folder/out.png")}, kExitFailure,
        "orvanta: Не удалось сохранить файл " + dir.File("no/folder/out.png") + ": "},
-      {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "is read by the project"},
+      {{"render", dir.File("input.png"), "-o", dir.File("input.png")}, kExitUsage, "читается проектом; укажите другой файл для записи"},
       {{"render", dir.File("p.txt"), "-o", dir.File("house.png")}, kExitSuccess, ""},
-      {{"render", dir.File("p.txt"), "-o", out, "--scale", "65"}, kExitUsage, "--scale needs a number from 0.0625 to 64"},
-      {{"render", dir.File("p.txt"), "-o", out, "--scale", "1/2"}, kExitUsage, "--scale needs a number from 0.0625 to 64"},
-      {{"render", dir.File("p.txt"), "-o", out, "--scale", "0.06"}, kExitUsage, "--scale needs a number"},
-      {{"render", dir.File("p.txt"), "-o", out, "--fit", "--scale", "2"}, kExitUsage, "--scale and --fit do not go together"},
-      {{"render", dir.File("p.txt"), "-o", out, "--stereo", "--depth"}, kExitUsage, "unknown option --depth"},
-      {{"export", dir.File("p.txt"), "-o", dir.File("m.obj"), "--fit"}, kExitUsage, "unknown option --fit"},
-      {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "a .obj file"},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "65"}, kExitUsage, "--scale: нужно число от 0.0625 до 64"},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "1/2"}, kExitUsage, "--scale: нужно число от 0.0625 до 64"},
+      {{"render", dir.File("p.txt"), "-o", out, "--scale", "0.06"}, kExitUsage, "--scale: нужно число"},
+      {{"render", dir.File("p.txt"), "-o", out, "--fit", "--scale", "2"}, kExitUsage, "--scale и --fit исключают друг друга"},
+      {{"render", dir.File("p.txt"), "-o", out, "--stereo", "--depth"}, kExitUsage, "неизвестный параметр --depth"},
+      {{"export", dir.File("p.txt"), "-o", dir.File("m.obj"), "--fit"}, kExitUsage, "неизвестный параметр --fit"},
+      {{"export", dir.File("p.txt"), "-o", dir.File("m.txt")}, kExitUsage, "в файл .obj"},
       {{"export", dir.File("header.txt"), "-o", dir.File("m.obj")}, kExitFailure, "Ошибка20"},
       {{"import", dir.File("bad.obj"), "-o", dir.File("bad.txt")}, kExitFailure,
        "orvanta: " + dir.File("bad.obj") + ": Импорт из OBJ невозможен: строка 4: номер вершины \"3\""},
       {{"import", dir.File("none.obj"), "-o", dir.File("x.txt")}, kExitFailure, "Ошибка21: указанный файл несуществует"},
-      {{"import", dir.File("square.obj"), "-o", dir.File("x.txt"), "--scale", "-1"}, kExitUsage, "--scale needs a positive number"},
-      {{"import", dir.File("square.obj"), "-o", dir.File("square.obj"), "--force"}, kExitUsage, "OBJ file"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("x.txt"), "--scale", "-1"}, kExitUsage, "--scale: нужно положительное число"},
+      {{"import", dir.File("square.obj"), "-o", dir.File("square.obj"), "--force"}, kExitUsage, "поверх файла OBJ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
@@ -261,7 +262,7 @@ TEST_F(CommandsTest, ExportWritesTheModelAndItsMaterials) {
 TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
   WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nusemtl clred\nf 1 2 3 4\n");
   const std::string project = dir.File("square.txt");
-  Outcome outcome = Orvanta({"import", dir.File("square.obj"), "-o", project});
+  Outcome outcome = Orvanta({"import", dir.File("square.obj"), "-o", project, "--keep-origin"});
   EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
   EXPECT_EQ(outcome.err, "");
   // A new project as "Создать" makes it, with the square at the offered scale.
@@ -283,17 +284,177 @@ TEST_F(CommandsTest, ImportMakesANewProjectAndReplacesOneOnlyWhenForced) {
   EXPECT_EQ(outcome.err, "orvanta: " + project + ": файл уже есть; --force заменяет его\n");
   EXPECT_EQ(ReadBytes(project), made);
 
-  outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project});
+  outcome = Orvanta({"import", "--force", dir.File("square.obj"), "--scale", "2,5", "-o", project, "--keep-origin"});
   EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
   EXPECT_NE(ReadBytes(project).find("\r\n2| X=2| Y=2| Z=0| COL=clred\r\n"), std::string::npos);
 }
 
-TEST_F(CommandsTest, HelpListsTheCommands) {
+// As the scale window places it: the centre of the model's bounding box at the origin,
+// unless --keep-origin keeps it where the file puts it.
+TEST_F(CommandsTest, ImportPlacesTheModelAtTheOriginUnlessToldToKeepItsPlace) {
+  WriteBytes(dir.File("far.obj"), "v 1000 1000 5\nv 1001 1000 5\nv 1000 1002 5\nl 1 2 3\n");
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> points;
+  } cases[] = {
+      {{}, {"0| X=-100| Y=-200| Z=0| COL=clwhite", "1| X=100| Y=-200| Z=0| COL=clwhite", "2| X=-100| Y=200| Z=0| COL=clwhite"}},
+      {{"--scale", "2"},
+       {"0| X=-1| Y=-2| Z=0| COL=clwhite", "1| X=1| Y=-2| Z=0| COL=clwhite", "2| X=-1| Y=2| Z=0| COL=clwhite"}},
+      {{"--keep-origin", "--scale", "1"},
+       {"0| X=1000| Y=1000| Z=5| COL=clwhite", "1| X=1001| Y=1000| Z=5| COL=clwhite",
+        "2| X=1000| Y=1002| Z=5| COL=clwhite"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.empty() ? "offered scale" : c.options[0]);
+    std::vector<std::string> args = {"import", dir.File("far.obj"), "-o", dir.File("far.txt"), "--force"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    const ProjectReadResult read = ParseProject(ReadBytes(dir.File("far.txt")));
+    ASSERT_EQ(read.status, ProjectReadStatus::Ok);
+    EXPECT_EQ(read.data.points, c.points);
+  }
+}
+
+// Names that are no UTF-8 are written as given: never another file, such as one with
+// U+FFFD in place of the bytes, which the import must not overwrite either.
+TEST_F(CommandsTest, OutputNamesAreTheSystemsBytes) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  WriteBytes(dir.File("a\xEF\xBF\xBD.txt"), "unrelated");
+  WriteBytes(dir.File("-p.txt"), ReadBytes(dir.File("p.txt")));
+  const CurrentFolder here(dir.Path());
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> written;
+  } cases[] = {
+      {{"render", dir.File("p.txt"), "-o", dir.File("a\xFF.png")}, {"a\xFF.png"}},
+      {{"render", dir.File("p.txt"), "-o", dir.File("a\xFF.svg")}, {"a\xFF.svg"}},
+      {{"export", dir.File("p.txt"), "-o", dir.File("a\xFF.obj")}, {"a\xFF.obj", "a\xFF.mtl"}},
+      {{"import", dir.File("square.obj"), "-o", dir.File("a\xFF.txt")}, {"a\xFF.txt"}},
+      // A name that begins with a dash comes after "--".
+      {{"render", "-o", "-b\xFF.png", "--", "-p.txt"}, {"-b\xFF.png"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.written[0]);
+    const Outcome outcome = Orvanta(c.args);
+    EXPECT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    for (const std::string& name : c.written) EXPECT_TRUE(std::filesystem::exists(dir.File(name))) << name;
+  }
+  EXPECT_EQ(ReadBytes(dir.File("a\xEF\xBF\xBD.txt")), "unrelated");
+  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 1 + 1 + 6);
+}
+
+// A file size limit fails the write as a full disk does: the command says so and
+// ends with status 1, instead of being ended by the limit's signal.
+TEST_F(CommandsTest, AFileSizeLimitIsSaidLikeAFullDisk) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  const struct {
+    std::vector<std::string> args;
+    std::string written;
+  } cases[] = {
+      {{"render", dir.File("p.txt"), "-o", dir.File("out.png")}, dir.File("out.png")},
+      {{"render", dir.File("p.txt"), "-o", dir.File("out.svg")}, dir.File("out.svg")},
+      {{"export", dir.File("p.txt"), "-o", dir.File("out.obj")}, dir.File("out.obj")},
+      {{"import", dir.File("square.obj"), "-o", dir.File("out.txt"), "--force"}, dir.File("out.txt")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.written);
+    WriteBytes(c.written, "old");
+    Outcome outcome;
+    {
+      const FileSizeLimit limit(100, FileSizeLimit::Signal::Default);
+      outcome = Orvanta(c.args);
+    }
+    EXPECT_EQ(outcome.status, kExitFailure);
+    EXPECT_NE(outcome.err.find("Не удалось сохранить файл "), std::string::npos) << outcome.err;
+    EXPECT_NE(outcome.err.find(": File too large\n"), std::string::npos) << outcome.err;
+    EXPECT_EQ(ReadBytes(c.written), "old");
+  }
+  EXPECT_EQ(EntryCount(dir.Path()), 2 + 1 + 4);
+}
+
+// A folder, a pipe or a device is there, but is no file to read: message 20, as
+// for a file that is not a project, never the message of a missing file.
+TEST_F(CommandsTest, AFolderAPipeOrADeviceIsNoFileToRead) {
+  ASSERT_EQ(mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory(dir.Path() / "folder.obj");
+  for (const std::string& input : {dir.File("folder.obj"), dir.File("pipe"), std::string("/dev/zero")}) {
+    for (const char* command : {"render", "import"}) {
+      SCOPED_TRACE(std::string(command) + " " + input);
+      const Outcome outcome =
+          Orvanta({command, input, "-o", dir.File(std::string(command) == "render" ? "out.png" : "out.txt")});
+      EXPECT_EQ(outcome.status, kExitFailure);
+      EXPECT_EQ(outcome.err, "orvanta: " + input + ": Ошибка20: загрузка файла невозможна\n");
+    }
+  }
+}
+
+TEST_F(CommandsTest, HelpListsTheCommandsAndEachCommandsHelpItsOptions) {
   const Outcome outcome = Orvanta({"--help"});
   EXPECT_EQ(outcome.status, kExitSuccess);
-  for (const char* line : {"orvanta render FILE -o OUT.png|OUT.svg", "orvanta export FILE -o OUT.obj",
-                           "orvanta import IN.obj -o FILE [--scale S] [--force]"})
+  EXPECT_TRUE(outcome.out.starts_with("Использование:\n  orvanta ")) << outcome.out;
+  for (const char* line : {"  orvanta render ФАЙЛ -o ВЫХОД.png|ВЫХОД.svg [параметры]  ", "  orvanta export ФАЙЛ -o ВЫХОД.obj  ",
+                           "  orvanta import ВХОД.obj -o ФАЙЛ [параметры]  ", "  orvanta record ФАЙЛ -o ВЫХОД.gif [параметры]  ",
+                           "  orvanta --help | --version  "})
     EXPECT_NE(outcome.out.find(line), std::string::npos) << line;
+
+  const struct {
+    const char* command;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"render",
+       {"Использование: orvanta render ФАЙЛ -o ВЫХОД.png|ВЫХОД.svg [параметры]\n", "\n  -o ВЫХОД.png|ВЫХОД.svg  ",
+        "\n  --scale S  ", "\n  --fit  ", "\n  --depth-cue  ", "\n  --stereo  ", "\n  -h, --help  "}},
+      {"import",
+       {"Использование: orvanta import ВХОД.obj -o ФАЙЛ [параметры]\n", "\n  --scale S  ", "\n  --force  ",
+        "\n  --keep-origin  "}},
+      {"record", {"\n  --frames N  ", "\n  --size ШxВ  ", "\n  --parallel  ", "\n  --no-lines  "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const Outcome help = Orvanta({c.command, "--help"});
+    EXPECT_EQ(help.status, kExitSuccess);
+    EXPECT_EQ(help.err, "");
+    for (const std::string& line : c.lines) EXPECT_NE(help.out.find(line), std::string::npos) << line << help.out;
+  }
+  EXPECT_EQ(Orvanta({"--version"}).out, "Orvanta " ORVANTA_TEST_VERSION "\n");
+}
+
+// Every fault of a command line is said in Russian, with where to find the usage of
+// what was run, and ends with status 2.
+TEST_F(CommandsTest, AWrongCommandLineIsSaidWithWhereItsUsageIs) {
+  WriteBytes(dir.File("square.obj"), "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  const std::string p = dir.File("p.txt"), obj = dir.File("square.obj"), out = dir.File("out.txt");
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } cases[] = {
+      {{"--loop"}, "неизвестный параметр --loop\nСправка: orvanta --help\n"},
+      {{"-x", p}, "неизвестный параметр -x\nСправка: orvanta --help\n"},
+      {{p, p}, "укажите один файл проекта\nСправка: orvanta --help\n"},
+      {{"render", p, "-o"}, "после -o нужно значение\nСправка: orvanta render --help\n"},
+      {{"render", p, "-o", ""}, "после -o нужно имя файла для записи\nСправка: orvanta render --help\n"},
+      {{"render", p, "-o", "a.png", "-o", "b.png"}, "параметр -o указан дважды\nСправка: orvanta render --help\n"},
+      {{"render", p, "-oa.png"}, "неизвестный параметр -oa.png\nСправка: orvanta render --help\n"},
+      {{"export", p, "q.txt", "-o", "a.obj"}, "укажите один файл для чтения\nСправка: orvanta export --help\n"},
+      {{"import", obj, "-o", out, "--force=yes"}, "параметр --force не принимает значения\nСправка: orvanta import --help\n"},
+      {{"import", obj, "-o", out, "--scale"}, "после --scale нужно значение\nСправка: orvanta import --help\n"},
+      {{"import", obj, "-o", out, "--scale", "0"}, "--scale: нужно положительное число\nСправка: orvanta import --help\n"},
+      {{"record", p, "-o", "a.gif", "--frames", "0"}, "--frames: число кадров от 1 до 3000\nСправка: orvanta record --help\n"},
+      {{"record", p, "-o", "a.gif", "--distance", "5", "--parallel"},
+       "--distance и --parallel исключают друг друга\nСправка: orvanta record --help\n"},
+      {{"record", p, "-o", "a.gif", "--legend", "--legend"}, "параметр --legend указан дважды\nСправка: orvanta record --help\n"},
+  };
+  for (const auto& c : cases) {
+    std::string line;
+    for (const std::string& arg : c.args) line += arg + " ";
+    SCOPED_TRACE(line);
+    const Outcome outcome = Orvanta(c.args);
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.err, "orvanta: " + c.said);
+    EXPECT_EQ(outcome.out, "");
+  }
+  EXPECT_EQ(EntryCount(dir.Path()), 3) << "nothing is written";
 }
 
 }  // namespace

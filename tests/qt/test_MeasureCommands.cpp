@@ -52,11 +52,13 @@ TEST_F(MeasureCommands, EndAsTheOtherCommands) {
       {{"measure", project, "0", "3"}, kExitFailure, "p.txt: Точка B: нет такой точки"},
       {{"measure", project, "x", "1", "9"}, kExitFailure, "Точка C: нет такой точки"},
       {{"measure", dir.File("none.txt"), "0", "1"}, kExitFailure, "Ошибка21"},
-      {{"measure", project, "0"}, kExitUsage, "two to four point numbers"},
-      {{"measure", project, "0", "1", "2", "0", "1"}, kExitUsage, "two to four point numbers"},
+      {{"measure", project, "0"}, kExitUsage, "от двух до четырёх номеров точек"},
+      {{"measure", project, "0", "1", "2", "0", "1"}, kExitUsage, "от двух до четырёх номеров точек"},
+      // A point's text may begin with "-".
+      {{"measure", project, "-1", "0"}, kExitFailure, "Точка A: нет такой точки"},
       {{"info", dir.File("none.txt")}, kExitFailure, "Ошибка21"},
-      {{"info"}, kExitUsage, "give one project file"},
-      {{"info", project, project}, kExitUsage, "give one project file"},
+      {{"info"}, kExitUsage, "укажите один файл проекта"},
+      {{"info", project, project}, kExitUsage, "укажите один файл проекта"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args.back() : c.args[0]);
@@ -71,8 +73,8 @@ TEST_F(MeasureCommands, EndAsTheOtherCommands) {
 
 TEST(CommandHelp, ListsMeasureAndInfo) {
   const Outcome outcome = Orvanta({"--help"});
-  EXPECT_NE(outcome.out.find("orvanta measure FILE A B [C [D]]"), std::string::npos);
-  EXPECT_NE(outcome.out.find("orvanta info FILE"), std::string::npos);
+  EXPECT_NE(outcome.out.find("orvanta measure ФАЙЛ A B [C [D]]"), std::string::npos);
+  EXPECT_NE(outcome.out.find("orvanta info ФАЙЛ"), std::string::npos);
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST_F(RecordTest, WrongCommandLineGivesStatus2AndWritesNothing) {
     SCOPED_TRACE(line);
     const Outcome out = Orvanta(args);
     EXPECT_EQ(out.status, kExitUsage);
-    EXPECT_NE(out.err.find("Try 'orvanta --help'."), std::string::npos) << out.err;
+    EXPECT_NE(out.err.find("\nСправка: orvanta record --help\n"), std::string::npos) << out.err;
     EXPECT_EQ(EntryCount(folder.Path()), 2) << "p.txt and sub.txt alone";
   }
   // The project is never written over.

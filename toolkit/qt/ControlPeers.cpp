@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include "toolkit/Bevel.h"
 #include "toolkit/qt/FormPeer.h"
 #include "toolkit/qt/ImageWidget.h"
+#include "toolkit/qt/Keys.h"
 #include "toolkit/qt/ListBoxPeer.h"
 #include "toolkit/qt/QtFontEngine.h"
 #include "toolkit/qt/QtHost.h"
@@ -312,6 +314,8 @@ class ImagePeer : public QtControlPeer {
   ImagePeer(Image& image, QWidget* parent, QtHost& host)
       : QtControlPeer(image, new ImageWidget(image, parent), host), image_(image) {
     host_.AddImage(Widget());
+    // A press of any button gives the picture the keyboard; the Tab key passes it by.
+    Widget()->setFocusPolicy(Qt::ClickFocus);
     Widget()->installEventFilter(this);
   }
   ~ImagePeer() override { host_.RemoveImage(Widget()); }
@@ -335,6 +339,10 @@ class ImagePeer : public QtControlPeer {
       case QEvent::Wheel:
         Wheel(*static_cast<QWheelEvent*>(event));
         return true;
+      case QEvent::KeyPress:
+        // Told, and left to go on to the window as a key the picture does not use.
+        KeyPress(*static_cast<QKeyEvent*>(event));
+        return false;
       default:
         return false;
     }
@@ -411,6 +419,11 @@ class ImagePeer : public QtControlPeer {
     DeliverMove();
     const QPoint at = event.position().toPoint();
     if (image_.OnMouseWheel) host_.Run([&] { image_.OnMouseWheel(steps, at.x(), at.y()); });
+  }
+
+  void KeyPress(const QKeyEvent& event) {
+    const int key = VirtualKey(event);
+    if (key != 0 && image_.OnKeyDown) host_.Run([&] { image_.OnKeyDown(key); });
   }
 
   void ShowToolTip(const QHelpEvent& event) {

@@ -1,6 +1,7 @@
 #include "toolkit/qt/FileDialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -151,9 +152,10 @@ class CheckedFileDialog : public QFileDialog {
     const QStringList filters = NameFilters(dialog.Filter);
     if (!filters.isEmpty()) setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size()) selectNameFilter(filters[dialog.FilterIndex - 1]);
-    const QString folder = ToQString(dialog.InitialDir);
+    // File names are the system's bytes on the program's side.
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(dialog.InitialDir));
     setDirectory(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath());
-    if (!dialog.FileName.empty()) selectFile(ToQString(dialog.FileName));
+    if (!dialog.FileName.empty()) selectFile(QFile::decodeName(QByteArray::fromStdString(dialog.FileName)));
   }
 
   std::exception_ptr Failure() const { return failure_; }
@@ -176,7 +178,7 @@ class CheckedFileDialog : public QFileDialog {
       QFileDialog::accept();
       return;
     }
-    dialog_.FileName = ToUtf8(QFileInfo(files.first()).absoluteFilePath());
+    dialog_.FileName = QFile::encodeName(QFileInfo(files.first()).absoluteFilePath()).toStdString();
     dialog_.FilterIndex = static_cast<int>(nameFilters().indexOf(selectedNameFilter())) + 1;
     bool canClose = true;
     if (dialog_.OnCanClose) {

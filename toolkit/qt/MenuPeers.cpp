@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -64,6 +65,9 @@ bool MenuBarPeer::eventFilter(QObject* watched, QEvent* event) {
   const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
   for (const auto& [action, item] : shortCutActions_) {
     if (!action->shortcuts().contains(pressed)) continue;
+    // The edit takes its own keys: Qt's line edit claims Ctrl+C, Ctrl+V, Ctrl+A and
+    // Delete for its text, and they never become the short-cut.
+    if (item->GivesWayToEdits() && qobject_cast<QLineEdit*>(widget)) return false;
     // Not overridden: the key goes to the menu's short-cut. A disabled item lets it
     // through as a key press, which the control gets unless the item keeps its keys.
     if (event->type() == QEvent::ShortcutOverride) {

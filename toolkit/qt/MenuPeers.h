@@ -28,6 +28,7 @@ class MenuBarPeer : public QObject {
  protected:
   // Keeps the menu's short-cuts for the menu whichever control of the window has
   // the focus: an edit would take some of them for itself (Ctrl+E, end of line).
+  // An item that gives way to edits leaves its keys to a focused edit.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

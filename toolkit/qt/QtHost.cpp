@@ -1,6 +1,7 @@
 #include "toolkit/qt/QtHost.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLibraryInfo>
@@ -322,6 +323,12 @@ NonClientArea QtHost::NonClient(const Form& form) const {
 void QtHost::FocusControl(Control& control) {
   if (ControlPeer* peer = control.Peer()) peer->Focus();
 }
+
+// The clipboard, not the selection that X11 keeps beside it: what Ctrl+C and Ctrl+V
+// of every other program use.
+std::string QtHost::ClipboardText() const { return ToUtf8(QGuiApplication::clipboard()->text()); }
+
+void QtHost::SetClipboardText(const std::string& utf8) { QGuiApplication::clipboard()->setText(ToQString(utf8)); }
 
 bool QtHost::IsActiveWindow(const Form& form) const {
   auto it = forms_.find(&form);

@@ -76,6 +76,8 @@ class QtHost : public Host {
   bool IsActiveWindow(const Form& form) const override;
   NonClientArea NonClient(const Form& form) const override;
   void FocusControl(Control& control) override;
+  std::string ClipboardText() const override;
+  void SetClipboardText(const std::string& utf8) override;
 
  private:
   class ReturnFocus;

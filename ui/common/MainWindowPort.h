@@ -9,6 +9,7 @@
 
 #include "geometry/Preview.h"
 #include "model/Procedures.h"
+#include "model/Selection.h"
 
 // A window whose fields the image previews while it is open (the point and line
 // dialogs, the constructors). The image builder reads the fields afresh at every
@@ -48,6 +49,9 @@ class MainWindowPort : public ProcedureHost {
   // The procedure edits' texts, set as typing sets them (which marks a change).
   virtual void SetPointProcedureText(const std::string& text) = 0;
   virtual void SetLineProcedureText(const std::string& text) = 0;
+
+  // The points and segments selected in the picture, which the image marks.
+  virtual ItemSelection& PictureSelection() = 0;
 
   // The point and the segment that the image marks (SelectedPoint, SelectedLine).
   virtual void SelectPoint(int number) = 0;

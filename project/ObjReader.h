@@ -1,6 +1,6 @@
 #pragma once
-// Wavefront OBJ files: wireframes read from them and written to them, with the
-// materials of a .mtl file beside them. Texts are UTF-8.
+// Wavefront OBJ files read: the wireframe they give to a project, with the materials
+// of the .mtl files beside them, and the scale it is taken at. Texts are UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Points.h"
+#include "project/ObjMaterials.h"
 
 // A larger file is refused before it is read.
 inline constexpr std::int64_t kObjFileLimit = std::int64_t{256} << 20;
@@ -55,9 +56,6 @@ struct ObjProblem {
   std::string token;  // the text at fault
 };
 
-// The message box text for a refused file.
-std::string ObjProblemMessage(const ObjProblem& problem);
-
 // Reads "v" (x y z, with an optional w or "r g b" after them), "l" (a polyline: each
 // consecutive pair is a segment), "f" (every edge of the polygon, in the forms v,
 // v/vt, v//vn and v/vt/vn), "p", "usemtl" and "mtllib"; other statements are passed
@@ -68,22 +66,7 @@ std::string ObjProblemMessage(const ObjProblem& problem);
 // refused at its line. Only None leaves `into` complete.
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into);
 
-// The materials of a .mtl file: "newmtl NAME" and its "Kd r g b" (a single value is
-// a grey). A material without a readable Kd has none.
-struct MtlMaterial {
-  std::string name;
-  bool hasDiffuse = false;
-  double red = 0, green = 0, blue = 0;  // 0 .. 1
-};
-std::vector<MtlMaterial> ParseMtl(std::string_view bytes);
-
-// The colour index of each material of the model: a colour name of ours gives that
-// colour; a material of the libraries gives the colour nearest its Kd; otherwise white.
-std::vector<int> MaterialColors(const ObjModel& model, const std::vector<MtlMaterial>& libraries);
-
-// The colour index of a material (white for none), and of a vertex by its own colour
-// or the material that first named it.
-int MaterialColor(int material, const std::vector<int>& materialColors);
+// The colour index of a vertex by its own colour or the material that first named it.
 int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& materialColors);
 
 // An OBJ file read with the .mtl files beside it: those its mtllib statements name,
@@ -92,9 +75,10 @@ int VertexColor(const ObjModel::Vertex& vertex, const std::vector<int>& material
 struct ObjReadResult {
   enum class Status {
     Ok,
-    Missing,  // no regular file of that name
-    Failed,   // the system refused to read it; see `reason`
-    Refused,  // see `problem`
+    Missing,   // no file of that name
+    NotAFile,  // a folder, a pipe, a device
+    Failed,    // the system refused to read it; see `reason`
+    Refused,   // see `problem`
   };
   Status status = Status::Ok;
   std::string reason;
@@ -105,40 +89,25 @@ struct ObjReadResult {
 };
 ObjReadResult ReadObjFile(const std::string& path, int roomPoints, int roomSegments);
 
-// The scale that makes the largest extent of the model 400 (1 for a model without extent).
+// The scale that makes the largest extent of the model 400 (1 for a model without
+// extent). Placed at the origin, the model then lies within 200 of it on every axis,
+// however far from the origin the file puts it.
 double SuggestedScale(const ObjModel& model);
 
-// Each vertex times the scale, rounded to whole numbers (halves to even). A result
-// outside the 32-bit range is refused at the vertex's line.
+// Where the model is put before it is scaled.
+enum class ObjPlacement {
+  AtOrigin,  // the centre of its bounding box at the origin
+  AsInFile,  // where the file's coordinates put it
+};
+
+// Each vertex, placed, times the scale, rounded to whole numbers (halves to even). A
+// result outside the 32-bit range is refused at the vertex's line.
 struct WholePoint {
   std::int32_t x = 0, y = 0, z = 0;
 };
-ObjProblem ScaleVertices(const ObjModel& model, double scale, std::vector<WholePoint>& into);
+ObjProblem ScaleVertices(const ObjModel& model, double scale, ObjPlacement placement, std::vector<WholePoint>& into);
 
 // Reads a scale as typed: a positive finite decimal number, "." or "," before the fraction.
 bool ReadScale(std::string_view text, double& scale);
 // A scale as it is offered to the user: six significant digits.
 std::string ScaleText(double scale);
-
-// One object of an OBJ file to write: its vertices and the segments between them
-// (indices from 0), with colour indices.
-struct ObjObject {
-  struct Vertex {
-    TPoint3D position;
-    int color = 0;
-  };
-  struct Segment {
-    int first = 0, second = 0;
-    int color = 0;
-  };
-  std::string name;
-  std::vector<Vertex> vertices;
-  std::vector<Segment> segments;
-};
-
-// The OBJ text: "mtllib", then each object as "o NAME", a "v X Y Z r g b" for every
-// vertex, a "p" for every vertex that ends no segment and an "l a b" for every
-// segment, each run of one colour after a "usemtl" with the colour name.
-std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view libraryName);
-// The .mtl text: a material named after each colour the objects use, with its Kd.
-std::string FormatMtl(const std::vector<ObjObject>& objects);
