@@ -45,7 +45,7 @@ class Run {
  private:
   std::uint8_t Next() { return at_ < size_ ? data_[at_++] : 0; }
   // Few distinct texts, so that a change often writes what was there.
-  std::string Text() { return "t" + std::to_string(Next() % 8); }
+  std::string Text() { return 't' + std::to_string(Next() % 8); }
   ItemList& List() {
     std::array<ItemList*, 3> lists{&model_.PointList, &model_.LineList, &model_.GroupList};
     return *lists[Next() % 3];

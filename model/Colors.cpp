@@ -62,8 +62,9 @@ const ColorEntry* FindColor(std::string_view text, bool* exact = nullptr) {
   // Names are small letters only, and a byte or 0x20 is one of them exactly when
   // the byte is that letter or its capital. Three groups of four bytes (overlapping
   // for shorter names) cover the five to twelve letters without a loop.
+  // Each group gives 1 or 0, so that all three are compared without a branch.
   bool small = true;
-  auto sameFour = [&](std::size_t at) {
+  auto sameFour = [&](std::size_t at) -> unsigned {
     std::uint32_t typed, name;
     std::memcpy(&typed, text.data() + at, 4);
     std::memcpy(&name, entry.name.data() + at, 4);
@@ -71,7 +72,7 @@ const ColorEntry* FindColor(std::string_view text, bool* exact = nullptr) {
     return (typed | 0x20202020u) == name;
   };
   const std::size_t middle = std::min<std::size_t>(4, text.size() - 4);
-  const bool found = sameFour(0) & sameFour(middle) & sameFour(text.size() - 4);
+  const bool found = (sameFour(0) & sameFour(middle) & sameFour(text.size() - 4)) != 0;
   if (exact) *exact = found && small;
   return found ? &entry : nullptr;
 }

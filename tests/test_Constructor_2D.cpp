@@ -106,7 +106,7 @@ TEST_F(FigureConstructor, EachFigureOpensWithItsTextsAndDefaults) {
       EXPECT_EQ(d.Label1.Caption(), c.sizeLabel);
       EXPECT_EQ(d.Label2.Visible(), c.secondLabel != nullptr);
       EXPECT_EQ(d.Edit2.Visible(), c.secondLabel != nullptr);
-      if (c.secondLabel) EXPECT_EQ(d.Label2.Caption(), c.secondLabel);
+      if (c.secondLabel) { EXPECT_EQ(d.Label2.Caption(), c.secondLabel); }
       EXPECT_EQ(d.Edit2.Text(), c.second);
       for (tk::Edit* edit : {&d.Edit1, &d.Edit3, &d.Edit4, &d.Edit5, &d.Edit7, &d.Edit8, &d.Edit9})
         EXPECT_EQ(edit->Text(), "0") << edit->Name();

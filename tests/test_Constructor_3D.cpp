@@ -143,7 +143,7 @@ TEST_F(SolidConstructor, EachSolidOpensWithItsTextsAndDefaults) {
         const bool shown = o.labels[i] != nullptr;
         EXPECT_EQ(labels[i]->Visible(), shown);
         EXPECT_EQ(edits[i]->Visible(), shown);
-        if (shown) EXPECT_EQ(labels[i]->Caption(), o.labels[i]);
+        if (shown) { EXPECT_EQ(labels[i]->Caption(), o.labels[i]); }
         EXPECT_EQ(edits[i]->Text(), o.edits[i]);
       }
       for (tk::Edit* edit : {&d.Edit5, &d.Edit6, &d.Edit7, &d.Edit9, &d.Edit10, &d.Edit11})
@@ -291,7 +291,7 @@ TEST_F(SolidConstructor, SphereSectionsFollowTheRoundedRoot) {
       Type(d.Edit2, c.points);
       const TPoint3D& last = SolidVertices[static_cast<std::size_t>(c.used - 1)];
       EXPECT_NEAR(std::hypot(last.X, last.Y, last.Z), 10, 1e-9);
-      if (c.used < 100) EXPECT_TRUE(VerticesAtOrigin(c.used, 100));
+      if (c.used < 100) { EXPECT_TRUE(VerticesAtOrigin(c.used, 100)); }
     });
   }
 }

@@ -131,7 +131,7 @@ TEST_F(GroupingTest, KeepsTheTypedTextsAndSumsInDecimal) {
 TEST_F(GroupingTest, RefusesWithoutAChangeWhatCannotBeGrouped) {
   const std::string good = WriteProject("good.txt");
   std::string withBlank = ReadBytes(good);
-  withBlank.insert(withBlank.find("\r\n"), " ");
+  withBlank.insert(withBlank.find("\r\n"), 1, ' ');
   std::string small = ReadBytes(good);
   small[0] = 'p';
   const struct {

@@ -85,7 +85,7 @@ TEST_F(LineDialog, EachModeComposesItsProcedureAndTheInterpreterAnswers) {
     if (c.changedItem < 0) {
       EXPECT_EQ(Main().LineList.Items(), before);
       EXPECT_EQ(Status().rfind("Ошибка", 0), 0u) << Status();
-      if (!c.status.empty()) EXPECT_EQ(Status(), c.status);
+      if (!c.status.empty()) { EXPECT_EQ(Status(), c.status); }
     } else {
       EXPECT_EQ(Status(), c.status);
       EXPECT_EQ(Main().LineList.Get(c.changedItem), c.itemAfter);

@@ -296,10 +296,11 @@ TEST_F(ObjExchangeTest, ARefusedOrCancelledImportChangesNothing) {
     EXPECT_EQ(Points(), points);
     EXPECT_EQ(Lines(), lines);
     EXPECT_TRUE(Main().ProjectSaved);
-    if (c.message) EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message});
-    if (outOfRange)
+    if (c.message) { EXPECT_EQ(MessageTexts(), std::vector<std::string>{c.message}); }
+    if (outOfRange) {
       EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Импорт из OBJ невозможен: строка 1: координата, умноженная на "
                                                          "масштаб, выходит за пределы целых чисел."});
+    }
   }
   // A file that is not there: message 21, as Open says it.
   ChooseFile(dir.File("none.obj"), "N67");

@@ -329,7 +329,7 @@ TEST(ObjScaling, ReadsAScaleAsTyped) {
     SCOPED_TRACE(c.text);
     double scale = 0;
     EXPECT_EQ(ReadScale(c.text, scale), c.read);
-    if (c.read) EXPECT_DOUBLE_EQ(scale, c.scale);
+    if (c.read) { EXPECT_DOUBLE_EQ(scale, c.scale); }
   }
   EXPECT_EQ(ScaleText(400.0 / 3), "133.333");
   EXPECT_EQ(ScaleText(100), "100");

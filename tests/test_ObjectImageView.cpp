@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -251,11 +251,12 @@ TEST_F(ObjectImageViewTest, FarCoordinatesAtTheLargestScaleAndPan) {
 // The numbers of the SVG's <line> elements, in order.
 std::vector<std::vector<double>> SvgLines(const std::string& svg) {
   std::vector<std::vector<double>> found;
-  const std::regex line(R"re(<line x1="([^"]+)" y1="([^"]+)" x2="([^"]+)" y2="([^"]+)" stroke="(#[0-9a-f]{6})")re");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), line); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    found.push_back({std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]),
-                     static_cast<double>(std::stoul(m[5].str().substr(1), nullptr, 16))});
+  for (std::size_t at = svg.find("<line "); at != std::string::npos; at = svg.find("<line ", at + 1)) {
+    double x1, y1, x2, y2;
+    unsigned colour;
+    if (std::sscanf(svg.c_str() + at, R"(<line x1="%lf" y1="%lf" x2="%lf" y2="%lf" stroke="#%6x")", &x1, &y1, &x2,
+                    &y2, &colour) == 5)
+      found.push_back({x1, y1, x2, y2, static_cast<double>(colour)});
   }
   return found;
 }

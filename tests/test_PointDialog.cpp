@@ -82,7 +82,7 @@ TEST_F(PointDialog, EachModeComposesItsProcedureAndTheInterpreterAnswers) {
       EXPECT_EQ(Main().PointList.Items(), before);
       EXPECT_NE(Status(), kAccepted);
       EXPECT_EQ(Status().rfind("Ошибка", 0), 0u) << Status();
-      if (!c.status.empty()) EXPECT_EQ(Status(), c.status);
+      if (!c.status.empty()) { EXPECT_EQ(Status(), c.status); }
     } else {
       EXPECT_EQ(Status(), c.status);
       EXPECT_EQ(Main().PointList.Get(c.changedItem), c.itemAfter);

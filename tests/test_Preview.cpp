@@ -75,8 +75,9 @@ class PreviewTest : public ::testing::Test {
     EXPECT_EQ(image.Pixel(x - 2, y + 1), tk::clBlack);
     for (int row = 0; row < kSize; ++row)
       for (int column = 0; column < kSize; ++column)
-        if (std::abs(row - y) > 5 || std::abs(column - x) > 5)
+        if (std::abs(row - y) > 5 || std::abs(column - x) > 5) {
           ASSERT_EQ(image.Pixel(column, row), tk::clBlack) << column << "," << row;
+        }
   }
 
   tk::HeadlessHost host;

@@ -47,7 +47,7 @@ class ShapePreview : public ::testing::Test {
   // sizes; the vertices change only while the sizes are valid, as the size edits
   // change them.
   void Figure(int kind, const std::string& size, const std::string& second, const std::string& color = "clred") {
-    for (std::string& edit : edits) edit = "0";
+    for (std::string& edit : edits) edit = '0';
     edits[1] = size;
     edits[2] = second;
     edits[6] = color;
@@ -63,7 +63,7 @@ class ShapePreview : public ::testing::Test {
   // The solid constructor likewise, with the colour clred; the vertices are kept
   // while the parameters are invalid.
   void Solid(int kind, ShapeParameterTexts parameters) {
-    for (std::string& edit : edits) edit = "0";
+    for (std::string& edit : edits) edit = '0';
     for (int i = 0; i < kShapeParameterCount; ++i) edits[i + 1] = parameters[static_cast<std::size_t>(i)];
     edits[8] = "clred";
     if (auto values = ReadParameters(SolidParameters(kind), parameters))
@@ -135,7 +135,7 @@ TEST_F(ShapePreview, FigureIsPlacedByItsOwnTurnAndCentre) {
   Rebuild();
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if (std::abs(x - kCentre) > 1) ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y;
+      if (std::abs(x - kCentre) > 1) { ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y; }
   EXPECT_EQ(At(kCentre, kCentre - 15), kLime);
 }
 
@@ -149,7 +149,7 @@ TEST_F(ShapePreview, PreviewTurnsWithTheViewAngles) {
   EXPECT_EQ(At(kCentre, kCentre + 40), kRed);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if (std::abs(x - kCentre) > 1) ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y;
+      if (std::abs(x - kCentre) > 1) { ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y; }
   // And with the perspective the plane X = 0 keeps its place.
   angleZ = "0";
   input.perspective = true;
@@ -270,7 +270,7 @@ TEST_F(ShapePreview, SphereOf57PointsPreviewsEightRingsOfEight) {
   EXPECT_EQ(At(kCentre + 200, kCentre - 200), tk::clBlack);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x)
-      if (std::hypot(x - kCentre, y - kCentre) > 103) ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y;
+      if (std::hypot(x - kCentre, y - kCentre) > 103) { ASSERT_EQ(At(x, y), tk::clBlack) << x << "," << y; }
 }
 
 TEST_F(ShapePreview, PreviewNeedsTheSwitch) {

@@ -279,7 +279,7 @@ TEST_F(TransformWindow, ARefusalSaysWhyLeavesTheWindowOpenAndChangesNothing) {
        },
        "Преобразование невозможно: для масштаба нужен один коэффициент (X) или три"},
       {"a typed centre that is no number",
-       [](TransformWindow& t, TForm17& w) {
+       [](TransformWindow& t, TForm17&) {
          t.Operation(kMirrorZ);
          t.TypedCentre("0", "0", "1.2.3");
        },

@@ -186,7 +186,6 @@ class HeadlessHost : public Host {
   std::vector<const Form*> modalForms_;
   std::optional<const Form*> activated_;
   FixedFontEngine fonts_;
-  Host* previousHost_ = nullptr;
 };
 
 }  // namespace tk

@@ -3,10 +3,11 @@ bus: the widget's own text where it has one (edits), the items one a line for a 
 (with --selected only the selected ones), for a menu of the menu bar (WIDGET-NAME its
 title) its items one a line, each followed by a blank and "enabled" or "disabled", else
 its description (labels, buttons, the status line). With --centre it prints "X Y", the
-middle of the widget on the screen, of the first widget of that name and role instead.
-A WIDGET-NAME of the form WINDOW/WIDGET looks for the widget only in the window of
-that name (a control name that several windows have).
-Usage: accessible_text.py [--centre] PROGRAM-NAME WIDGET-NAME [ROLE] [--selected]."""
+middle of the widget on the screen, of the first widget of that name and role instead;
+with --caret the place of the caret in the widget's text. A WIDGET-NAME of the form
+WINDOW/WIDGET looks for the widget only in the window of that name (a control name
+that several windows have).
+Usage: accessible_text.py [--centre | --caret] PROGRAM-NAME WIDGET-NAME [ROLE] [--selected]."""
 import sys
 
 import pyatspi
@@ -36,8 +37,10 @@ def menu_items(menu):
             yield from menu_items(child)
 
 
-def show(found, centre, selected_only):
-    if centre:
+def show(found, centre, caret, selected_only):
+    if caret:
+        print(found.queryText().caretOffset)
+    elif centre:
         box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         print(box.x + box.width // 2, box.y + box.height // 2)
     elif found.getRoleName() == "list":
@@ -58,7 +61,7 @@ def show(found, centre, selected_only):
 
 
 def main():
-    flags = {arg for arg in sys.argv[1:] if arg in ("--centre", "--selected")}
+    flags = {arg for arg in sys.argv[1:] if arg in ("--centre", "--caret", "--selected")}
     args = [arg for arg in sys.argv[1:] if arg not in flags]
     program, widget = args[0], args[1]
     role = args[2] if len(args) > 2 else None
@@ -74,7 +77,7 @@ def main():
         found = find(scope, widget, role)
         if found is None:
             continue
-        show(found, "--centre" in flags, "--selected" in flags)
+        show(found, "--centre" in flags, "--caret" in flags, "--selected" in flags)
         return 0
     print(f"no widget {widget} in {program}", file=sys.stderr)
     return 1

@@ -18,8 +18,7 @@ main_x=$WIN_X main_y=$WIN_Y
 e2e_demonstration_project "$main"
 
 demo=$(e2e_open_demonstration "$main")
-e2e_window_geometry "$demo"
-[ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "264,169,495,430" ] ||
+e2e_wait_geometry 10 "$demo" 264,169,495,430 ||
   e2e_fail "settings view at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT, not 264,169, 495 x 430"
 settings_shot="$E2E_WORK/settings.png"
 e2e_screenshot "$settings_shot"
@@ -28,8 +27,7 @@ e2e_start_demonstration "$demo"
 
 shot="$E2E_WORK/frame.png"
 e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
-e2e_window_geometry "$demo"
-[ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "0,0,1024,768" ] ||
+e2e_wait_geometry 10 "$demo" 0,0,1024,768 ||
   e2e_fail "the running demonstration at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT"
 
 # The frame covers the screen: black where the main window stood, the segment,
@@ -86,21 +84,20 @@ hidden() { ! xdotool search --onlyvisible --name 'Демонстрационны
 e2e_wait 10 hidden || e2e_fail "Esc did not end the demonstration"
 
 demo=$(e2e_open_demonstration "$main")
-sleep 0.3
-e2e_window_geometry "$demo"
-[ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "263,171,497,426" ] ||
+e2e_wait_geometry 10 "$demo" 263,171,497,426 ||
   e2e_fail "settings view again at $WIN_X,$WIN_Y, $WIN_WIDTH x $WIN_HEIGHT, not 263,171, 497 x 426"
 e2e_screenshot "$E2E_WORK/settings_again.png"
 if [ "$accessibility" = yes ]; then
   expected=3
   [ "$layout" = russian ] && expected=5
-  step=$(e2e_accessible_text LabeledEdit4) || e2e_fail "LabeledEdit4 cannot be read"
-  [ "$step" = "$expected" ] || e2e_fail "LabeledEdit4 holds '$step', not $expected"
+  step_is() { [ "$(e2e_accessible_text LabeledEdit4)" = "$1" ]; }
+  e2e_wait 10 step_is "$expected" || e2e_fail "LabeledEdit4 holds '$(e2e_accessible_text LabeledEdit4)', not $expected"
+  step=$(e2e_accessible_text LabeledEdit4)
   echo "the origin step the keys left, read through the accessibility bus: $step"
 fi
 # In the settings view a letter key is typing: with the focus in the title's edit,
 # W goes into the text and leaves the step alone; Esc still closes the window.
-xdotool mousemove --sync $((WIN_X + 116)) $((WIN_Y + 58)) click 1
+e2e_click $((WIN_X + 116)) $((WIN_Y + 58))
 xdotool key End w
 if [ "$accessibility" = yes ]; then
   typed() { [ "$(e2e_accessible_text LabeledEdit13)" = "Презентацияw" ]; }

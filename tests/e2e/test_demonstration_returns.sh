@@ -49,7 +49,7 @@ describe() {
 # Types TEXT over the pivot X edit of the settings view (the top of the right column).
 set_pivot_x() {
   e2e_client_geometry "$1"
-  xdotool mousemove --sync $((WIN_X + 259 + 100)) $((WIN_Y + 48 + 10)) click 1
+  e2e_click $((WIN_X + 259 + 100)) $((WIN_Y + 48 + 10))
   xdotool key ctrl+a
   xdotool type --delay 10 "$2"
 }

@@ -52,6 +52,7 @@ check_dialog() {
   grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || e2e_fail "$title has no close box: $actions"
 }
 close_dialog() {
+  e2e_wait_keyboard "$(e2e_wait_window "$1")"
   xdotool key Escape
   e2e_wait 10 gone "$1" || e2e_fail "Esc did not close $1"
 }
@@ -95,11 +96,10 @@ fi
 question_answered_no() {
   local dialog=$1 name=$2 before
   before=$(md5sum <"$save/$name")
-  e2e_wait_window "$dialog" >/dev/null
-  sleep 0.3
+  e2e_wait_keyboard "$(e2e_wait_window "$dialog")"
   xdotool type --delay 30 "$name"
   xdotool key Return
-  e2e_wait_window '^Orvanta$' >/dev/null
+  e2e_wait_keyboard "$(e2e_wait_window '^Orvanta$')"
   if [ "$accessibility" = yes ]; then
     # The box's text is a label whose accessible name is that text.
     asked() { e2e_accessible_text "Файл «$name» уже существует. Заменить его?" >/dev/null 2>&1; }
@@ -121,12 +121,10 @@ question_answered_no 'Orvanta - Экспорт в OBJ' house.obj
 
 # "Да" replaces the file: Shift+Tab takes the keyboard from "Нет" to "Да".
 keys F10 Cyrillic_e
-e2e_wait_window 'Orvanta - Экспорт изображения' >/dev/null
-sleep 0.3
+e2e_wait_keyboard "$(e2e_wait_window 'Orvanta - Экспорт изображения')"
 xdotool type --delay 30 house.png
 xdotool key Return
-e2e_wait_window '^Orvanta$' >/dev/null
-sleep 0.3
+e2e_wait_keyboard "$(e2e_wait_window '^Orvanta$')"
 xdotool key shift+Tab Return
 replaced() { [ "$(head -c 4 "$save/house.png" | od -An -c | tr -d ' ')" = "211PNG" ]; }
 e2e_wait 10 replaced || e2e_fail "\"Да\" did not replace house.png: $(head -c 16 "$save/house.png" | od -An -c)"

@@ -11,7 +11,7 @@ client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+n
-xdotool mousemove --sync $((WIN_X + 28)) $((client_top + 18)) click 1
+e2e_click $((WIN_X + 28)) $((client_top + 18))
 xdotool type --delay 20 'NewPoint(0,0,0,clred)'
 xdotool key Return
 
@@ -22,7 +22,7 @@ ask_and_answer() {
   confirmation=$(e2e_wait_window '^Orvanta - Выход$')
   e2e_window_geometry "$confirmation"
   e2e_screenshot "$E2E_WORK/confirmation.png"
-  xdotool mousemove --sync $((WIN_X + $1 + 48)) $((WIN_Y + WIN_HEIGHT - 111 + 40 + 12)) click 1
+  e2e_click $((WIN_X + $1 + 48)) $((WIN_Y + WIN_HEIGHT - 111 + 40 + 12))
 }
 
 ask_and_answer 184

@@ -32,18 +32,21 @@ e2e_start_program "$project"
 window=$(e2e_wait_window "^Orvanta - $project\$")
 e2e_window_geometry "$window"
 client_top=$((WIN_Y + E2E_MENU_HEIGHT))
-sleep 0.5
-e2e_screenshot "$E2E_WORK/screen.png"
-convert "$E2E_WORK/screen.png" -crop "${IMAGE_SIZE}x${IMAGE_SIZE}+$((WIN_X + IMAGE_LEFT))+$client_top" +repage "$E2E_WORK/image.png"
-difference=$(compare -metric AE "$E2E_WORK/image.png" "$run/rendered.png" null: 2>&1 || true)
-[ "$difference" = 0 ] || e2e_fail "Image1 and the rendered file differ in $difference pixels"
+# Image1 as the screen shows it; "difference" is the number of its pixels that differ.
+image_is_rendered() {
+  e2e_screenshot "$E2E_WORK/screen.png"
+  convert "$E2E_WORK/screen.png" -crop "${IMAGE_SIZE}x${IMAGE_SIZE}+$((WIN_X + IMAGE_LEFT))+$client_top" +repage "$E2E_WORK/image.png"
+  difference=$(compare -metric AE "$E2E_WORK/image.png" "$run/rendered.png" null: 2>&1 || true)
+  [ "$difference" = 0 ]
+}
+e2e_wait 30 image_is_rendered || e2e_fail "Image1 and the rendered file differ in $difference pixels"
 
 # "Файл", then the first enabled items: "Сохранить как...", "Экспорт изображения...".
 open_file_menu_item() {
   local downs=$1
   xdotool windowfocus --sync "$window"
-  xdotool mousemove --sync $((WIN_X + 20)) $((WIN_Y + 9)) click 1
-  sleep 0.5
+  e2e_click $((WIN_X + 20)) $((WIN_Y + 9))
+  e2e_wait_menus 1
   for _ in $(seq "$downs"); do xdotool key Down; done
   xdotool key Return
 }
@@ -53,7 +56,8 @@ xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
 xdotool type --delay 20 'menu'
 xdotool key Return
-e2e_wait 30 test -s "$run/menu.png" || e2e_fail "the export wrote no menu.png (the PNG filter adds .png)"
+e2e_wait_closed '^Orvanta - Экспорт изображения' "$window"
+[ -s "$run/menu.png" ] || e2e_fail "the export wrote no menu.png (the PNG filter adds .png)"
 difference=$(compare -metric AE "$run/menu.png" "$run/rendered.png" null: 2>&1 || true)
 [ "$difference" = 0 ] || e2e_fail "the exported picture and the rendered one differ in $difference pixels"
 
@@ -65,16 +69,13 @@ xdotool key ctrl+a
 xdotool type --delay 20 'square.obj'
 xdotool key Return
 scale=$(e2e_wait_window '^Orvanta - Импорт из OBJ - Масштаб$')
-sleep 0.3
-e2e_screenshot "$E2E_WORK/scale.png"
+e2e_wait_drawn "$scale" "$E2E_WORK/scale.png"
 xdotool windowfocus --sync "$scale"
 xdotool key Return
-e2e_wait 30 bash -c "! xdotool search --onlyvisible --name 'Масштаб' >/dev/null 2>&1" ||
-  e2e_fail "Enter did not confirm the scale"
+e2e_wait_closed 'Масштаб' "$window"
 
 # The project has changed: Ctrl+S writes it to its file, with the square after its
 # points, its centre at the origin.
-xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
 e2e_wait 30 grep -q '7| X=-200| Y=200| Z=0| COL=clred' "$project" || e2e_fail "the imported square is not in the saved project"
 grep -q '7| P1=7| P2=4| COL=clred' "$project" || e2e_fail "the square's closing side is not in the saved project"

@@ -31,7 +31,7 @@ image_y=$client_y
 
 type_procedure() {
   local edit_x=$1 text=$2
-  xdotool mousemove --sync "$edit_x" $((client_y + 18)) click 1
+  e2e_click "$edit_x" $((client_y + 18))
   xdotool key ctrl+a
   xdotool type --delay 20 "$text"
   xdotool key Return
@@ -49,7 +49,7 @@ save_as() {
   xdotool type --delay 20 "$name"
   xdotool key Return
   e2e_wait 30 _e2e_find_window "^Orvanta - $E2E_WORK/run/Save/$name\$" >/dev/null || e2e_fail "$name was not saved"
-  xdotool windowfocus --sync "$window"
+  e2e_wait_closed '^Orvanta - Сохранить как' "$window"
 }
 open_file() {
   local name=$1
@@ -60,12 +60,12 @@ open_file() {
   xdotool type --delay 20 "$name"
   xdotool key Return
   e2e_wait 30 _e2e_find_window "^Orvanta - $E2E_WORK/run/Save/$name\$" >/dev/null || e2e_fail "$name was not opened"
-  xdotool windowfocus --sync "$window"
+  e2e_wait_closed '^Orvanta - Открыть' "$window"
 }
 close_project() {
   # Out of the procedure edits first, where a line edit may keep Ctrl+E to itself:
   # into the free part of the point list.
-  xdotool mousemove --sync $((client_x + 100)) $((client_y + 215)) click 1
+  e2e_click $((client_x + 100)) $((client_y + 215))
   xdotool key ctrl+e
   e2e_wait 30 _e2e_find_window '^Orvanta$' >/dev/null || e2e_fail "the project did not close"
 }
@@ -97,7 +97,7 @@ close_project
 xdotool key ctrl+n
 e2e_wait 30 _e2e_find_window '^Orvanta - Noname\.txt$' >/dev/null || e2e_fail "New did not open a project"
 type_procedure "$point_edit_x" 'NewPoint(0,-60,-60,clred)'
-xdotool mousemove --sync $((client_x + GROUP_BUTTON_X)) $((client_y + GROUP_BUTTON_Y)) click 1
+e2e_click $((client_x + GROUP_BUTTON_X)) $((client_y + GROUP_BUTTON_Y))
 dialog=$(e2e_wait_window '^Orvanta - Группировать проект\.\.\.$')
 xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 'sub.txt'
@@ -107,10 +107,10 @@ e2e_window_geometry "$placement"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "251,314,446,349" ] ||
   e2e_fail "placement dialog at $WIN_X,$WIN_Y size ${WIN_WIDTH}x$WIN_HEIGHT, not 251,314 446x349"
 e2e_screenshot "$E2E_WORK/placement.png"
-xdotool mousemove --sync $((WIN_X + Z_EDIT_X)) $((WIN_Y + Z_EDIT_Y)) click 1
+e2e_click $((WIN_X + Z_EDIT_X)) $((WIN_Y + Z_EDIT_Y))
 xdotool key ctrl+a
 xdotool type --delay 20 -- '-100'
-xdotool mousemove --sync $((WIN_X + PLACE_BUTTON_X)) $((WIN_Y + PLACE_BUTTON_Y)) click 1
+e2e_click $((WIN_X + PLACE_BUTTON_X)) $((WIN_Y + PLACE_BUTTON_Y))
 e2e_wait 30 bash -c "! xdotool search --onlyvisible --name 'Настройка' >/dev/null 2>&1" ||
   e2e_fail "the placement dialog did not close"
 
@@ -150,14 +150,14 @@ followed() {
 e2e_wait 30 followed || e2e_fail "the base project does not show the changed sub-project; see $changed"
 
 # Ungrouped again through the ungrouping dialog: the sub-project goes.
-xdotool mousemove --sync $((client_x + GROUP_BUTTON_X)) $((client_y + UNGROUP_BUTTON_Y)) click 1
+e2e_click $((client_x + GROUP_BUTTON_X)) $((client_y + UNGROUP_BUTTON_Y))
 ungrouping=$(e2e_wait_window '^Orvanta - Разгруппировать проект$')
 e2e_window_geometry "$ungrouping"
 [ "$WIN_X,$WIN_Y,$WIN_WIDTH,$WIN_HEIGHT" = "191,331,805,392" ] ||
   e2e_fail "ungrouping dialog at $WIN_X,$WIN_Y size ${WIN_WIDTH}x$WIN_HEIGHT, not 191,331 805x392"
-xdotool mousemove --sync $((WIN_X + FIRST_ENTRY_X)) $((WIN_Y + FIRST_ENTRY_Y)) click 1
+e2e_click $((WIN_X + FIRST_ENTRY_X)) $((WIN_Y + FIRST_ENTRY_Y))
 e2e_screenshot "$E2E_WORK/ungrouping.png"
-xdotool mousemove --sync $((WIN_X + UNGROUP_X)) $((WIN_Y + UNGROUP_Y)) click 1
+e2e_click $((WIN_X + UNGROUP_X)) $((WIN_Y + UNGROUP_Y))
 ungrouped="$E2E_WORK/ungrouped.png"
 gone() {
   e2e_screenshot "$ungrouped"

@@ -19,7 +19,7 @@ xdotool windowfocus --sync "$main"
 xdotool key ctrl+n
 e2e_wait_window '^Orvanta - Noname.txt$' >/dev/null
 # Two points typed into Edit1: 0 at the centre, 1 (0, 80, 0) 80 pixels right of it.
-xdotool mousemove --sync $((WIN_X + 8 + 20)) $((client_top + 8 + 10)) click 1
+e2e_click $((WIN_X + 8 + 20)) $((client_top + 8 + 10))
 xdotool type --delay 20 'NewPoint(0,0,0,clwhite)'
 xdotool key Return
 xdotool key ctrl+a
@@ -42,18 +42,20 @@ PY
 }
 
 # A click two pixels beside point 1 picks it.
-xdotool mousemove --sync $((centre_x + 80 + 2)) $((centre_y + 1)) click 1
+e2e_click $((centre_x + 80 + 2)) $((centre_y + 1))
 point_selected() { [ "$(e2e_accessible_selection ListBox1)" = "1| X=0| Y=80| Z=0| COL=clred" ]; }
 e2e_wait 10 point_selected || e2e_fail "the click did not select point 1; selected: $(e2e_accessible_selection ListBox1)"
 e2e_wait 10 ringed $((centre_x + 80)) "$centre_y" || e2e_fail "point 1 is not ringed after the click"
 echo "a click on the drawn point selected its item"
 
-# A drag of 60 pixels to the right and 40 down, in steps as a hand moves.
+# A drag of 60 pixels to the right and 40 down, in steps as a hand moves; each step
+# of 10 pixels across turns the view by 5 degrees about Z as it is made.
 e2e_screenshot "$E2E_WORK/before.png"
 xdotool mousemove --sync $((centre_x - 100)) $((centre_y - 100)) mousedown 1
+z_angle_is() { [ "$(e2e_accessible_text Edit7)" = "$1" ]; }
 for step in 1 2 3 4 5 6; do
   xdotool mousemove --sync $((centre_x - 100 + 10 * step)) $((centre_y - 100 + 40 * step / 6))
-  sleep 0.05
+  e2e_wait 10 z_angle_is $((5 * step)) || e2e_fail "after step $step of the drag Edit7 holds '$(e2e_accessible_text Edit7)'"
 done
 xdotool mouseup 1
 turned() { [ "$(e2e_accessible_text Edit7)" = "30" ] && [ "$(e2e_accessible_text Edit6)" = "20" ]; }

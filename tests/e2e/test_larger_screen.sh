@@ -28,8 +28,8 @@ main_x=$WIN_X main_y=$WIN_Y
 
 # The point dialog from "Компонент", "Создать", "Точку".
 xdotool windowfocus --sync "$main"
-xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8)) click 1
-sleep 0.3
+e2e_click "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8))
+e2e_wait_menus 1
 xdotool key Down Right Return
 dialog=$(e2e_wait_window '^Orvanta - Новая точка$')
 e2e_window_geometry "$dialog"
@@ -38,7 +38,7 @@ e2e_window_geometry "$dialog"
 [ "$WIN_Y" = "$((TOP + (768 - WIN_HEIGHT) / 2))" ] ||
   e2e_fail "the point dialog's top is $WIN_Y, not $((TOP + (768 - WIN_HEIGHT) / 2))"
 # "Отмена" beside "Создать".
-xdotool mousemove --sync $((WIN_X + 190 + 37)) $((WIN_Y + 164 + 12)) click 1
+e2e_click $((WIN_X + 190 + 37)) $((WIN_Y + 164 + 12))
 dialog_gone() { ! xdotool search --onlyvisible --name '^Orvanta - Новая точка$' >/dev/null 2>&1; }
 e2e_wait 10 dialog_gone || e2e_fail "\"Отмена\" did not close the point dialog"
 
@@ -98,7 +98,9 @@ e2e_start_window_manager
 e2e_start_program segment.txt
 main=$(e2e_wait_window '^Orvanta - ')
 demo=$(e2e_open_demonstration "$main")
-sleep 0.5
+# Where openbox leaves it, its button is where the click goes.
+e2e_wait_outer_geometry 10 "$demo" "$((LEFT + 264)),$((TOP + 169)),495,430" ||
+  e2e_fail "under openbox, the settings view at $OUTER_X,$OUTER_Y, $OUTER_WIDTH x $OUTER_HEIGHT"
 e2e_start_demonstration "$demo"
 e2e_wait_pixel 30 "$shot" $((LEFT + 512)) $((TOP + 384)) "255 0 0" || e2e_fail "under openbox, no red point at $((LEFT + 512)),$((TOP + 384)); see $shot"
 for corner in "0 0" "1919 1079"; do
@@ -107,10 +109,10 @@ done
 xdotool key Escape
 e2e_wait 10 demo_gone || e2e_fail "under openbox, Esc did not end the demonstration"
 demo=$(e2e_open_demonstration "$main")
-sleep 0.5
-e2e_outer_geometry "$demo"
-e2e_screenshot "$E2E_WORK/settings_again.png"
 # 497 x 426 with its frame, centred on the area.
-[ "$OUTER_X,$OUTER_Y,$OUTER_WIDTH,$OUTER_HEIGHT" = "$((LEFT + 263)),$((TOP + 171)),497,426" ] ||
+placed=yes
+e2e_wait_outer_geometry 10 "$demo" "$((LEFT + 263)),$((TOP + 171)),497,426" || placed=no
+e2e_screenshot "$E2E_WORK/settings_again.png"
+[ "$placed" = yes ] ||
   e2e_fail "under openbox, the settings view came back at $OUTER_X,$OUTER_Y, $OUTER_WIDTH x $OUTER_HEIGHT; see $E2E_WORK/settings_again.png"
 echo "under openbox: full screen, and back in the middle"

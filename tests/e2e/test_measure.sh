@@ -19,7 +19,7 @@ client_top=$((WIN_Y + E2E_MENU_HEIGHT))
 centre_x=$((WIN_X + 464 + 229))
 centre_y=$((client_top + 229))
 # Two points typed into Edit1: 0 at the centre, 1 (0, 80, 60) right of it and above.
-xdotool mousemove --sync $((WIN_X + 8 + 20)) $((client_top + 8 + 10)) click 1
+e2e_click $((WIN_X + 8 + 20)) $((client_top + 8 + 10))
 xdotool type --delay 20 'NewPoint(0,0,0,clwhite)'
 xdotool key Return
 xdotool key ctrl+a
@@ -33,13 +33,15 @@ measure=$(e2e_wait_window '^Orvanta - Измерения$')
 results() { e2e_accessible_text TForm15/Memo1; }
 
 # A click beside each drawn point, in the main window's picture.
-xdotool mousemove --sync $((centre_x + 1)) $((centre_y - 1)) click 1
-filled_a() { results | grep -qx 'Точка A: 0 (0, 0, 0)'; }
+e2e_click $((centre_x + 1)) $((centre_y - 1))
+# Whether the results hold the line; they are read again until they do.
+shows() { results | grep -qx "$1"; }
+filled_a() { shows 'Точка A: 0 (0, 0, 0)'; }
 e2e_wait 10 filled_a || e2e_fail "the first click did not fill A; the results read: $(results)"
-xdotool mousemove --sync $((centre_x + 80 - 2)) $((centre_y - 60 + 1)) click 1
-measured() { results | grep -qx '|AB| = 100'; }
+e2e_click $((centre_x + 80 - 2)) $((centre_y - 60 + 1))
+measured() { shows '|AB| = 100'; }
 e2e_wait 10 measured || e2e_fail "the second click did not measure AB; the results read: $(results)"
-results | grep -qx 'Точка B: 1 (0, 80, 60)' || e2e_fail "B is not point 1: $(results)"
+e2e_wait 10 shows 'Точка B: 1 (0, 80, 60)' || e2e_fail "B is not point 1: $(results)"
 echo "two clicks on drawn points measured: $(results | tr '\n' ';')"
 
 # The letters stand in the marks' yellow above and right of each point.

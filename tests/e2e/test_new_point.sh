@@ -23,7 +23,7 @@ image_y=$((WIN_Y + E2E_MENU_HEIGHT))
 # The window has the keyboard: a new project, then a click into Edit1.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n
-xdotool mousemove --sync $((WIN_X + 8 + 20)) $((image_y + 8 + 10)) click 1
+e2e_click $((WIN_X + 8 + 20)) $((image_y + 8 + 10))
 xdotool type --delay 20 'NewPoint(0,0,0,clred)'
 xdotool key Return
 

@@ -21,11 +21,11 @@ xdotool windowfocus --sync "$main"
 xdotool key ctrl+n
 e2e_wait_window '^Orvanta - Noname.txt$' >/dev/null
 # The axis lines off, so that only the preview is in the image.
-xdotool mousemove --sync $((main_x + 118)) $((client_top + 245)) click 1
+e2e_click $((main_x + 118)) $((client_top + 245))
 
 # "Компонент" in the menu bar, then "Создать" and its first item "Точку".
-xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((WIN_Y + 8)) click 1
-sleep 0.3
+e2e_click "$(e2e_menu_x Компонент "$main_x")" $((WIN_Y + 8))
+e2e_wait_menus 1
 xdotool key Down Right Return
 dialog=$(e2e_wait_window '^Orvanta - Новая точка$')
 e2e_window_geometry "$dialog"
@@ -35,7 +35,7 @@ dy=$WIN_Y
 
 # Types into an edit of the dialog (left, top in the dialog) after erasing its text.
 retype() {
-  xdotool mousemove --sync $(($1 + 30)) $(($2 + 10)) click 1
+  e2e_click $(($1 + 30)) $(($2 + 10))
   xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 20 "$3"
 }
@@ -44,7 +44,7 @@ retype $((dx + 102)) $((dy + 82)) 100
 retype $((dx + 102)) $((dy + 106)) 50
 
 # "..." beside the colour edit slides the colour list open over it.
-xdotool mousemove --sync $((dx + 227 + 12)) $((dy + 130 + 10)) click 1
+e2e_click $((dx + 227 + 12)) $((dy + 130 + 10))
 list_open() {
   e2e_screenshot "$E2E_WORK/list.png"
   e2e_python "$E2E_WORK/list.png" $((dx + 227 + 100)) $((dy + 70)) <<'PY'
@@ -57,7 +57,7 @@ PY
 }
 e2e_wait 10 list_open || e2e_fail "the colour list did not slide open"
 # Its third label, "Зелёный", one row of 13 pixels after another from the list's top.
-xdotool mousemove --sync $((dx + 227 + 30)) $((dy + 58 + 2 + 2 * 13 + 6)) click 1
+e2e_click $((dx + 227 + 30)) $((dy + 58 + 2 + 2 * 13 + 6))
 green_ring() {
   e2e_screenshot "$E2E_WORK/preview.png"
   e2e_python "$E2E_WORK/preview.png" "$centre_x" "$centre_y" <<'PY'
@@ -75,7 +75,7 @@ list_shut() { ! list_open; }
 e2e_wait 10 list_shut || e2e_fail "the colour list did not slide shut"
 
 # "Создать".
-xdotool mousemove --sync $(((dx + (340 - 150) / 2) + 37)) $((dy + 164 + 12)) click 1
+e2e_click $(((dx + (340 - 150) / 2) + 37)) $((dy + 164 + 12))
 dialog_gone() { ! xdotool search --onlyvisible --name '^Orvanta - Новая точка$' >/dev/null 2>&1; }
 e2e_wait 10 dialog_gone || e2e_fail "\"Создать\" did not close the dialog"
 points=$(e2e_accessible_text ListBox1)
@@ -85,8 +85,8 @@ echo "the point dialog created the point it previewed"
 
 # Opens a dialog from "Компонент": the keys that lead to its item.
 open_dialog() {
-  xdotool mousemove --sync "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8)) click 1
-  sleep 0.3
+  e2e_click "$(e2e_menu_x Компонент "$main_x")" $((main_y + 8))
+  e2e_wait_menus 1
   xdotool key $2
   dialog=$(e2e_wait_window "$1")
   e2e_window_geometry "$dialog"
@@ -96,15 +96,15 @@ open_dialog() {
 
 # A second point from the texts the create dialog keeps.
 open_dialog '^Orvanta - Новая точка$' "Down Right Return"
-xdotool mousemove --sync $((dx + (340 - 150) / 2 + 37)) $((dy + 164 + 12)) click 1
+e2e_click $((dx + (340 - 150) / 2 + 37)) $((dy + 164 + 12))
 e2e_wait 10 dialog_gone || e2e_fail "the second \"Создать\" did not close the dialog"
 
 # "Удалить", "Точку": point 0 clicked in the list, then the Down arrow moves the
 # selection on to point 1, and "Удалить" deletes the point highlighted.
 open_dialog '^Orvanta - Удалить точку$' "Down Down Down Right Return"
-xdotool mousemove --sync $((dx + 10 + 40)) $((dy + 82 + 2 + 6)) click 1
+e2e_click $((dx + 10 + 40)) $((dy + 82 + 2 + 6))
 xdotool key Down
-xdotool mousemove --sync $((dx + (250 - 150 - 30) / 2 + 37)) $((dy + 278 + 12)) click 1
+e2e_click $((dx + (250 - 150 - 30) / 2 + 37)) $((dy + 278 + 12))
 delete_gone() { ! xdotool search --onlyvisible --name '^Orvanta - Удалить точку$' >/dev/null 2>&1; }
 e2e_wait 10 delete_gone || e2e_fail "\"Удалить\" did not close the dialog"
 points=$(e2e_accessible_text ListBox1)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A recording of the demonstration as a user makes one: a new project with a red
 # point at the origin and a blue segment, the menu item "Демонстрация", the button
-# "Начать демонстрацию", X pressed to make it turn, F9, a second of frames, F9, a
-# few more frames, Esc. The folder Save then holds demo-YYYYMMDD-HHMMSS.gif, which
+# "Начать демонстрацию", X pressed to make it turn, F9, some turning frames, F9, and
+# Esc once the file is there. The folder Save then holds demo-YYYYMMDD-HHMMSS.gif, which
 # ImageMagick reads as a 1024 x 768 animation of many frames with the red point at
 # the centre of its first, and the status line names the file.
 source "$(dirname "$0")/lib.sh"
@@ -20,11 +20,28 @@ e2e_start_demonstration "$demo"
 shot="$E2E_WORK/frame.png"
 e2e_wait_pixel 30 "$shot" 512 384 "255 0 0" || e2e_fail "no frame with the red point at the screen centre; see $shot"
 
+# The object turns, so that each frame differs from the one before: seven changes of
+# the screen seen after F9 are more than five frames recorded, since at most one of
+# them can have been drawn before the program took the key.
+object_at() {
+  e2e_screenshot "$shot"
+  convert "$shot" -crop "400x400+312+184" -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
 xdotool key x x x x x
 xdotool key F9
-sleep 1
+seen=$(object_at) changes=0
+frames_seen() {
+  local now
+  now=$(object_at)
+  [ "$now" = "$seen" ] || changes=$((changes + 1))
+  seen=$now
+  [ "$changes" -ge 7 ]
+}
+e2e_wait 30 frames_seen || e2e_fail "the turning object changed $changes times in the recording; see $shot"
 xdotool key F9
-sleep 0.3
+# The recording goes into its file while the demonstration goes on.
+recorded() { compgen -G "$E2E_WORK/run/Save/demo-*.gif" >/dev/null; }
+e2e_wait 30 recorded || e2e_fail "F9 again wrote no recording into the folder Save"
 xdotool key Escape
 hidden() { ! xdotool search --onlyvisible --name 'Демонстрационный режим' >/dev/null 2>&1; }
 e2e_wait 10 hidden || e2e_fail "Esc did not end the demonstration"

@@ -22,7 +22,7 @@ image_area() {
 
 type_procedure() {
   local edit_x=$1 edit_y=$2 text=$3
-  xdotool mousemove --sync "$edit_x" "$edit_y" click 1
+  e2e_click "$edit_x" "$edit_y"
   xdotool key ctrl+a
   xdotool type --delay 20 "$text"
   xdotool key Return
@@ -41,9 +41,23 @@ point_edit_x=$((WIN_X + 8 + 20)) line_edit_x=$((WIN_X + 236 + 20)) edit_y=$((cli
 type_procedure "$point_edit_x" "$edit_y" 'NewPoint(0,0,0,clred)'
 type_procedure "$point_edit_x" "$edit_y" 'NewPoint(120,90,-60,clyellow)'
 type_procedure "$line_edit_x" "$edit_y" 'NewLine(0,1,cllime)'
-sleep 0.5
 before="$E2E_WORK/before.png"
-image_area "$window" "$before"
+# The red point, the yellow one and the green segment show in the picture.
+all_drawn() {
+  image_area "$window" "$1"
+  e2e_python "$1" <<'PY'
+import sys
+from screen import Screen
+screen = Screen(sys.argv[1])
+colours = {screen.rgb(x, y) for x in range(screen.width) for y in range(screen.height)}
+missing = [name for name, rgb in (("red", (255, 0, 0)), ("yellow", (255, 255, 0)), ("green", (0, 255, 0)))
+           if rgb not in colours]
+if missing:
+    print("missing in the picture: " + ", ".join(missing))
+    sys.exit(1)
+PY
+}
+e2e_wait 30 all_drawn "$before" >/dev/null || e2e_fail "the typed project is not drawn; see $before"
 
 # Save of a never-saved project asks for a name.
 xdotool key ctrl+s
@@ -53,9 +67,9 @@ xdotool type --delay 20 'cube.txt'
 xdotool key Return
 e2e_wait 30 test -s "$project" || e2e_fail "the save dialog wrote no $project"
 e2e_wait 30 _e2e_find_window "^Orvanta - $project\$" >/dev/null || e2e_fail "the caption does not name $project"
+e2e_wait_closed '^Orvanta - Сохранить как' "$window"
 
 # Nothing is unsaved: Alt+F4 ends the program without a question.
-xdotool windowfocus --sync "$window"
 xdotool key alt+F4
 e2e_wait_program_end 30 || e2e_fail "the program did not end after Alt+F4"
 
@@ -68,22 +82,12 @@ xdotool windowfocus --sync "$dialog"
 xdotool type --delay 20 'cube.txt'
 xdotool key Return
 e2e_wait 30 _e2e_find_window "^Orvanta - $project\$" >/dev/null || e2e_fail "the open dialog did not load $project"
-sleep 0.5
+e2e_wait_closed '^Orvanta - Открыть' "$window"
 after="$E2E_WORK/after.png"
-image_area "$window" "$after"
-
-difference=$(compare -metric AE "$before" "$after" null: 2>&1 || true)
-[ "$difference" = 0 ] || e2e_fail "the picture after opening differs in $difference pixels; see $before and $after"
-# The picture is not just black: the red point, the yellow one and the green segment show.
-e2e_python "$after" <<'PY'
-import sys
-from screen import Screen
-screen = Screen(sys.argv[1])
-colours = {screen.rgb(x, y) for x in range(screen.width) for y in range(screen.height)}
-missing = [name for name, rgb in (("red", (255, 0, 0)), ("yellow", (255, 255, 0)), ("green", (0, 255, 0)))
-           if rgb not in colours]
-if missing:
-    print("missing in the picture: " + ", ".join(missing))
-    sys.exit(1)
-PY
+same_picture() {
+  image_area "$window" "$after"
+  difference=$(compare -metric AE "$before" "$after" null: 2>&1 || true)
+  [ "$difference" = 0 ]
+}
+e2e_wait 30 same_picture || e2e_fail "the picture after opening differs in $difference pixels; see $before and $after"
 echo "saved, closed, started again and opened: the same picture ($after)"

@@ -25,7 +25,7 @@ expect_status() {
 }
 # Clicks the edit at X Y and types TEXT over its text.
 retype() {
-  xdotool mousemove --sync "$1" "$2" click 1
+  e2e_click "$1" "$2"
   xdotool key ctrl+a
   xdotool type --delay 20 "$3"
 }
@@ -56,14 +56,14 @@ dialog=$(e2e_wait_window '^Orvanta - Преобразование$')
 e2e_window_geometry "$dialog"
 dx=$WIN_X dy=$WIN_Y
 # "Поворот", the row below "Сдвиг" in the list of operations, chosen with the keyboard.
-xdotool mousemove --sync $((dx + 40)) $((dy + 80)) click 1
+e2e_click $((dx + 40)) $((dy + 80))
 xdotool key Down
 # The angle about X, the centre typed (its fields hold 0), and eleven copies.
 retype $((dx + 295)) $((dy + 82)) 30
-xdotool mousemove --sync $((dx + 18)) $((dy + 190)) click 1
-xdotool mousemove --sync $((dx + 18)) $((dy + 246)) click 1
+e2e_click $((dx + 18)) $((dy + 190))
+e2e_click $((dx + 18)) $((dy + 246))
 retype $((dx + 220)) $((dy + 246)) 11
-xdotool mousemove --sync $((dx + 172)) $((dy + 284)) click 1
+e2e_click $((dx + 172)) $((dy + 284))
 expect_status "Выделено: точек 24, отрезков 12" "the ring of copies"
 
 # The ring: point k of the inner circle at (60 cos 30k, 60 sin 30k) in the picture's
@@ -99,7 +99,7 @@ xdotool windowfocus --sync "$second"
 xdotool key ctrl+n
 named() { [ "$(xdotool getwindowname "$second")" = "Orvanta - Noname.txt" ]; }
 e2e_wait 30 named || e2e_fail "the second program opened no project"
-xdotool mousemove --sync $((image_x + 20)) $((image_y + 20)) click 1
+e2e_click $((image_x + 20)) $((image_y + 20))
 xdotool key ctrl+v
 
 # Both pictures show the same model, marked the same way.

@@ -19,7 +19,7 @@ caption_is() { _e2e_find_window "^$1\$" >/dev/null; }
 expect_caption() {
   e2e_wait 30 caption_is "$1" || e2e_fail "$2: the main window is not captioned '$1'"
 }
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() { e2e_click "$1" "$2"; }
 # A modal window appears, is answered by a click at (x, y) of its client area
 # (0, 0 for Escape) and is gone again.
 answer() {

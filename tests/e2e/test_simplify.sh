@@ -20,8 +20,7 @@ e2e_wait 30 _e2e_find_window '^Orvanta - Noname\.txt$' >/dev/null || e2e_fail "N
 
 type_procedure() {
   local edit_x=$1 text=$2
-  # No --sync: a move to where the pointer already is would wait for a motion.
-  xdotool mousemove "$edit_x" $((client_top + 8 + 10)) sleep 0.2 click 1
+  e2e_click "$edit_x" $((client_top + 8 + 10))
   xdotool key ctrl+a
   xdotool type --delay 20 "$text"
   xdotool key Return
@@ -34,8 +33,8 @@ type_procedure "$line_edit_x" 'NewLine(0,2,cllime)'
 type_procedure "$line_edit_x" 'NewLine(1,2,cllime)'
 
 # "Компонент", then its last item.
-xdotool mousemove --sync "$(e2e_menu_x Компонент "$WIN_X")" "$menu_y" click 1
-sleep 0.5
+e2e_click "$(e2e_menu_x Компонент "$WIN_X")" "$menu_y"
+e2e_wait_menus 1
 xdotool key Up Return
 dialog=$(e2e_wait_window '^Orvanta - Упрощение проекта$')
 e2e_window_geometry "$dialog"

@@ -19,13 +19,13 @@ image_y=$((WIN_Y + E2E_MENU_HEIGHT))
 
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+n
-sleep 0.5
+e2e_wait_window '^Orvanta - Noname\.txt$' >/dev/null
 # "Компонент" in the menu bar, then its fourth item "Конструктор", whose first item
 # "Квадрат" the Right key selects; "Куб" is the fifth, after the separator.
-xdotool mousemove --sync "$(e2e_menu_x Компонент "$WIN_X")" $((WIN_Y + 8)) click 1
-sleep 0.5
+e2e_click "$(e2e_menu_x Компонент "$WIN_X")" $((WIN_Y + 8))
+e2e_wait_menus 1
 xdotool key Down Down Down Down Right
-sleep 0.3
+e2e_wait_menus 2
 xdotool key Down Down Down Down Return
 dialog=$(e2e_wait_window '^Orvanta - Конструктор - Куб$')
 e2e_window_geometry "$dialog"
@@ -36,7 +36,7 @@ dialog_x=$WIN_X dialog_y=$WIN_Y dialog_width=$WIN_WIDTH
 # The edge edit has the focus; the colour edit stands at (48, 192) of the dialog.
 xdotool key ctrl+a
 xdotool type --delay 30 '100'
-xdotool mousemove --sync $((dialog_x + 48 + 30)) $((dialog_y + 192 + 10)) click 1
+e2e_click $((dialog_x + 48 + 30)) $((dialog_y + 192 + 10))
 xdotool key ctrl+a
 xdotool type --delay 30 'clred'
 
@@ -77,7 +77,7 @@ PY
 
 # "Создать" stands at the bottom of the dialog, centred with "Отмена" beside it.
 create_left=$(((dialog_width - 2 * 89 - 30) / 2))
-xdotool mousemove --sync $((dialog_x + create_left + 44)) $((dialog_y + 320 + 12)) click 1
+e2e_click $((dialog_x + create_left + 44)) $((dialog_y + 320 + 12))
 dialog_closed() { ! xdotool search --onlyvisible --name '^Orvanta - Конструктор' >/dev/null 2>&1; }
 e2e_wait 30 dialog_closed || e2e_fail "the dialog stayed open after Создать"
 

@@ -51,7 +51,7 @@ xdotool windowfocus --sync "$main"
 xdotool key ctrl+n
 e2e_wait_window '^Orvanta - Noname.txt$' >/dev/null
 expect_menu disabled disabled "a new project"
-xdotool mousemove --sync $((WIN_X + 8 + 20)) $((client_top + 8 + 10)) click 1
+e2e_click $((WIN_X + 8 + 20)) $((client_top + 8 + 10))
 xdotool type --delay 20 "$PROCEDURE"
 xdotool key Return
 e2e_wait 30 point_shown || e2e_fail "the new point is not shown; see $shot"
@@ -62,9 +62,13 @@ e2e_wait 30 point_gone || e2e_fail "Ctrl+Z in Edit1 left the point in the list o
 expect_status "Действие отменено"
 expect_edit_kept "Ctrl+Z"
 expect_menu disabled enabled "the point taken back"
-# With nothing left to take back the key does nothing, to the edit neither.
-xdotool key ctrl+z
-sleep 0.5
+# With nothing left to take back the key does nothing, to the edit neither: the
+# edit's text is as it was once Home, pressed after the key, has reached the edit.
+caret_at() { [ "$(e2e_accessible_caret Edit1)" = "$1" ]; }
+xdotool key End
+e2e_wait 30 caret_at ${#PROCEDURE} || e2e_fail "End did not bring the caret to the end of Edit1"
+xdotool key ctrl+z Home
+e2e_wait 30 caret_at 0 || e2e_fail "Home after a second Ctrl+Z did not reach Edit1"
 expect_edit_kept "a second Ctrl+Z"
 
 xdotool key ctrl+y

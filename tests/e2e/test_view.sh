@@ -59,7 +59,7 @@ expect_picture "$run/plain.png" "at the start"
 
 # Two steps up with the caret in the angle edit X, which keeps its text.
 xdotool windowfocus --sync "$window"
-xdotool mousemove --sync $((WIN_X + 622 + 10)) $((client_top + 461 + 10)) click 1
+e2e_click $((WIN_X + 622 + 10)) $((client_top + 461 + 10))
 xdotool key ctrl+plus
 xdotool key ctrl+equal
 expect_picture "$run/larger.png" "Ctrl++ and Ctrl+= in Edit5"
@@ -69,7 +69,7 @@ if [ "$accessibility" = yes ]; then
 fi
 
 # Three steps down with the focus in the group list, then back to the start.
-xdotool mousemove --sync $((WIN_X + 8 + 100)) $((client_top + 340 + 60)) click 1
+e2e_click $((WIN_X + 8 + 100)) $((client_top + 340 + 60))
 xdotool key ctrl+minus ctrl+minus ctrl+minus
 expect_picture "$run/smaller.png" "Ctrl+- in the group list"
 expect_status "Масштаб: 84%" "Ctrl+-"
@@ -92,10 +92,9 @@ echo "Ctrl++, Ctrl+=, Ctrl+- and Ctrl+0 scaled the picture as render does; the w
 
 # "Импорт из OBJ...": "Файл", then its fourth enabled item, the file, then the scale
 # window confirmed with Enter.
-menu_open() { [ "$(xdotool search --onlyvisible --class orvanta 2>/dev/null | wc -l)" -ge 2 ]; }
 xdotool windowfocus --sync "$window"
-xdotool mousemove --sync $((WIN_X + 20)) $((WIN_Y + 9)) click 1
-e2e_wait 30 menu_open || e2e_fail "the File menu did not open"
+e2e_click $((WIN_X + 20)) $((WIN_Y + 9))
+e2e_wait_menus 1
 for _ in 1 2 3 4; do xdotool key Down; done
 xdotool key Return
 dialog=$(e2e_wait_window '^Orvanta - Импорт из OBJ\.\.\.$')
@@ -106,9 +105,7 @@ xdotool key Return
 scale=$(e2e_wait_window '^Orvanta - Импорт из OBJ - Масштаб$')
 xdotool windowfocus --sync "$scale"
 xdotool key Return
-e2e_wait 30 bash -c "! xdotool search --onlyvisible --name 'Масштаб' >/dev/null 2>&1" ||
-  e2e_fail "Enter did not confirm the scale"
-xdotool windowfocus --sync "$window"
+e2e_wait_closed 'Масштаб' "$window"
 xdotool key ctrl+s
 e2e_wait 30 grep -q '6| P1=7| P2=4| COL=clred' "$project" || e2e_fail "the imported square is not in the saved project"
 render view.txt -o fitted.png --fit

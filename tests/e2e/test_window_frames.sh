@@ -22,8 +22,7 @@ main=$(e2e_wait_window '^Orvanta$')
 expect_outer() {
   local title=$1 expected=$2 window
   window=$(e2e_wait_window "^$title\$")
-  e2e_outer_geometry "$window"
-  [ "$OUTER_X,$OUTER_Y,$OUTER_WIDTH,$OUTER_HEIGHT" = "$expected" ] ||
+  e2e_wait_outer_geometry 10 "$window" "$expected" ||
     e2e_fail "$title: outer geometry $OUTER_X,$OUTER_Y,$OUTER_WIDTH,$OUTER_HEIGHT, not $expected"
 }
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
@@ -46,11 +45,11 @@ menu() {
   if [ "$accessibility" = yes ] && place=$(e2e_menu_item_centre "$1" 2>/dev/null) && [ -n "$place" ]; then
     read -r x y <<<"$place"
   fi
-  # Not --sync: the pointer may already stand there, and xdotool would wait for a move.
-  xdotool mousemove "$x" "$y" sleep 0.2 click 1
-  sleep 0.4
+  e2e_click "$x" "$y"
   shift
-  [ $# -eq 0 ] || xdotool key --delay 60 "$@"
+  [ $# -eq 0 ] && return
+  e2e_wait_menus 1
+  xdotool key --delay 60 "$@"
 }
 
 # The open dialog, before any project: its list names the file's type in Russian.
@@ -93,14 +92,25 @@ check 'Orvanta - О программе\.\.\.' 296,317,431,133 menu Справк�
 
 # A constructor is as wide as its explanation makes it: beside the picture while it
 # fits, at the screen's left edge when it is wider.
+constructor_placed() {
+  local window=$1 height=$2 fits=$3
+  e2e_outer_geometry "$window"
+  [ "$OUTER_Y,$OUTER_HEIGHT" = "$(((768 - height) / 2)),$height" ] || return 1
+  if [ "$fits" = yes ]; then
+    [ $((OUTER_X + OUTER_WIDTH)) -eq 515 ]
+  else
+    [ "$OUTER_X" -eq 0 ] && [ "$OUTER_WIDTH" -gt 515 ]
+  fi
+}
 constructor() {
-  local title=$1 height=$2 fits=$3
+  local title=$1 height=$2 fits=$3 window
   shift 3
   menu Компонент Down Down Down Down Right
-  sleep 0.3
+  e2e_wait_menus 2
   [ $# -eq 0 ] || xdotool key --delay 60 "$@"
   xdotool key Return
-  e2e_outer_geometry "$(e2e_wait_window "^$title\$")"
+  window=$(e2e_wait_window "^$title\$")
+  e2e_wait 10 constructor_placed "$window" "$height" "$fits" || true
   [ "$OUTER_Y,$OUTER_HEIGHT" = "$(((768 - height) / 2)),$height" ] ||
     e2e_fail "$title: $OUTER_HEIGHT high at $OUTER_Y, not $height high, centred"
   if [ "$fits" = yes ]; then
@@ -126,7 +136,7 @@ xdotool type --delay 30 7
 xdotool key Tab
 xdotool type --delay 30 9
 e2e_client_geometry "$point"
-xdotool mousemove --sync $((WIN_X + 95 + 30)) $((WIN_Y + 164 + 12)) click 1
+e2e_click $((WIN_X + 95 + 30)) $((WIN_Y + 164 + 12))
 e2e_wait 10 gone 'Orvanta - Новая точка' || e2e_fail "'Создать' did not close the point dialog"
 if [ "$accessibility" = yes ]; then
   new_point() { e2e_accessible_text ListBox1 2>/dev/null | grep -x '0| X=55| Y=7| Z=9| COL=clwhite' >/dev/null; }
@@ -148,9 +158,8 @@ e2e_wait_window "^$main_title\$" >/dev/null
 # Grouping: the file dialog, then the placement dialog at its place; Esc there groups
 # nothing. "Группировать проект" at (327, 358) of the main window's client area.
 group() {
-  xdotool mousemove $((main_x + 327 + 60)) $((client_top + 358 + 12)) sleep 0.2 click 1
-  e2e_wait_window '^Orvanta - Группировать проект\.\.\.$' >/dev/null
-  sleep 0.3
+  e2e_click $((main_x + 327 + 60)) $((client_top + 358 + 12))
+  e2e_wait_keyboard "$(e2e_wait_window '^Orvanta - Группировать проект\.\.\.$')"
   xdotool type --delay 20 house.txt
   xdotool key Return
 }
@@ -162,9 +171,9 @@ escape 'Orvanta - Группировать проект - Настройка'
 group
 placement=$(e2e_wait_window '^Orvanta - Группировать проект - Настройка$')
 e2e_client_geometry "$placement"
-xdotool mousemove --sync $((WIN_X + 80 + 60)) $((WIN_Y + 272 + 12)) click 1
+e2e_click $((WIN_X + 80 + 60)) $((WIN_Y + 272 + 12))
 e2e_wait 10 gone 'Orvanta - Группировать проект - Настройка' || e2e_fail "the project was not grouped"
-xdotool mousemove --sync $((main_x + 327 + 60)) $((client_top + 390 + 12)) click 1
+e2e_click $((main_x + 327 + 60)) $((client_top + 390 + 12))
 expect_outer 'Orvanta - Разгруппировать проект' 191,331,805,392
 escape 'Orvanta - Разгруппировать проект'
 if [ "$accessibility" = yes ]; then

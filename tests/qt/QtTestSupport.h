@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -16,6 +17,18 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/qt/QtHost.h"
+
+// Whether the window has the keyboard: it is the focus window itself. (A window
+// counts as active, for QWindow::isActive and qWaitForWindowActive, also while a
+// dialog of it or the window a dialog belongs to has the keyboard.)
+inline bool HasKeyboard(const QWidget* window) {
+  return window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow();
+}
+
+// Waits until the window has the keyboard, as a user waits before typing into it.
+[[nodiscard]] inline bool WaitForKeyboard(const QWidget* window) {
+  return QTest::qWaitFor([window] { return HasKeyboard(window); });
+}
 
 class QtHostFixture : public ::testing::Test {
  protected:
@@ -29,11 +42,11 @@ class QtHostFixture : public ::testing::Test {
     return widget;
   }
 
-  // Shows the window as the main window and waits until it is the active one, as
-  // it is for a user who starts the program.
+  // Shows the window as the main window and waits until it has the keyboard, as it
+  // has for a user who starts the program.
   void ShowMain(tk::Form& form) {
     host.ShowMainWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
+    ASSERT_TRUE(WaitForKeyboard(host.Window(form)));
   }
 
   // A key pressed while the window has the keyboard: it goes the way of a real key,
@@ -65,5 +78,6 @@ void OnModal(std::function<void(W*)> action) {
   timer->start();
 }
 
-// Qt's strings in test failures, as text.
+// Qt's strings and places in test failures, as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QPoint& place, std::ostream* out) { *out << place.x() << ',' << place.y(); }

@@ -56,16 +56,14 @@ TEST_F(QtActiveWindowTest, ActiveWindowIsTheOneWithTheKeyboard) {
   EXPECT_FALSE(presentation.Active());
   bool modalActive = false, mainActiveMeanwhile = true;
   OnModal<QWidget>([&](QWidget* modal) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
-    modalActive = presentation.Active();
+    modalActive = QTest::qWaitFor([&] { return presentation.Active(); });
     mainActiveMeanwhile = main.Active();
     modal->close();
   });
   presentation.ShowModal();
   EXPECT_TRUE(modalActive);
   EXPECT_FALSE(mainActiveMeanwhile);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(main)));
-  EXPECT_TRUE(main.Active());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return main.Active(); }));
   EXPECT_FALSE(presentation.Active());
 }
 
@@ -75,10 +73,9 @@ TEST_F(QtActiveWindowTest, WindowGoingBorderlessKeepsTheKeyboard) {
   bool activeAfter = false, frameless = false;
   QRect placed;
   OnModal<QWidget>([&](QWidget* modal) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presentation.Active(); }));
     QTest::mouseClick(modal->findChild<QWidget*>("Start"), Qt::LeftButton);
-    QTest::qWait(50);
-    activeAfter = presentation.Active();
+    activeAfter = QTest::qWaitFor([&] { return presentation.Active(); });
     frameless = modal->windowFlags().testFlag(Qt::FramelessWindowHint);
     placed = modal->geometry();
     QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_W);

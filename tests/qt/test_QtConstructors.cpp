@@ -57,8 +57,8 @@ TEST_F(QtConstructorTest, ColourListSlidesOpenAndShut) {
     EXPECT_FALSE(list->isVisible()) << "a shut list is not shown at a width of its own";
     QTest::mouseClick(dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     const int target = dialog->frameGeometry().width() - 272 - 24;
+    // The user picks once the list is open all the way.
     EXPECT_TRUE(QTest::qWaitFor([&] { return list->isVisible() && list->width() >= target; }, 5000));
-    QTest::qWait(50);  // the user looks for the colour
     const QModelIndex red = list->model()->index(9, 0);
     list->scrollTo(red);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(red).center());

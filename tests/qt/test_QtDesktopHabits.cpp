@@ -23,14 +23,16 @@ namespace {
 class QtDesktopHabits : public QtProgramFixture {
  protected:
   // Runs the menu command; `user` acts in the modal window once it has the keyboard
-  // and leaves it open or closes it.
+  // and leaves it open or closes it. As for a user, the next command comes once the
+  // main window has the keyboard back.
   void InDialog(const std::function<void()>& command, const std::function<void(QWidget*)>& user) {
     OnModal<QWidget>([&](QWidget* dialog) {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      ASSERT_TRUE(WaitForKeyboard(dialog));
       user(dialog);
       if (dialog->isVisible() && QApplication::activeModalWidget() == dialog) dialog->close();
     });
     host.Run(command);
+    ASSERT_TRUE(WaitForKeyboard(host.Window(Main()))) << "the keyboard back in the main window";
   }
   static void Enter(QWidget* widget) {
     Focus(widget);
@@ -131,7 +133,7 @@ TEST_F(QtDesktopHabits, TheQuestionStartsOnNoAndEscAnswersNo) {
     QStringList buttons;
     QString focused, text;
     OnModal<QMessageBox>([&](QMessageBox* box) {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+      ASSERT_TRUE(WaitForKeyboard(box));
       for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
       if (QApplication::focusWidget()) focused = static_cast<QPushButton*>(QApplication::focusWidget())->text();
       text = box->text();

@@ -18,14 +18,16 @@ namespace {
 class QtDialogHabits : public QtProgramFixture {
  protected:
   // Opens the point dialog in create mode; `user` acts once it is shown and has the
-  // keyboard, and leaves it open or closes it.
+  // keyboard, and leaves it open or closes it. As for a user, the next command comes
+  // once the main window has the keyboard back.
   void WithPointDialog(const std::function<void(QWidget*)>& user) {
     OnModal<QWidget>([&](QWidget* dialog) {
-      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      ASSERT_TRUE(WaitForKeyboard(dialog));
       user(dialog);
       if (Form5->GetModalResult() == tk::mrNone) dialog->close();
     });
     host.Run([&] { Main().N15Click(); });
+    ASSERT_TRUE(WaitForKeyboard(host.Window(Main()))) << "the keyboard back in the main window";
   }
   static QLineEdit* FocusedEdit() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
 };
@@ -100,7 +102,7 @@ TEST_F(QtDialogHabits, EscClosesTheDialogAsItsCloseBoxWhereverTheKeyboardIs) {
   // In delete mode the keyboard may be in the list.
   bool closed = false;
   OnModal<QWidget>([&](QWidget* dialog) {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(WaitForKeyboard(dialog));
     dialog->findChild<QListView*>("ListBox2")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
     closed = Form5->GetModalResult() == tk::mrCancel;

@@ -665,8 +665,8 @@ TEST_F(QtHostTest, ActivationOfTheMainWindowRunsItsHandler) {
   host.FormCreated(dialog);
   OnModal<QWidget>([&](QWidget* modal) { QTest::mouseClick(modal->findChild<QPushButton*>("OkButton"), Qt::LeftButton); });
   dialog.ShowModal();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(form)));
-  EXPECT_GE(activations, 1) << "the main window becomes active again after the dialog";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return activations >= 1; }))
+      << "the main window becomes active again after the dialog";
 }
 
 TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
@@ -687,6 +687,31 @@ TEST_F(QtHostTest, ModalWindowReturnsTheResultOfItsButton) {
   // Its close box gives mrCancel.
   OnModal<QWidget>([](QWidget* modal) { modal->close(); });
   EXPECT_EQ(dialog.ShowModal(), tk::mrCancel);
+}
+
+// Every showing of a window starts at the layer's place, wherever the window was
+// moved while it was last shown or while it was hidden (the window manager's late
+// answer to leaving full screen).
+TEST_F(QtHostTest, EveryShowingStartsAtTheLayersPlace) {
+  const QPoint centred((1024 - 200) / 2, (768 - 100) / 2);
+  for (const bool whileShown : {true, false}) {
+    SCOPED_TRACE(whileShown ? "moved while shown" : "moved while hidden");
+    TestDialog dialog;
+    host.FormCreated(dialog);
+    OnModal<QWidget>([&](QWidget* modal) {
+      if (whileShown) modal->move(30, 40);
+      modal->close();
+    });
+    dialog.ShowModal();
+    if (!whileShown) host.Window(dialog)->move(30, 40);
+    QPoint shownAt;
+    OnModal<QWidget>([&](QWidget* modal) {
+      shownAt = modal->pos();
+      modal->close();
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(shownAt, centred);
+  }
 }
 
 TEST_F(QtHostTest, ModalWindowTurnsIntoABorderlessFullScreenWindowAndBack) {
@@ -754,9 +779,15 @@ TEST_F(QtHostTest, TimersTickByNumberUntilKilled) {
     if (ticks.size() == 3) form.KillTimer(1);
   };
   form.SetTimer(1, 10);
-  QTRY_COMPARE(ticks.size(), 3u);
-  QTest::qWait(50);
-  EXPECT_EQ(ticks, (std::vector<int>{1, 1, 1}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ticks.size() >= 3; }));
+  // Three ticks of another timer of the same period: the one killed ticks no more.
+  form.OnTimer = [&](int id) {
+    ticks.push_back(id);
+    if (std::count(ticks.begin(), ticks.end(), 2) == 3) form.KillTimer(2);
+  };
+  form.SetTimer(2, 10);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return std::count(ticks.begin(), ticks.end(), 2) == 3; }));
+  EXPECT_EQ(ticks, (std::vector<int>{1, 1, 1, 2, 2, 2}));
 }
 
 TEST_F(QtHostTest, ImageShowsItsBitmapAfterEveryEvent) {
@@ -790,7 +821,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 
 TEST_F(QtHostTest, ImageTellsTheMouseWithMovesMergedUntilTheEventLoopRuns) {
   std::vector<std::string> log;
-  auto place = [](int x, int y) { return " " + std::to_string(x) + "," + std::to_string(y); };
+  auto place = [](int x, int y) { return ' ' + std::to_string(x) + ',' + std::to_string(y); };
   auto name = [](tk::MouseButton b) { return b == tk::MouseButton::Left ? "left" : "right"; };
   form.Image1.OnMouseDown = [&](tk::MouseButton b, tk::ShiftState, int x, int y) {
     log.push_back(name(b) + (" down" + place(x, y)));
@@ -859,7 +890,7 @@ TEST_F(QtHostTest, ImageShowsTheToolTipItsHandlerGives) {
   EXPECT_EQ(QToolTip::text(), QString("Точка 3: 1, 2, 3"));
   QHelpEvent elsewhere(QEvent::ToolTip, QPoint(30, 30), image->mapToGlobal(QPoint(30, 30)));
   QCoreApplication::sendEvent(image, &elsewhere);
-  QTRY_VERIFY(!QToolTip::isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
 }
 
 TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {
@@ -869,7 +900,12 @@ TEST_F(QtHostTest, FormsGoneBeforeTheHostLeaveNothingBehind) {
   QPointer<QWidget> window = host.Window(*dialog);
   dialog.reset();
   EXPECT_TRUE(window.isNull());
-  QTest::qWait(30);  // no tick reaches the window that is gone
+  // No tick reaches the window that is gone while a window that stays ticks three times.
+  int ticks = 0;
+  form.OnTimer = [&](int) { ++ticks; };
+  form.SetTimer(4, 10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+  form.KillTimer(4);
 }
 
 }  // namespace

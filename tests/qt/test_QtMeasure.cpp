@@ -28,7 +28,7 @@ class QtMeasure : public QtProgramFixture {
 TEST_F(QtMeasure, CtrlMOpensItBesideTheMainWindowFromEveryKindOfControl) {
   for (const char* control : {"Edit1", "Edit5", "ListBox1"}) {
     SCOPED_TRACE(control);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(host.Window(Main())));
+    ASSERT_TRUE(WaitForKeyboard(host.Window(Main())));
     Focus(Widget<QWidget>(Main(), control));
     Key(Main(), Qt::Key_M, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
@@ -38,7 +38,7 @@ TEST_F(QtMeasure, CtrlMOpensItBesideTheMainWindowFromEveryKindOfControl) {
     QLineEdit* edit = Widget<QLineEdit>(*Form15, "Edit1");
     Focus(edit);
     QTest::keyClick(edit, Qt::Key_Escape);
-    QTRY_VERIFY(!Window()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }));
     EXPECT_FALSE(Form15->Visible());
     host.Window(Main())->activateWindow();
   }
@@ -63,7 +63,7 @@ TEST_F(QtMeasure, TheMainWindowTakesInputWhileItIsOpen) {
   EXPECT_TRUE(Results().startsWith(QString("Точка A: 0 (0, 0, 5)")));
 
   Window()->close();
-  QTRY_VERIFY(!Window()->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Window()->isVisible(); }));
   EXPECT_FALSE(Form15->Visible());
 }
 

@@ -47,6 +47,9 @@ QtFormPeer::QtFormPeer(Form& form, QtHost& host, bool main)
   };
   window_->onUnusedKey = [this](int key) { host_.Run([this, key] { form_.UnusedKey(key); }); };
   window_->installEventFilter(this);
+  frameWatch_ = WatchFrame(*window_, [this] {
+    QMetaObject::invokeMethod(this, [this] { if (!closing_ && formAlive_) CheckShownFrame(); }, Qt::QueuedConnection);
+  });
   client_->setObjectName(QStringLiteral("ClientArea"));
   form_.SetPeer(this);
   CreateMissingPeers();
@@ -65,6 +68,7 @@ QtFormPeer::~QtFormPeer() {
   // nothing reaches them while the widgets are taken down.
   controls_.clear();
   menu_.reset();
+  frameWatch_.reset();
   window_.reset();
 }
 
@@ -102,6 +106,7 @@ void QtFormPeer::ApplyWindowFlags() {
   placed_ = QRect();
   if (!shown) return;
   ApplyWindowType();
+  ForgetShownFrame(*window_);
   window_->show();
   WatchKeys();
   // The window that had the keyboard keeps it (a window going full screen).
@@ -199,7 +204,8 @@ NonClientArea QtFormPeer::NonClient() const {
 }
 
 // A window manager that measures no frame in advance says what it drew once the
-// window is shown; the window is then brought to its outer size.
+// window is shown, and a busy one may say it only after the window became active;
+// the window is then brought to its outer size.
 void QtFormPeer::CheckShownFrame() {
   if (!Framed()) return;
   const ShownFrame shown = FrameOfShownWindow(*window_);
@@ -248,6 +254,7 @@ void QtFormPeer::Present() {
   host_.RefreshImages();
   BelongToMainWindow();
   ApplyWindowType();
+  ForgetShownFrame(*window_);
   window_->show();
   WatchKeys();
   window_->raise();

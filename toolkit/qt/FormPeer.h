@@ -12,6 +12,7 @@ class QEventLoop;
 
 namespace tk::qt {
 
+class FrameWatch;
 class MenuBarPeer;
 
 // The client area of a window: the controls stand by pixel from its origin, which is
@@ -102,8 +103,9 @@ class QtFormPeer : public QObject, public FormPeer {
   // The geometry last taken from the layer, so that a window the user moved
   // stays where it is until the program places it again.
   QRect placed_;
-  // The window manager's frame around the widget.
+  // The window manager's frame around the widget, and what tells when it says another.
   QMargins frame_;
+  std::unique_ptr<FrameWatch> frameWatch_;
 };
 
 }  // namespace tk::qt

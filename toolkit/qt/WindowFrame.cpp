@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QVariant>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tk::qt {
@@ -163,6 +165,35 @@ ShownFrame FrameOfShownWindow(QWidget& window) {
 }
 
 void RememberFrame(QWidget& window, QMargins frame) { KnownFrames()[KindOf(window)] = frame; }
+
+FrameWatch::FrameWatch(QWidget& window, std::function<void()> said)
+    : window_(window), said_(std::move(said)), atom_(Atom(X11Connection(), "_NET_FRAME_EXTENTS")) {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+FrameWatch::~FrameWatch() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+bool FrameWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+  if (change->atom == atom_ && change->state == XCB_PROPERTY_NEW_VALUE && change->window == window_.internalWinId())
+    said_();
+  return false;
+}
+
+std::unique_ptr<FrameWatch> WatchFrame(QWidget& window, std::function<void()> said) {
+  if (!X11Connection()) return nullptr;
+  return std::make_unique<FrameWatch>(window, std::move(said));
+}
+
+void ForgetShownFrame(QWidget& window) {
+  xcb_connection_t* connection = X11Connection();
+  const WId id = window.internalWinId();
+  if (!connection || !id) return;
+  xcb_delete_property(connection, static_cast<xcb_window_t>(id), Atom(connection, "_NET_FRAME_EXTENTS"));
+}
 
 void OfferMinimising(QWidget& window, bool offered) {
   xcb_connection_t* connection = X11Connection();

@@ -1,5 +1,8 @@
 #pragma once
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -25,6 +28,30 @@ ShownFrame FrameOfShownWindow(QWidget& window);
 // The frame was found to be another one once the window was shown: it is kept for
 // the windows of its kind from now on.
 void RememberFrame(QWidget& window, QMargins frame);
+
+// Before the window is shown again: what the window manager said of its frame at an
+// earlier showing, with other flags (full screen, without a frame), is no answer for
+// this one, which the window manager gives once it has framed the window anew.
+void ForgetShownFrame(QWidget& window);
+
+// Calls `said` whenever the window manager says anew what frame it draws around the
+// shown window. A busy one may first say the frame of the window's earlier kind (none
+// after full screen) and the right one a moment later. Nothing on platforms without
+// such an answer (empty).
+class FrameWatch : public QAbstractNativeEventFilter {
+ public:
+  FrameWatch(QWidget& window, std::function<void()> said);
+  ~FrameWatch() override;
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  QWidget& window_;
+  std::function<void()> said_;
+  unsigned atom_;
+};
+std::unique_ptr<FrameWatch> WatchFrame(QWidget& window, std::function<void()> said);
 
 // Whether the window manager offers to minimise (and maximise) a dialog that is not
 // shown, from its next showing on. Most window managers read the window's Motif
