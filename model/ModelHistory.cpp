@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::size_t kReadAhead = 8;
+
 // The heap memory a text holds beyond its own object: none for a short text, which
 // lives inside it with the room an empty text has.
 std::size_t HeapBytes(const std::string& text) {
@@ -243,8 +245,17 @@ void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward)
   const int from = forward ? change.countBefore : change.countAfter;
   const int to = forward ? change.countAfter : change.countBefore;
   const int common = std::min(from, to);
-  for (const ItemChange& item : change.items) {
+  const std::size_t count = change.items.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    const ItemChange& item = change.items[k];
     if (item.index >= common) break;
+    // The texts of a step lie scattered in memory and have long left the cache:
+    // asking for one a few items ahead hides the wait for it behind the copying of
+    // the current one.
+    if (k + kReadAhead < count) {
+      const ItemChange& ahead = change.items[k + kReadAhead];
+      __builtin_prefetch((forward ? ahead.after : ahead.before).data());
+    }
     list.Set(item.index, forward ? item.after : item.before);
   }
   if (to < from) {
