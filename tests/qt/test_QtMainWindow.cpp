@@ -186,25 +186,35 @@ TEST_F(QtMainWindowTest, AProjectOfOneGiantItemOpensAndItsRowShowsTheItemsStart)
 
 // The line edit's own undo kept an entry for every character a paste removed and
 // inserted, and never let go of them: 3 MB more for each 100 KB pasted over 100 KB.
-// Whatever is pasted, and whether Enter applies it or not, it holds no more than a
-// few of them.
+// Whatever is pasted, the same text over itself too, and whether Enter applies it or
+// not, it holds no more than a few of them.
 TEST_F(QtMainWindowTest, PastingIntoAProcedureEditAgainAndAgainHoldsNoMoreMemory) {
   NewProject();
   QLineEdit* edit = Control<QLineEdit>("Edit1");
   QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
-  for (const bool enter : {false, true}) {
-    SCOPED_TRACE(enter ? "with Enter" : "without Enter");
+  const struct {
+    const char* name;
+    bool enter, sameText;
+  } cases[] = {
+      {"another text each time", false, false},
+      {"another text each time, with Enter", true, false},
+      {"the same text over itself", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     std::size_t afterFew = 0;
+    char letter = 'a';
     for (int paste = 0; paste < 40; ++paste) {
-      // A text of its own each time, none of them a valid procedure.
-      QApplication::clipboard()->setText(QString(100'000, QChar('a' + paste % 26)));
+      // None of the texts is a valid procedure.
+      if (!c.sameText) letter = static_cast<char>('a' + paste % 26);
+      QApplication::clipboard()->setText(QString(100'000, QChar(letter)));
       Key(Main(), Qt::Key_A, Qt::ControlModifier);
       Key(Main(), Qt::Key_V, Qt::ControlModifier);
-      if (enter) Key(Main(), Qt::Key_Return);
+      if (c.enter) Key(Main(), Qt::Key_Return);
       if (paste == 4) afterFew = HeapBytesInUse();
     }
     QApplication::processEvents();
-    EXPECT_EQ(Main().Edit1.Text(), std::string(100'000, 'a' + 39 % 26));
+    EXPECT_EQ(Main().Edit1.Text(), std::string(100'000, letter));
     EXPECT_LE(HeapBytesInUse(), afterFew + (std::size_t{4} << 20));
   }
 }

@@ -98,12 +98,14 @@ class EditPeer : public QtControlPeer {
     // Only the user's edits: the program's own texts come in through Sync.
     connect(view_, &QLineEdit::textEdited, this, [this](const QString& text) {
       std::string edited = ToUtf8(text);
-      undoCharacters_ += ChangedBytes(edit_.Text(), edited);
+      undoCharacters_ += static_cast<std::size_t>(selectedBefore_) + ChangedBytes(edit_.Text(), edited);
       host_.Run([&] { edit_.SetText(std::move(edited)); });
       SyncContent();
       // Once Qt has finished with the edit.
       if (undoCharacters_ > kUndoCharacters) QMetaObject::invokeMethod(this, [this] { ForgetUndo(); }, Qt::QueuedConnection);
     });
+    // The line edit tells of the selection an edit removed only after the edit.
+    connect(view_, &QLineEdit::selectionChanged, this, [this] { selectedBefore_ = view_->selectionLength(); });
     view_->installEventFilter(this);
   }
 
@@ -129,7 +131,10 @@ class EditPeer : public QtControlPeer {
   // The line edit's own undo keeps an entry for every character that an edit of the
   // user's removed or inserted, and never lets go of them: pasting 100 KB over 100 KB
   // held 3 MB more each time. It is started afresh once it holds the edits of this
-  // many characters, some 0.5 MB, leaving the text, the caret and the selection.
+  // many characters, some 0.5 MB, leaving the text, the caret and the selection. An
+  // edit is counted as the selection it replaced and the bytes it changed, which
+  // is at least half of what the undo keeps of it, also for a text pasted over
+  // itself.
   static constexpr std::size_t kUndoCharacters = 32768;
 
   // The bytes an edit changed: those of `before` and of `after` beyond their common
@@ -180,8 +185,9 @@ class EditPeer : public QtControlPeer {
   Edit& edit_;
   QLineEdit* view_;
   // The characters the user's edits have changed since the line edit's own undo
-  // started afresh.
+  // started afresh, and the length of the selection the next edit replaces.
   std::size_t undoCharacters_ = 0;
+  int selectedBefore_ = 0;
 };
 
 class ButtonPeer : public QtControlPeer {
