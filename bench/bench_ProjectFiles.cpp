@@ -66,11 +66,13 @@ void BM_OpenProject(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenProject)->Arg(20001)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The reading Open does: the items in a block of each list's own, with their numbers.
 void BM_ReadProjectFile(benchmark::State& state) {
   const std::string path = ProjectFileOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    ProjectReadResult read = ReadProjectFile(path);
-    benchmark::DoNotOptimize(read.data.points.data());
+    ProjectItems items;
+    ProjectReadResult read = ReadProjectFile(path, items);
+    benchmark::DoNotOptimize(items.points.text.data());
   }
 }
 BENCHMARK(BM_ReadProjectFile)->Arg(20001)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 
 #include "app/Program.h"
 #include "fuzz/FuzzSupport.h"
+#include "model/KeptNumbers.h"
 #include "project/ProjectFile.h"
 #include "toolkit/HeadlessHost.h"
 #include "ui/BaseM.h"
@@ -59,7 +60,16 @@ std::string ReadFile(const std::string& path) {
 // The in-use flags of a list agree with its items.
 bool FlagsMatch(const ItemList& list, const FlagTable& flags) {
   for (int n = 0; n < 20001; ++n)
-    if (flags.Get(n) != (n < list.Count() && !list.Get(n).empty())) return false;
+    if (flags.Get(n) != (n < list.Count() && !list.Text(n).empty())) return false;
+  return true;
+}
+
+// The numbers kept beside a list are those of its items read afresh.
+template <class Entry>
+bool KeptAsRead(const KeptNumbers<Entry>& kept, const ItemList& list) {
+  if (kept.Entries().size() != static_cast<std::size_t>(list.Count())) return false;
+  for (int i = 0; i < list.Count(); ++i)
+    if (!(kept.Entries()[static_cast<std::size_t>(i)] == Entry::Read(list.Text(i)))) return false;
   return true;
 }
 
@@ -85,6 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(main.ProjectOpen && main.ProjectSaved, "the file did not open as an unchanged project");
   FUZZ_CHECK(FlagsMatch(main.PointList, main.PointUsed) && FlagsMatch(main.LineList, main.LineUsed),
              "the in-use flags do not match the loaded items");
+  FUZZ_CHECK(KeptAsRead(main.model.keptPoints, main.PointList) && KeptAsRead(main.model.keptLines, main.LineList),
+             "the kept numbers are not those of the loaded items");
 
   session.Choose(main.N5, session.saved);
   const ProjectReadResult saved = ParseProject(ReadFile(session.saved));

@@ -18,9 +18,9 @@ ObjObject BaseObject(const ItemList& points, const ItemList& lines, std::string_
   ObjObject object;
   object.name = name;
   // The vertex of each point number, -1 for a number not in use.
-  std::vector<int> vertexOf(points.Items().size(), -1);
-  for (std::size_t i = 0; i < points.Items().size(); ++i) {
-    const std::string& item = points.Items()[i];
+  std::vector<int> vertexOf(static_cast<std::size_t>(points.Count()), -1);
+  for (std::size_t i = 0; i < vertexOf.size(); ++i) {
+    const std::string_view item = points.Text(static_cast<int>(i));
     if (item.empty()) continue;
     const PointNumbers point = ReadPointNumbers(item);
     vertexOf[i] = static_cast<int>(object.vertices.size());
@@ -32,7 +32,8 @@ ObjObject BaseObject(const ItemList& points, const ItemList& lines, std::string_
     return number >= 0 && static_cast<std::size_t>(number) < vertexOf.size() ? vertexOf[static_cast<std::size_t>(number)]
                                                                              : -1;
   };
-  for (const std::string& item : lines.Items()) {
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string_view item = lines.Text(i);
     if (item.empty()) continue;
     const LineNumbers line = ReadLineNumbers(item);
     const int first = vertex(line.p1), second = vertex(line.p2);

@@ -125,7 +125,7 @@ ObjectImageBuilder::Outcome ObjectImageBuilder::CheckObject(const ObjectImageInp
   const ItemList& lines = input.lines ? *input.lines : kNoItems;
   if (work.PointNumbers(points, input.keptPoints).FirstNoNumber(ObjectImageBuilder::kCapacity) >= 0)
     return Outcome::Fails;
-  if (input.showLines && work.LineNumbers(lines, input.keptLines).FirstNoNumber(lines.Items().size()) >= 0)
+  if (input.showLines && work.LineNumbers(lines, input.keptLines).FirstNoNumber(static_cast<std::size_t>(lines.Count())) >= 0)
     return Outcome::Fails;
   if (input.groups) ForEachGroupedProject(*input.groups, work.subProjects, setStatus, [](const SubProject&, const TFLType&) {});
   return Outcome::Draws;
@@ -368,7 +368,7 @@ bool ObjectImageBuilder::FindDrawnBox(const ObjectImageInput& input, int width, 
   const KeptLines* lineNumbers = input.showLines ? &drawing->LineNumbers(lines, input.keptLines) : nullptr;
   // A segment item that does not read fails here as it fails the picture.
   if (lineNumbers) {
-    const int unreadable = lineNumbers->FirstNoNumber(lines.Items().size());
+    const int unreadable = lineNumbers->FirstNoNumber(static_cast<std::size_t>(lines.Count()));
     if (unreadable >= 0) ReadLineNumbers(lines.Get(unreadable));
   }
   BoxOfPoints found;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/ItemReader.h"
@@ -42,10 +43,10 @@ SegmentUnderPointer NearestSegment(const DrawnObject& drawn, const ItemList& lin
   SegmentUnderPointer nearest;
   if (!drawn.linesShown) return nearest;
   double nearestDistance = Square(radius);
-  const std::vector<std::string>& items = lines.Items();
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (items[i].empty()) continue;
-    const std::optional<LineNumbers> line = TryReadLineNumbers(items[i]);
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string_view item = lines.Text(i);
+    if (item.empty()) continue;
+    const std::optional<LineNumbers> line = TryReadLineNumbers(item);
     if (!line || !drawn.Exists(line->p1) || !drawn.Exists(line->p2)) continue;
     const Pixel a = Rounded(drawn.screen[static_cast<std::size_t>(line->p1)]);
     const Pixel b = Rounded(drawn.screen[static_cast<std::size_t>(line->p2)]);
@@ -59,7 +60,7 @@ SegmentUnderPointer NearestSegment(const DrawnObject& drawn, const ItemList& lin
     if (!Inside(drawn, Rounded(closest))) continue;
     const double distance = Square(closest.X - x) + Square(closest.Y - y);
     if (distance > nearestDistance) continue;
-    nearest = {static_cast<int>(i), line->p1, line->p2};
+    nearest = {i, line->p1, line->p2};
     nearestDistance = distance;
   }
   return nearest;

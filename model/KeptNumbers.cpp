@@ -51,15 +51,24 @@ KeptNumbers<Entry>::~KeptNumbers() {
 
 template <class Entry>
 void KeptNumbers<Entry>::ReadAll(const ItemList& list) {
-  const std::vector<std::string>& items = list.Items();
-  entries_.resize(items.size());
+  entries_.resize(static_cast<std::size_t>(list.Count()));
   noNumbers_ = 0;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    // Item texts lie scattered in memory: asking for one a few items ahead hides the
-    // wait for it behind the reading of the current one.
-    if (i + kReadAhead < items.size()) __builtin_prefetch(items[i + kReadAhead].data());
-    entries_[i] = Entry::Read(items[i]);
-    noNumbers_ += entries_[i].reading == ItemReading::NoNumber;
+  std::size_t i = 0;
+  const auto read = [this, &i](std::string_view item) {
+    entries_[i] = Entry::Read(item);
+    noNumbers_ += entries_[i++].reading == ItemReading::NoNumber;
+  };
+  // Items that are views lie one after another in their block.
+  if (list.BlockBytes() != 0) {
+    list.ForEachText(read);
+    return;
+  }
+  // Strings lie scattered in memory: asking for one a few items ahead hides the wait
+  // for it behind the reading of the current one.
+  const std::vector<std::string>& items = list.Items();
+  for (std::size_t at = 0; at < items.size(); ++at) {
+    if (at + kReadAhead < items.size()) __builtin_prefetch(items[at + kReadAhead].data());
+    read(items[at]);
   }
 }
 
@@ -81,18 +90,26 @@ void KeptNumbers<Entry>::Keep(std::size_t index, const Entry& entry) {
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemChanged(int index) {
-  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Text(index)));
 }
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemAppended(int index) {
   entries_.resize(static_cast<std::size_t>(index) + 1);
-  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Get(index)));
+  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Text(index)));
 }
 
 template <class Entry>
 void KeptNumbers<Entry>::ItemsReset() {
-  ReadAll(*list_);
+  std::optional<std::vector<Entry>> expected = std::move(expected_);
+  expected_.reset();
+  if (!expected || expected->size() != static_cast<std::size_t>(list_->Count())) {
+    ReadAll(*list_);
+    return;
+  }
+  entries_ = std::move(*expected);
+  noNumbers_ = static_cast<int>(
+      std::count_if(entries_.begin(), entries_.end(), [](const Entry& entry) { return entry.reading == ItemReading::NoNumber; }));
 }
 
 template <class Entry>

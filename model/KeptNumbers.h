@@ -5,6 +5,7 @@
 // stay the one truth: an item whose text holds no whole number is kept as such, and
 // the drawing reads that text again to fail exactly as reading it afresh does.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct KeptPoint {
   bool plain = false;
 
   static KeptPoint Read(std::string_view item);
+  bool operator==(const KeptPoint&) const = default;
 };
 
 // A line item: its two point numbers and the colour value of its colour name.
@@ -38,6 +40,7 @@ struct KeptLine {
   bool plain = false;
 
   static KeptLine Read(std::string_view item);
+  bool operator==(const KeptLine&) const = default;
 };
 
 // One entry an item of a list, in the list's order.
@@ -56,6 +59,10 @@ class KeptNumbers : public ItemList::Observer {
   bool Follows(const ItemList& list) const { return list_ == &list; }
   // Reads every item of a list afresh, for numbers that follow no list.
   void ReadAll(const ItemList& list);
+  // The numbers of the items that the next reset of the list brings, read by whoever
+  // took those items apart: that reset keeps them instead of reading the items again.
+  // They must be the Read of each item, in the list's order.
+  void ExpectReset(std::vector<Entry> entries) { expected_ = std::move(entries); }
 
   std::span<const Entry> Entries() const { return entries_; }
   // The first of the entries before `end` that holds no number, or -1.
@@ -72,6 +79,7 @@ class KeptNumbers : public ItemList::Observer {
 
   ItemList* list_ = nullptr;
   std::vector<Entry> entries_;
+  std::optional<std::vector<Entry>> expected_;
   // How many entries hold no number: most lists have none, and nothing is searched.
   int noNumbers_ = 0;
 };

@@ -59,11 +59,30 @@ struct WireModel {
   KeptPoints keptPoints{PointList};
   KeptLines keptLines{LineList};
 
+  // Items taken apart elsewhere, with the numbers read from them on the way: the
+  // kept numbers take those rather than reading the texts again.
+  void AssignPoints(ItemBlock items, std::vector<KeptPoint> numbers) { AssignRead(PointList, keptPoints, items, numbers); }
+  void AssignLines(ItemBlock items, std::vector<KeptLine> numbers) { AssignRead(LineList, keptLines, items, numbers); }
+
   void Clear() {
     PointList.Clear();
     LineList.Clear();
     GroupList.Clear();
     PointUsed.ClearAll();
     LineUsed.ClearAll();
+  }
+
+ private:
+  template <class Entry>
+  static void AssignRead(ItemList& list, KeptNumbers<Entry>& kept, ItemBlock& items, std::vector<Entry>& numbers) {
+    kept.ExpectReset(std::move(numbers));
+    try {
+      list.AssignViews(std::move(items));
+    } catch (...) {
+      // A block refused leaves the list as it was, and its numbers must not stay
+      // waiting for the next reset.
+      kept.ExpectReset({});
+      throw;
+    }
   }
 };

@@ -76,6 +76,12 @@ ModelHistory::PendingList* ModelHistory::Recorded(const ItemList& list) {
   return pending.replaced ? nullptr : &pending;
 }
 
+// Exactly when Recorded() gives a record to keep them in.
+bool ModelHistory::KeepsTexts(const ItemList& list) const {
+  const int slot = SlotOf(list);
+  return Recording() && slot >= 0 && !pendingLists_[static_cast<std::size_t>(slot)].replaced;
+}
+
 // The text goes right after, so it is taken, not copied. Items appended during the
 // action need nothing kept: they are read when it ends.
 void ModelHistory::KeepItem(PendingList& pending, int index, std::string& text) {

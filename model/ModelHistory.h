@@ -118,6 +118,7 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   void ItemAppending(const ItemList& list) override;
   void ItemsRemoving(const ItemList& list, int index, std::vector<std::string>& items) override;
   void ItemsReplacing(const ItemList& list, std::vector<std::string>& items) override;
+  bool KeepsTexts(const ItemList& list) const override;
   // FlagTable::Recorder.
   void FlagChanging(const FlagTable& table, int number) override;
 

@@ -65,7 +65,7 @@ void DeletePointAndItsLines(WireModel& model, int number) {
   for (int j = 0; j < model.LineList.Count(); ++j) {
     const KeptLine& line = lines[static_cast<std::size_t>(j)];
     if (line.reading == ItemReading::Empty) continue;
-    if (line.reading == ItemReading::NoNumber) ReadLineNumbers(model.LineList.Get(j));  // raises its ConvertError
+    if (line.reading == ItemReading::NoNumber) ReadLineNumbers(model.LineList.Text(j));  // raises its ConvertError
     if (line.p1 != number && line.p2 != number) continue;
     model.LineUsed.Set(j, false);
     model.LineList.Set(j, std::string());

@@ -36,19 +36,6 @@ const UpperHalf& Upper() {
   return table;
 }
 
-// Eight bytes at a time: the texts of a project file are ASCII almost throughout.
-bool IsAscii(std::string_view text) {
-  std::uint64_t high = 0;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    high |= word;
-  }
-  for (; at < text.size(); ++at) high |= static_cast<unsigned char>(text[at]);
-  return (high & 0x8080808080808080u) == 0;
-}
-
 // The character that the UTF-8 at `at` begins, moving `at` past it. A byte that
 // begins no whole character (a lone continuation byte, the start of a sequence cut
 // short, an overlong form, a surrogate, a value beyond U+10FFFF) is passed alone and

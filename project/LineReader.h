@@ -29,6 +29,9 @@ class LineReader {
     return line;
   }
 
+  // Where the next line begins.
+  std::size_t Position() const { return pos_; }
+
   // Passes over `count` lines; false when the text ends before.
   bool Skip(int count) {
     for (int i = 0; i < count; ++i)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "model/IntConv.h"
@@ -22,9 +23,9 @@ class ProjectWriter {
     replaced_ |= AppendEncoded(utf8, bytes_);
     bytes_.append("\r\n");
   }
-  void Items(std::span<const std::string> items) {
+  void Items(const ItemTexts& items) {
     Line(std::to_string(items.size()));
-    for (const std::string& item : items) Line(item);
+    items.ForEach([this](std::string_view item) { Line(item); });
   }
   ProjectBytes Done() { return {std::move(bytes_), replaced_}; }
 
@@ -38,8 +39,8 @@ std::size_t ExpectedSize(const ProjectTexts& project) {
   constexpr std::size_t kLineEnd = 2;
   constexpr std::size_t kFixedLines = 14;
   std::size_t size = kFixedLines * (kLineEnd + 24);
-  for (std::span<const std::string> items : {project.points, project.lines, project.groups})
-    for (const std::string& item : items) size += item.size() + kLineEnd;
+  for (const ItemTexts* items : {&project.points, &project.lines, &project.groups})
+    items->ForEach([&size](std::string_view item) { size += item.size() + kLineEnd; });
   for (std::string_view text : {project.pointProcedure, project.lineProcedure, project.axisLinesCaption,
                                 project.modeCaption})
     size += text.size();
@@ -55,12 +56,38 @@ bool ReadLine(LineReader& reader, std::string& out) {
   return true;
 }
 
-// `count` lines decoded; false when the text ends before.
-bool ReadItems(LineReader& reader, int count, std::vector<std::string>& items) {
-  items.resize(static_cast<std::size_t>(count));
-  for (std::string& item : items)
-    if (!ReadLine(reader, item)) return false;
-  return true;
+// Whether a reading takes the numbers of the items too, for the kept numbers.
+enum class ItemNumbers { Read, Skipped };
+
+// `count` item lines into a block of their own, with the numbers of each read in the
+// pass that finds the lines; false when the text ends before. A section that is
+// ASCII throughout is its own UTF-8 and is copied as it is; any other is decoded
+// whole, which keeps its line ends where they were, and is taken apart again.
+template <class Entry>
+bool ReadItems(LineReader& reader, std::string_view bytes, int count, ItemBlock& block, std::vector<Entry>& numbers,
+               ItemNumbers reading) {
+  const std::size_t start = reader.Position();
+  block.items.resize(static_cast<std::size_t>(count));
+  numbers.resize(reading == ItemNumbers::Read ? static_cast<std::size_t>(count) : 0);
+  const auto take = [&](LineReader& lines, const char* text) {
+    for (std::size_t i = 0; i < block.items.size(); ++i) {
+      const std::optional<std::string_view> line = lines.Next();
+      if (!line) return false;
+      block.items[i] = {static_cast<std::uint32_t>(line->data() - text), static_cast<std::uint32_t>(line->size())};
+      if (reading == ItemNumbers::Read) numbers[i] = Entry::Read(*line);
+    }
+    return true;
+  };
+  if (!take(reader, bytes.data() + start)) return false;
+  const std::string_view section = bytes.substr(start, reader.Position() - start);
+  if (IsAscii(section)) {
+    block.text.assign(section);
+    return true;
+  }
+  block.text.clear();
+  AppendDecoded(section, block.text);
+  LineReader decoded(block.text);
+  return take(decoded, block.text.data());
 }
 
 ProjectReadResult Refused(ProjectReadStatus status) {
@@ -69,12 +96,21 @@ ProjectReadResult Refused(ProjectReadStatus status) {
   return result;
 }
 
-}  // namespace
+// The point and line items of a reading as strings in its data.
+void TakeItemTexts(const ProjectItems& items, ProjectReadResult& result) {
+  if (result.status != ProjectReadStatus::Ok) return;
+  result.data.points = items.points.Texts();
+  result.data.lines = items.lines.Texts();
+}
 
-// The lines are found in the bytes and each decoded on its own: the line ends are
-// the same bytes in the code page and in UTF-8, and so are the header, the counts
-// and the flags.
-ProjectReadResult ParseProject(std::string_view bytes) {
+// The lines are found in the bytes; the point and line items are decoded a section
+// at a time, everything else a line at a time: the line ends are the same bytes in
+// the code page and in UTF-8, and so are the header, the counts and the flags.
+ProjectReadResult Parse(std::string_view bytes, ProjectItems& items, ItemNumbers numbers) {
+  // Every place in the text, decoded too, must fit an item's 32-bit offset; the
+  // reader of files stays far below.
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max() / kLongestDecodedByte)
+    return Refused(ProjectReadStatus::Damaged);
   LineReader reader(bytes);
   std::optional<std::string_view> header = reader.Next();
   if (!header || *header != kProjectHeader) return Refused(ProjectReadStatus::NotAProject);
@@ -87,11 +123,13 @@ ProjectReadResult ParseProject(std::string_view bytes) {
 
   std::optional<int> pointCount = reader.ReadCount(kNumberCount);
   if (!pointCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, *pointCount, data.points)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, bytes, *pointCount, items.points, items.pointNumbers, numbers))
+    return Refused(ProjectReadStatus::Damaged);
 
   std::optional<int> lineCount = reader.ReadCount(kNumberCount);
   if (!lineCount) return Refused(ProjectReadStatus::Damaged);
-  if (!ReadItems(reader, *lineCount, data.lines)) return Refused(ProjectReadStatus::Damaged);
+  if (!ReadItems(reader, bytes, *lineCount, items.lines, items.lineNumbers, numbers))
+    return Refused(ProjectReadStatus::Damaged);
 
   std::string perspective, mode;
   if (!ReadLine(reader, perspective) || !ReadLine(reader, data.axisLinesCaption) ||
@@ -112,12 +150,12 @@ ProjectReadResult ParseProject(std::string_view bytes) {
   return result;
 }
 
-ProjectReadResult ReadProjectFile(const std::string& path) {
+ProjectReadResult ReadAndParse(const std::string& path, ProjectItems& items, ItemNumbers numbers) {
   std::string bytes;
   const FileRead read = ReadProjectBytes(path, bytes);
   switch (read.status) {
     case FileReadStatus::Ok:
-      return ParseProject(bytes);
+      return Parse(bytes, items, numbers);
     case FileReadStatus::Missing:
       return Refused(ProjectReadStatus::Missing);
     case FileReadStatus::NotAFile:
@@ -130,6 +168,30 @@ ProjectReadResult ReadProjectFile(const std::string& path) {
   }
   ProjectReadResult result = Refused(ProjectReadStatus::CannotRead);
   result.reason = std::strerror(read.error);
+  return result;
+}
+
+}  // namespace
+
+ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items) {
+  return Parse(bytes, items, ItemNumbers::Read);
+}
+
+ProjectReadResult ParseProject(std::string_view bytes) {
+  ProjectItems items;
+  ProjectReadResult result = Parse(bytes, items, ItemNumbers::Skipped);
+  TakeItemTexts(items, result);
+  return result;
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items) {
+  return ReadAndParse(path, items, ItemNumbers::Read);
+}
+
+ProjectReadResult ReadProjectFile(const std::string& path) {
+  ProjectItems items;
+  ProjectReadResult result = ReadAndParse(path, items, ItemNumbers::Skipped);
+  TakeItemTexts(items, result);
   return result;
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ItemList.h"
+#include "model/KeptNumbers.h"
 #include "project/CodePage.h"
 
 // The project file: one value per line in a fixed order, Windows-1251, CR LF.
@@ -33,6 +35,30 @@ struct ProjectData {
   bool operator==(const ProjectData&) const = default;
 };
 
+// The items of one list as the writer takes them, where they are: strings, or the
+// items of a list read as views.
+class ItemTexts {
+ public:
+  ItemTexts() = default;
+  ItemTexts(const std::vector<std::string>& strings) : strings_(strings) {}  // NOLINT: written as they are
+  ItemTexts(const ItemList& list) : list_(&list) {}                        // NOLINT: written as they are
+
+  std::size_t size() const { return list_ ? static_cast<std::size_t>(list_->Count()) : strings_.size(); }
+  // Calls `visit` with the text of every item in order.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    if (list_) {
+      list_->ForEachText(visit);
+      return;
+    }
+    for (const std::string& text : strings_) visit(std::string_view(text));
+  }
+
+ private:
+  std::span<const std::string> strings_;
+  const ItemList* list_ = nullptr;
+};
+
 // The texts a project file is written from, where they are: views into a
 // ProjectData or into the window's controls and lists, copied nowhere.
 struct ProjectTexts {
@@ -40,11 +66,11 @@ struct ProjectTexts {
   ProjectTexts(const ProjectData& data);  // NOLINT: a project's data is written as it is
 
   std::string_view pointProcedure, lineProcedure, distance, angleX, angleY, angleZ;
-  std::span<const std::string> points, lines;
+  ItemTexts points, lines;
   bool perspective = true;
   std::string_view axisLinesCaption, modeCaption;
   bool compilative = false;
-  std::span<const std::string> groups;
+  ItemTexts groups;
 };
 
 enum class ProjectReadStatus {
@@ -67,6 +93,20 @@ struct ProjectReadResult {
 ProjectReadResult ParseProject(std::string_view bytes);
 
 ProjectReadResult ReadProjectFile(const std::string& path);
+
+// The point and line items of a project file as Open takes them: the texts of each
+// list in one block, and the numbers of every item, read in the pass that splits
+// the lines.
+struct ProjectItems {
+  ItemBlock points, lines;
+  std::vector<KeptPoint> pointNumbers;
+  std::vector<KeptLine> lineNumbers;
+};
+
+// The same readings with the point and line items in `items` (filled when the
+// status is Ok) and not in the result's data, whose lists of them stay empty.
+ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items);
+ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items);
 
 struct ProjectBytes {
   std::string bytes;

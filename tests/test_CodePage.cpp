@@ -57,6 +57,8 @@ TEST(CodePage, EveryByteDecodesAsQtDecodesItAndBack) {
   for (int byte = 0; byte < 256; ++byte) {
     const std::string bytes(1, static_cast<char>(byte));
     ASSERT_EQ(DecodeWindows1251(bytes), QtDecoded(bytes)) << byte;
+    EXPECT_LE(DecodeWindows1251(bytes).size(), kLongestDecodedByte) << byte;
+    EXPECT_EQ(IsAscii(bytes), byte < 0x80) << byte;
     bool replaced = true;
     ASSERT_EQ(EncodeWindows1251(DecodeWindows1251(bytes), &replaced), bytes) << byte;
     EXPECT_FALSE(replaced);

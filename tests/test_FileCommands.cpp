@@ -8,9 +8,14 @@
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "model/Colors.h"
+#include "model/KeptNumbers.h"
+#include "project/CodePage.h"
+#include "project/LineReader.h"
 #include "project/ProjectFile.h"
 #include "tests/ProgramFixture.h"
 #include "tests/ProjectFileTestSupport.h"
@@ -424,6 +429,150 @@ TEST_F(FileCommandsTest, LoadsAFileWithTheGreatestNumberOfPointsAndLines) {
   EXPECT_EQ(Main().BitBtn2.Caption(), kModeInterpretativeLatin);
   SaveAs(dir.File("big2.txt"));
   EXPECT_EQ(ReadBytes(dir.File("big2.txt")), ReadBytes(dir.File("big.txt")));
+}
+
+// A project file read line by line, each line decoded on its own, as Open read it
+// before it kept the items in a block: nothing when it is refused.
+std::optional<ProjectData> ReadLineByLine(std::string_view bytes) {
+  LineReader reader(bytes);
+  const auto line = [&reader](std::string& text) {
+    const std::optional<std::string_view> read = reader.Next();
+    if (read) text = DecodeWindows1251(*read);
+    return read.has_value();
+  };
+  std::string header, perspective, mode;
+  ProjectData data;
+  if (!line(header) || header != kProjectHeader) return std::nullopt;
+  for (std::string* edit : {&data.pointProcedure, &data.lineProcedure, &data.distance, &data.angleX, &data.angleY,
+                            &data.angleZ})
+    if (!line(*edit)) return std::nullopt;
+  for (std::vector<std::string>* items : {&data.points, &data.lines}) {
+    const std::optional<int> count = reader.ReadCount(kNumberCount);
+    if (!count) return std::nullopt;
+    items->resize(static_cast<std::size_t>(*count));
+    for (std::string& item : *items)
+      if (!line(item)) return std::nullopt;
+  }
+  if (!line(perspective) || !line(data.axisLinesCaption) || !line(data.modeCaption) || !line(mode))
+    return std::nullopt;
+  data.perspective = perspective == "true";
+  data.compilative = mode == "true";
+  const std::optional<int> groups = reader.ReadCount(INT32_MAX);
+  if (!groups) return std::nullopt;
+  for (int i = 0; i < *groups; ++i)
+    if (!line(data.groups.emplace_back())) return std::nullopt;
+  return data;
+}
+
+// The list holds these texts, its kept numbers are those of the texts read one by
+// one, and its flags mark the items that are not empty.
+template <class Entry>
+void ExpectOpenedAs(const ItemList& list, const KeptNumbers<Entry>& kept, const FlagTable& used,
+                    const std::vector<std::string>& texts) {
+  ASSERT_EQ(list.Count(), static_cast<int>(texts.size()));
+  ASSERT_EQ(kept.Entries().size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    ASSERT_EQ(list.Text(static_cast<int>(i)), texts[i]) << "item " << i;
+    ASSERT_TRUE(kept.Entries()[i] == Entry::Read(texts[i])) << "the numbers of item " << i;
+    ASSERT_EQ(used.Get(static_cast<long long>(i)), !texts[i].empty()) << "flag " << i;
+  }
+  for (std::size_t n = texts.size(); n < kNumberCount; ++n) ASSERT_FALSE(used.Get(static_cast<long long>(n)));
+  KeptNumbers<Entry> afresh;
+  afresh.ReadAll(list);
+  EXPECT_EQ(kept.FirstNoNumber(texts.size()), afresh.FirstNoNumber(texts.size()));
+}
+
+// A model of the largest size in every form a file may hold its numbers in, empty
+// items and items that hold no number among them; with `cyrillic`, colour texts
+// beyond ASCII in both lists.
+ProjectData LargestVariedModel(bool cyrillic) {
+  std::mt19937 random(20001);
+  const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  const auto number = [&](int magnitude) {
+    static const char* const kForms[] = {"", "", "", "+", "-", "00", "$", "-$", "0x"};
+    const std::string form = kForms[below(9)];
+    const int value = below(magnitude);
+    if (form.find('$') != std::string::npos || form == "0x") {
+      char hex[16];
+      std::snprintf(hex, sizeof hex, "%x", value);
+      return form + hex;
+    }
+    return form + std::to_string(value);
+  };
+  const auto color = [&] {
+    if (cyrillic && below(50) == 0) return std::string("clкрасный");
+    std::string name;
+    ColorNameByIndex(below(kColorCount), name);
+    return below(100) == 0 ? "clnone" : name;
+  };
+  ProjectData data;
+  data.distance = "1000";
+  data.angleX = "10";
+  data.angleY = "20";
+  data.angleZ = "30";
+  for (int n = 0; n < kNumberCount; ++n) {
+    const int kind = below(40);
+    data.points.push_back(kind == 0   ? ""
+                          : kind == 1 ? std::to_string(n) + "| X=1a| Y=0| Z=0| COL=clred"
+                                      : std::to_string(n) + "| X=" + number(190) + "| Y=" + number(190) +
+                                            "| Z=" + number(190) + "| COL=" + color());
+  }
+  for (int n = 0; n < kNumberCount; ++n) {
+    const int kind = below(40);
+    data.lines.push_back(kind == 0   ? ""
+                         : kind == 1 ? std::to_string(n) + "| P1=| P2=3| COL=clred"
+                                     : std::to_string(n) + "| P1=" + number(kNumberCount) +
+                                           "| P2=" + number(kNumberCount) + "| COL=" + color());
+  }
+  data.axisLinesCaption = kAxisLinesOn;
+  data.modeCaption = kModeInterpretative;
+  return data;
+}
+
+// Opening any file gives the lists, kept numbers and flags of a reading line by
+// line, and saving it writes the bytes the writer makes of that reading: the very
+// bytes of a file the program wrote. On the fuzz corpora, the largest model and
+// files whose items have characters beyond ASCII and lines of every ending.
+TEST_F(FileCommandsTest, OpeningReadsAsALineByLineReadingAndSavingKeepsTheBytes) {
+  struct File {
+    std::string name, bytes;
+    bool written;  // as the program writes it
+  };
+  std::vector<File> files;
+  for (const char* corpus : {"open_save", "project_file"})
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORVANTA_SOURCE_DIR) + "/fuzz/corpus/" + corpus))
+      files.push_back({std::string(corpus) + "/" + entry.path().filename().string(), ReadBytes(entry.path().string()), false});
+  files.push_back({"largest", FormatProject(LargestVariedModel(false)).bytes, true});
+  files.push_back({"largest, Cyrillic", FormatProject(LargestVariedModel(true)).bytes, true});
+  files.push_back({"line ends", "Program Orvanta\n\r\n\n1000\r\n0\n0\n0\n4\n0| X=1| Y=2| Z=3| COL=clred\r\n\n"
+                                "2| X=1\r| Y=2| Z=3| COL=clred\n3| X=4| Y=5| Z=6| COL=cl\xE7\xE5\xEB\xB8\xED\xFB\xE9\x98\r\n"
+                                "2\r\n0| P1=0| P2=3| COL=\xC0\r\n1| P1=0| P2=3| COL=clred\r\r\n"
+                                "true\nx\ny\nfalse\n1\nsub.txt| X=0| Y=0| Z=0| A=0| B=0| G=0", false});
+  for (const File& file : files) {
+    SCOPED_TRACE(file.name);
+    const std::optional<ProjectData> expected = ReadLineByLine(file.bytes);
+    const ProjectReadResult parsed = ParseProject(file.bytes);
+    ASSERT_EQ(parsed.status == ProjectReadStatus::Ok, expected.has_value());
+    if (expected) {
+      EXPECT_TRUE(parsed.data == *expected) << "the reading of the strings differs";
+    }
+    WriteBytes(dir.File("opened.txt"), file.bytes);
+    Open(dir.File("opened.txt"));
+    ASSERT_EQ(Main().ProjectOpen, expected.has_value());
+    if (!expected) continue;
+    ExpectOpenedAs(Main().PointList, Main().model.keptPoints, Main().PointUsed, expected->points);
+    ExpectOpenedAs(Main().LineList, Main().model.keptLines, Main().LineUsed, expected->lines);
+
+    SaveAs(dir.File("saved.txt"));
+    const std::string saved = ReadBytes(dir.File("saved.txt"));
+    EXPECT_TRUE(saved == FormatProject(*expected).bytes) << "the saved file differs";
+    if (file.written) {
+      EXPECT_TRUE(saved == file.bytes) << "the saved file differs from the opened one";
+    }
+    EXPECT_EQ(Main().PointList.Items(), expected->points);
+    EXPECT_EQ(Main().LineList.Items(), expected->lines);
+    CloseProject();
+  }
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheOldFileAndTheUnsavedState) {

@@ -97,6 +97,22 @@ TEST(KeptNumbers, FollowTheListAndKeepTextsThatHoldNoNumberAsSuch) {
   EXPECT_EQ(keptLines.Entries()[1].reading, ItemReading::NoNumber);
 }
 
+// Numbers handed over for the next reset are kept only for a list of their count;
+// any other is read afresh.
+TEST(KeptNumbers, NumbersExpectedForAResetOfAnotherCountAreReadAfresh) {
+  ItemList points;
+  KeptPoints kept(points);
+  kept.ExpectReset({KeptPoint::Read("0| X=1| Y=2| Z=3| COL=clred")});
+  points.Assign({"0| X=4| Y=5| Z=6| COL=clred", "1| X=x| Y=5| Z=6| COL=clred"});
+  ASSERT_EQ(kept.Entries().size(), 2u);
+  EXPECT_EQ(kept.Entries()[0].x, 4);
+  EXPECT_EQ(kept.FirstNoNumber(2), 1);
+  // Expected numbers go with the reset they were meant for.
+  points.Clear();
+  points.Assign({"0| X=7| Y=5| Z=6| COL=clred"});
+  EXPECT_EQ(kept.Entries()[0].x, 7);
+}
+
 // The program under random user actions. After each, its rebuild and a frame of the
 // demonstration, both through the kept numbers, are compared with a rebuild and a
 // frame that read every text afresh: the same pixels, status line and box.

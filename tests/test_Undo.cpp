@@ -29,8 +29,16 @@ struct ModelCopy {
   bool operator==(const ModelCopy&) const = default;
 };
 
+// The texts of a list read as views, so that the copy leaves the items that are
+// views into a file's block as they are.
+std::vector<std::string> TextsOf(const ItemList& list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list.Count(); ++i) texts.emplace_back(list.Text(i));
+  return texts;
+}
+
 ModelCopy CopyOf(const TForm1& w) {
-  ModelCopy copy{w.PointList.Items(), w.LineList.Items(), w.GroupList.Items(), std::string(kNumberCount, '0'),
+  ModelCopy copy{TextsOf(w.PointList), TextsOf(w.LineList), TextsOf(w.GroupList), std::string(kNumberCount, '0'),
                  std::string(kNumberCount, '0')};
   for (int n = 0; n < kNumberCount; ++n) {
     if (w.PointUsed.Get(n)) copy.pointUsed[static_cast<std::size_t>(n)] = '1';
@@ -235,10 +243,26 @@ class RandomUser {
 };
 
 TEST_F(UndoRedo, RandomActionsWalkBackToTheFirstFileAndForwardToTheLast) {
-  for (unsigned seed : {1u, 2u, 3u}) {
+  // The last walk starts from an opened file, whose items are views into its text
+  // until they change.
+  std::vector<std::string> points, lines;
+  for (int n = 0; n < 40; ++n) {
+    points.push_back(std::to_string(n) + "| X=" + std::to_string(n % 5 * 10 - 20) + "| Y=0| Z=" + std::to_string(n % 3) +
+                     "| COL=clred");
+    lines.push_back(std::to_string(n) + "| P1=" + std::to_string(n) + "| P2=" + std::to_string((n * 7) % 40) +
+                    "| COL=clLime");
+  }
+  WriteBytes(dir.File("opened.txt"), ProjectFileBytes(points, lines));
+  for (const auto& [seed, opened] : {std::pair{1u, false}, {2u, false}, {3u, false}, {4u, true}}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     StartProgram();
-    NewProject();
+    if (opened) {
+      host.AnswerFileDialog = [this](tk::FileDialog&) { return std::optional<std::string>(dir.File("opened.txt")); };
+      Choose("N3");
+      ASSERT_EQ(Main().PointList.Count(), 40);
+    } else {
+      NewProject();
+    }
     const std::string subProject = dir.File("sub.txt");
     WriteBytes(subProject, ProjectFileBytes({"0| X=10| Y=0| Z=0| COL=clred"}, {},
                                             {dir.File("missing.txt") + "| X=1| Y=2| Z=3| A=0| B=0| G=0"}));

@@ -25,9 +25,10 @@ void PrepareDialog(tk::FileDialog& dialog, const char* title) {
 }
 
 // Flags 1 for the non-empty items of a freshly loaded list.
-void MarkUsed(const std::vector<std::string>& items, FlagTable& used) {
+template <class Entry>
+void MarkUsed(const std::vector<Entry>& items, FlagTable& used) {
   for (std::size_t i = 0; i < items.size(); ++i)
-    if (!items[i].empty()) used.Set(static_cast<long long>(i), true);
+    if (items[i].reading != ItemReading::Empty) used.Set(static_cast<long long>(i), true);
 }
 
 // The view settings and the captions every project starts from and every Close
@@ -175,13 +176,13 @@ void TForm1::SaveProject(const std::string& path) {
   texts.angleX = Edit5.Text();
   texts.angleY = Edit6.Text();
   texts.angleZ = Edit7.Text();
-  texts.points = PointList.Items();
-  texts.lines = LineList.Items();
+  texts.points = PointList;
+  texts.lines = LineList;
   texts.perspective = CheckBox1.Checked();
   texts.axisLinesCaption = BitBtn1.Caption();
   texts.modeCaption = BitBtn2.Caption();
   texts.compilative = BitBtn3.Enabled();
-  texts.groups = GroupList.Items();
+  texts.groups = GroupList;
 
   ProjectWriteResult written = WriteProjectFile(path, texts);
   if (!written.ok) {
@@ -198,7 +199,8 @@ void TForm1::SaveProject(const std::string& path) {
 
 void TForm1::LoadProject(const std::string& path) {
   // The whole file is read and checked before anything changes.
-  ProjectReadResult read = ReadProjectFile(path);
+  ProjectItems items;
+  ProjectReadResult read = ReadProjectFile(path, items);
   switch (read.status) {
     case ProjectReadStatus::Ok:
       break;
@@ -232,10 +234,10 @@ void TForm1::LoadProject(const std::string& path) {
   Edit6.SetText(data.angleY);
   Edit7.SetText(data.angleZ);
 
-  MarkUsed(data.points, PointUsed);
-  PointList.Assign(std::move(data.points));
-  MarkUsed(data.lines, LineUsed);
-  LineList.Assign(std::move(data.lines));
+  MarkUsed(items.pointNumbers, PointUsed);
+  model.AssignPoints(std::move(items.points), std::move(items.pointNumbers));
+  MarkUsed(items.lineNumbers, LineUsed);
+  model.AssignLines(std::move(items.lines), std::move(items.lineNumbers));
   // Everything of the file is in place before the first rebuild that could meet a
   // bad number in an item (the check box's handler may rebuild), so a drawing that
   // fails loses nothing of the file.

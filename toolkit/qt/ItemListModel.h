@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractListModel>
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 #include "base/ItemList.h"
 
@@ -27,7 +27,7 @@ class ItemListModel : public QAbstractListModel, public ItemList::Observer {
   // start, and ends in "…". Laying out a text takes time and memory with its length,
   // and a row of millions of characters could not be shown whole anyway.
   static constexpr std::size_t kShownBytes = 8192;
-  static QString ShownText(const std::string& item);
+  static QString ShownText(std::string_view item);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QToolTip>
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/qt/QtHost.h"
@@ -102,17 +103,17 @@ void ListBoxPeer::SyncContent() {
 }
 
 void ListBoxPeer::MeasureAllItems() {
-  const std::vector<std::string>& items = list_.Items().Items();
-  std::vector<const std::string*> longest;
-  longest.reserve(items.size());
-  for (const std::string& item : items) longest.push_back(&item);
+  const ItemList& items = list_.Items();
+  std::vector<std::string_view> longest;
+  longest.reserve(static_cast<std::size_t>(items.Count()));
+  for (int i = 0; i < items.Count(); ++i) longest.push_back(items.Text(i));
   const std::size_t measured = std::min(kMeasuredItems, longest.size());
   std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(measured), longest.end(),
-                    [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
+                    [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = 0;
   for (std::size_t i = 0; i < measured; ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(*longest[i])));
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(longest[i])));
   SetWidestText(widest);
 }
 
@@ -121,7 +122,7 @@ void ListBoxPeer::MeasureItems(int first, int last) {
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = delegate_->widestText;
   for (int i = std::max(first, 0); i <= last && i < items.Count(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(items.Get(i))));
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(items.Text(i))));
   SetWidestText(widest);
 }
 

@@ -22,7 +22,7 @@ void PlaceButtonRow(tk::Button& action, tk::Button& cancel, int left, int top) {
 }
 
 void ShowListCopy(tk::ListBox& list, const ItemList& items) {
-  list.Items().Assign(items.Items());
+  list.Items().CopyFrom(items);
   list.SetItemIndex(-1);
 }
 
