@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/CommandArgs.h"
+#include "app/QtModules.h"
 #include "project/WholeFile.h"
 
 namespace {

@@ -62,9 +62,6 @@ class CommandArgs {
 // The commands besides the window, in the order --help lists them.
 const std::vector<Command>& Commands();
 
-// Starts the window; `file`, when not empty, is opened as "Открыть..." would.
-int RunWindow(int& argc, char* argv[], const std::string& file);
-
 int RunCommandLine(int argc, char* argv[]);
 
 // For the commands: a fault of their command line, said on standard error with where

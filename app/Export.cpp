@@ -3,7 +3,7 @@
 // formats.
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/CommandProject.h"
 #include "geometry/FileFormats.h"
 
 namespace {
@@ -12,7 +12,7 @@ int RunExport(const CommandArgs& args) {
   if (!FormatOfName(args.Output(), {FileFormat::Obj})) return UsageError(ExportCommand(), "модель записывается в файл .obj");
   const std::string library = MaterialLibraryPath(args.Output());
 
-  HeadlessProgram program;
+  CommandProject program;
   if (!program.Open(args.Input())) return kExitFailure;
   if (program.Reads(args.Output()) || program.Reads(library))
     return UsageError(ExportCommand(),

@@ -7,10 +7,10 @@
 
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/CommandProject.h"
 #include "model/Model.h"
+#include "project/ObjImport.h"
 #include "project/ObjReader.h"
-#include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
 namespace {
@@ -24,13 +24,13 @@ int RunImport(const CommandArgs& args) {
   std::error_code error;
   if (!args.Has("force") &&
       std::filesystem::symlink_status(args.Output(), error).type() != std::filesystem::file_type::not_found) {
-    HeadlessProgram::Say(args.Output(), kFileExists);
+    CommandProject::Say(args.Output(), kFileExists);
     return kExitFailure;
   }
 
   const ObjReadResult file = ReadObjFile(args.Input(), kNumberCount, kNumberCount);
   if (const std::optional<FileReport> report = ObjReadReport(file, args.Input())) {
-    HeadlessProgram::SayReport(*report, args.Input());
+    CommandProject::SayReport(*report, args.Input());
     return kExitFailure;
   }
   for (const std::string& read : file.libraryPaths)
@@ -40,15 +40,15 @@ int RunImport(const CommandArgs& args) {
     return UsageError(ImportCommand(), "проект нельзя записать поверх файла OBJ, из которого он делается");
   if (!scaleText) scale = SuggestedScale(file.model);
 
-  HeadlessProgram program;
-  TForm1& form = program.MainForm();
-  if (!program.Run([&] { form.N2Click(); }, {})) return kExitFailure;
-  bool imported = false;
+  CommandProject project;
   const ObjPlacement placement = args.Has("keep-origin") ? ObjPlacement::AsInFile : ObjPlacement::AtOrigin;
-  if (!program.Run([&] { imported = form.ImportObj(file, scale, placement); }, args.Input()) || !imported)
+  const ObjProblem problem = ImportObjModel(project.Model(), file, scale, placement);
+  if (problem.error != ObjError::None) {
+    CommandProject::Say(args.Input(), ObjProblemMessage(problem));
     return kExitFailure;
+  }
   // Saved to the name as it is given: no extension is added.
-  if (!program.Run([&] { form.SaveProject(args.Output()); }, {})) return kExitFailure;
+  if (!project.Save(args.Output())) return kExitFailure;
   return kExitSuccess;
 }
 

@@ -5,16 +5,15 @@
 
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/CommandProject.h"
 #include "geometry/ModelSummary.h"
-#include "ui/BaseM.h"
 
 namespace {
 
 int RunInfo(const CommandArgs& args) {
-  HeadlessProgram program;
+  CommandProject program;
   if (!program.Open(args.Input())) return kExitFailure;
-  for (const std::string& line : ModelSummaryLines(program.MainForm().model)) std::cout << line << "\n";
+  for (const std::string& line : ModelSummaryLines(program.Model())) std::cout << line << "\n";
   return kExitSuccess;
 }
 

@@ -7,9 +7,8 @@
 
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/CommandProject.h"
 #include "geometry/Measurements.h"
-#include "ui/BaseM.h"
 
 namespace {
 
@@ -18,15 +17,15 @@ int RunMeasure(const CommandArgs& args) {
   std::array<std::string, kMeasuredPoints> points;
   for (std::size_t i = 1; i < given.size(); ++i) points[i - 1] = given[i];
 
-  HeadlessProgram program;
+  CommandProject program;
   if (!program.Open(args.Input())) return kExitFailure;
-  const WireModel& model = program.MainForm().model;
+  const WireModel& model = program.Model();
   for (const std::string& line : MeasurementLines(model, points)) std::cout << line << "\n";
   // A number that names no point is a measurement that could not be made.
   bool all = true;
   for (std::size_t i = 0; i + 1 < given.size(); ++i) {
     if (NamedPoint(model, points[i])) continue;
-    HeadlessProgram::Say(args.Input(), std::string("Точка ") + kPointLetters[i] + ": нет такой точки");
+    CommandProject::Say(args.Input(), std::string("Точка ") + kPointLetters[i] + ": нет такой точки");
     all = false;
   }
   return all ? kExitSuccess : kExitFailure;

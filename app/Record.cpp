@@ -11,14 +11,14 @@
 
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/CommandProject.h"
+#include "app/QtModules.h"
 #include "demo/Demo.h"
 #include "demo/DemoFrame.h"
 #include "demo/Legend.h"
 #include "demo/Recording.h"
 #include "geometry/FileFormats.h"
 #include "model/IntConv.h"
-#include "ui/BaseM.h"
 #include "ui/FileMessages.h"
 
 namespace {
@@ -116,10 +116,13 @@ int RunRecord(const CommandArgs& args) {
   if (!fault.empty()) return UsageError(RecordCommand(), fault);
   if (!FormatOfName(args.Output(), {FileFormat::Gif})) return UsageError(RecordCommand(), "запись должна быть файлом .gif");
 
-  HeadlessProgram program;
+  CommandProject program;
   if (!program.Open(args.Input())) return kExitFailure;
   if (program.Reads(args.Output()))
     return UsageError(RecordCommand(), args.Output() + " читается проектом; укажите другой файл для записи");
+  // The title and the values beside the legend are written in Qt's fonts.
+  const QtTextDrawing text;
+  if (!text.Ready()) return kExitFailure;
 
   const DemoSettingsValues& settings = recorded.settings;
   LegendPicture legend(LegendPlaces());
@@ -130,9 +133,9 @@ int RunRecord(const CommandArgs& args) {
   input.keyboardControl = settings.keyboardControl;
   input.title = settings.title;
   input.interval = recorded.interval;
-  const std::string refused = ReadDemoSettings(settings.Texts(), program.MainForm().model, input);
+  const std::string refused = ReadDemoSettings(settings.Texts(), program.Model(), input);
   if (!refused.empty()) {
-    HeadlessProgram::Say({}, refused);
+    CommandProject::Say({}, refused);
     return kExitFailure;
   }
   if (input.keyboardControl) input.legend = legend.Current();
@@ -147,7 +150,7 @@ int RunRecord(const CommandArgs& args) {
   // A sub-project that cannot be drawn is said once, not at every frame.
   std::set<std::string> said;
   const auto say = [&](const std::string& text) {
-    if (said.insert(text).second) HeadlessProgram::Say(args.Input(), text);
+    if (said.insert(text).second) CommandProject::Say(args.Input(), text);
   };
   for (int k = 0; k < recorded.frames; ++k) {
     // Each frame reads the legend picture afresh, as the window's do.
@@ -159,7 +162,7 @@ int RunRecord(const CommandArgs& args) {
   recording.Wait();
   const DemoRecording::Outcome outcome = recording.Result();
   if (!outcome.written) {
-    HeadlessProgram::Say({}, CannotSaveMessage(outcome.path, outcome.reason));
+    CommandProject::Say({}, CannotSaveMessage(outcome.path, outcome.reason));
     return kExitFailure;
   }
   return kExitSuccess;

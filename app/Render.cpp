@@ -2,13 +2,16 @@
 // the picture of a project as the window shows it, as a PNG file or as SVG vectors,
 // at the scale and with the cues the View menu would give it, through the table of
 // formats.
+#include <optional>
+
 #include "app/CommandArgs.h"
 #include "app/Commands.h"
-#include "app/HeadlessProgram.h"
+#include "app/AxisLabelFonts.h"
+#include "app/CommandProject.h"
+#include "app/QtModules.h"
 #include "geometry/FileFormats.h"
 #include "geometry/ImageView.h"
 #include "project/ObjReader.h"
-#include "ui/BaseM.h"
 
 namespace {
 
@@ -21,17 +24,24 @@ int RunRender(const CommandArgs& args) {
     return UsageError(RenderCommand(), "--scale: нужно число от 0.0625 до 64");
   if (scaleText && args.Has("fit")) return UsageError(RenderCommand(), "--scale и --fit исключают друг друга");
 
-  HeadlessProgram program;
+  CommandProject program;
   if (!program.Open(args.Input())) return kExitFailure;
   if (program.Reads(args.Output()))
     return UsageError(RenderCommand(), args.Output() + " читается проектом; укажите другой файл для записи");
 
-  TForm1& form = program.MainForm();
-  form.PictureView.scale = scale;
-  form.PictureView.depthCue = args.Has("depth-cue");
-  form.PictureView.stereo = args.Has("stereo");
+  // The labels of a picture need Qt's fonts, and its pixels the PNG writer; vectors
+  // need the sizes of the labels alone.
+  std::optional<QtTextDrawing> text;
+  std::optional<AxisLabelFonts> labels;
+  if (*format == FileFormat::Png && !text.emplace().Ready()) return kExitFailure;
+  if (*format == FileFormat::Svg) labels.emplace();
+
+  ImageView& view = program.View();
+  view.scale = scale;
+  view.depthCue = args.Has("depth-cue");
+  view.stereo = args.Has("stereo");
   // A fit that cannot be made leaves its reason to the drawing, which meets it again.
-  if (args.Has("fit") && !program.Run([&] { form.FitPictureView(); }, args.Input())) return kExitFailure;
+  if (args.Has("fit") && !program.FitView(args.Input())) return kExitFailure;
   return program.Export(*format, args.Output(), args.Input()) ? kExitSuccess : kExitFailure;
 }
 

@@ -1,3 +1,4 @@
+// The window module: the program's windows on Qt's widgets.
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
@@ -7,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "app/QtModules.h"
 #include "toolkit/Host.h"
 #include "toolkit/Resources.h"
 #include "toolkit/qt/QtHost.h"
@@ -28,7 +30,9 @@ QIcon ProgramIcon() {
 
 }  // namespace
 
-int RunWindow(int& argc, char* argv[], const std::string& file) {
+int OrvantaRunWindow(int* argcPointer, char** argv, const char* fileName) {
+  int& argc = *argcPointer;
+  const std::string file = fileName;
   QApplication app(argc, argv);
   // The desktop finds the program's entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("orvanta"));

@@ -18,6 +18,7 @@
 #include "base/ShortestNumber.h"
 #include "bench/BenchFolder.h"
 #include "bench/LargestModel.h"
+#include "bench/LargestObj.h"
 #include "bench/UndoRedo.h"
 #include "constructor/SolidGenerator.h"
 #include "geometry/M3D.h"
@@ -25,6 +26,7 @@
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
 #include "project/GroupEntry.h"
+#include "project/ObjImport.h"
 #include "project/ObjReader.h"
 #include "project/ProjectFile.h"
 #include "project/SubProjectFile.h"
@@ -32,7 +34,6 @@
 #include "toolkit/HeadlessHost.h"
 #include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
-#include "ui/ObjImport.h"
 
 namespace {
 
@@ -479,27 +480,20 @@ BENCHMARK(BM_StandardShortestNumbers)->Unit(benchmark::kMillisecond);
 // An OBJ file of the largest model's 20001 vertices and 20001 edges, read from the disk,
 // scaled and appended to an empty project, as "Импорт из OBJ..." takes it.
 void BM_ImportObj(benchmark::State& state) {
-  const LargestModel& model = Model();
-  std::string text;
-  for (const TPoint3D& point : model.modelPoints)
-    text += "v " + std::to_string(point.X / 100) + " " + std::to_string(point.Y / 100) + " " +
-            std::to_string(point.Z / 100) + "\n";
-  for (std::size_t i = 0; i < model.firstPoints.size(); ++i)
-    text += "l " + std::to_string(model.firstPoints[i] + 1) + " " + std::to_string(model.secondPoints[i] + 1) + "\n";
+  const std::string text = LargestObjText();
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "orvanta-bench-import.obj";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0) std::abort();
 
   WireModel project;
-  std::vector<WholePoint> whole;
   for (auto _ : state) {
     state.PauseTiming();
     project.Clear();
     state.ResumeTiming();
     const ObjReadResult read = ReadObjFile(path.string(), kNumberCount, kNumberCount);
     if (read.status != ObjReadResult::Status::Ok) state.SkipWithError("refused");
-    if (ScaleVertices(read.model, 100, ObjPlacement::AsInFile, whole).error != ObjError::None) state.SkipWithError("not scaled");
-    AppendObjModel(project, read, whole);
+    if (ImportObjModel(project, read, 100, ObjPlacement::AsInFile).error != ObjError::None)
+      state.SkipWithError("not imported");
     benchmark::DoNotOptimize(project.PointList.Items().data());
   }
   state.counters["segments"] = static_cast<double>(project.LineList.Count());

@@ -68,6 +68,9 @@ struct ObjectImageInput {
 inline constexpr std::array<TPoint3D, 6> kAxisEnds = {
     {{-200, 0, 0}, {200, 0, 0}, {0, -200, 0}, {0, 200, 0}, {0, 0, -200}, {0, 0, 200}}};
 inline constexpr std::array<const char*, 3> kAxisLabels = {"X", "Y", "Z"};
+// The labels' font, in the colour of their axis.
+inline constexpr const char* kAxisLabelFontName = "courier new";
+inline constexpr int kAxisLabelFontSize = 12;
 
 // Colours that no model item has, none of the twenty named ones: the rings around
 // the selected points (orange, 255, 128, 0), and the transformation's preview

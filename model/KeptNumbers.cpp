@@ -96,7 +96,8 @@ void KeptNumbers<Entry>::ItemChanged(int index) {
 template <class Entry>
 void KeptNumbers<Entry>::ItemAppended(int index) {
   entries_.resize(static_cast<std::size_t>(index) + 1);
-  Keep(static_cast<std::size_t>(index), Entry::Read(list_->Text(index)));
+  Keep(static_cast<std::size_t>(index), handedOver_ ? handed_ : Entry::Read(list_->Text(index)));
+  handedOver_ = false;
 }
 
 template <class Entry>

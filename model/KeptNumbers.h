@@ -68,6 +68,17 @@ class KeptNumbers : public ItemList::Observer {
   // The first of the entries before `end` that holds no number, or -1.
   int FirstNoNumber(std::size_t end) const;
 
+  // Makes room for the entries of that many items, for a list about to grow to it.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
+
+  // The numbers of the item about to be appended to the list, known to whoever
+  // writes its text: the appending keeps them instead of reading the text again.
+  // They are what reading the text gives (Entry::Read).
+  void Appending(const Entry& entry) {
+    handed_ = entry;
+    handedOver_ = true;
+  }
+
   // ItemList::Observer.
   void ItemChanged(int index) override;
   void ItemAppended(int index) override;
@@ -82,6 +93,8 @@ class KeptNumbers : public ItemList::Observer {
   std::optional<std::vector<Entry>> expected_;
   // How many entries hold no number: most lists have none, and nothing is searched.
   int noNumbers_ = 0;
+  Entry handed_;
+  bool handedOver_ = false;
 };
 
 using KeptPoints = KeptNumbers<KeptPoint>;

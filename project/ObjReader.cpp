@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "base/Abridged.h"
 #include "base/Rounding.h"
@@ -25,6 +25,14 @@ constexpr double kLargestExtent = 400;
 // An index as written; one beyond 64 bits is held at the nearest end of their range,
 // where it names no vertex either.
 std::optional<long long> ReadInteger(std::string_view word) {
+  // The common index of a few digits, read here without the general reading.
+  constexpr std::size_t kPlainDigits = 18;
+  if (!word.empty() && word.size() <= kPlainDigits) {
+    long long value = 0;
+    std::size_t at = 0;
+    for (; at < word.size() && word[at] >= '0' && word[at] <= '9'; ++at) value = value * 10 + (word[at] - '0');
+    if (at == word.size()) return value;
+  }
   if (word.size() > 1 && word[0] == '+' && word[1] != '-') word.remove_prefix(1);
   long long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -40,11 +48,65 @@ ObjProblem Problem(ObjError error, int line, std::string_view token = {}) {
   return {error, line, Abridged(token)};
 }
 
+// The edges met so far, each as one word: its lower vertex index above the higher.
+// A table of open addressing, doubled when half full: the edges of a file of tens of
+// thousands are looked up in one or two probes, with no allocation per edge.
+class EdgeSet {
+ public:
+  // Makes room for that many edges at once.
+  void Expect(std::size_t edges) {
+    const std::size_t size = std::bit_ceil(std::max(2 * edges, std::size_t{1} << kFirstBits));
+    if (size > slots_.size()) Rehash(size);
+  }
+
+  // Adds the edge; false when it was there already.
+  bool Insert(std::uint64_t edge) {
+    if ((count_ + 1) * 2 > slots_.size()) Rehash(slots_.empty() ? std::size_t{1} << kFirstBits : slots_.size() * 2);
+    return Place(edge);
+  }
+
+ private:
+  static constexpr std::uint64_t kEmpty = 0;  // no edge: its higher index is above its lower one
+  static constexpr int kFirstBits = 10;
+
+  bool Place(std::uint64_t edge) {
+    const std::size_t mask = slots_.size() - 1;
+    // Fibonacci hashing: the product's high bits spread neighbouring indices apart.
+    for (std::size_t slot = (edge * 0x9E3779B97F4A7C15u) >> shift_;; slot = (slot + 1) & mask) {
+      if (slots_[slot] == edge) return false;
+      if (slots_[slot] == kEmpty) {
+        slots_[slot] = edge;
+        ++count_;
+        return true;
+      }
+    }
+  }
+
+  void Rehash(std::size_t size) {
+    std::vector<std::uint64_t> old(size, kEmpty);
+    old.swap(slots_);  // `old` holds the edges, the table is the larger one
+    shift_ = 64 - std::countr_zero(slots_.size());
+    count_ = 0;
+    for (const std::uint64_t edge : old)
+      if (edge != kEmpty) Place(edge);
+  }
+
+  std::vector<std::uint64_t> slots_;
+  std::size_t count_ = 0;
+  int shift_ = 64;
+};
+
 class ObjParser {
  public:
-  ObjParser(int roomPoints, int roomSegments, ObjModel& into)
+  ObjParser(std::size_t bytes, int roomPoints, int roomSegments, ObjModel& into)
       : roomPoints_(roomPoints), roomSegments_(roomSegments), model_(into) {
     model_ = {};
+    // Room for what a text of that size can hold, within the room the project has,
+    // taken at once: the lists of the largest model are not copied as they grow.
+    const std::size_t shortestStatement = 6;  // "v 0 0 0", "l 1 2", with its line end
+    model_.vertices.reserve(std::min(bytes / shortestStatement, static_cast<std::size_t>(std::max(roomPoints, 0))));
+    model_.segments.reserve(std::min(bytes / shortestStatement, static_cast<std::size_t>(std::max(roomSegments, 0))));
+    edges_.Expect(model_.segments.capacity());
   }
 
   ObjProblem Statement(const StatementReader& reader) {
@@ -88,7 +150,10 @@ class ObjParser {
 
   // The vertex a reference names, its "/vt/vn" parts checked as numbers and left.
   std::optional<int> Reference(std::string_view word, ObjProblem& problem) {
-    const std::size_t slash = word.find('/');
+    // Most references are a plain index: a short scan beats a library search call.
+    std::size_t slash = 0;
+    while (slash < word.size() && word[slash] != '/') ++slash;
+    if (slash == word.size()) slash = std::string_view::npos;
     const std::string_view index = word.substr(0, slash);
     if (slash != std::string_view::npos) {
       std::string_view others = word.substr(slash + 1);
@@ -149,9 +214,9 @@ class ObjParser {
     if (a == b) return true;
     const auto low = static_cast<std::uint64_t>(std::min(a, b));
     const auto high = static_cast<std::uint64_t>(std::max(a, b));
-    if (edges_.contains(low << 32 | high)) return true;
+    // One met before is no new segment; a new one without room ends the reading.
+    if (!edges_.Insert(low << 32 | high)) return true;
     if (static_cast<int>(model_.segments.size()) >= roomSegments_) return false;
-    edges_.insert(low << 32 | high);
     model_.segments.push_back({a, b, material_});
     return true;
   }
@@ -167,7 +232,7 @@ class ObjParser {
   ObjModel& model_;
   int line_ = 0;
   int material_ = ObjModel::kNoColor;
-  std::unordered_set<std::uint64_t> edges_;
+  EdgeSet edges_;
   // Each name of `materials` with its index.
   std::unordered_map<std::string, int> materialIndex_;
 };
@@ -177,7 +242,7 @@ class ObjParser {
 ObjProblem ParseObj(std::string_view bytes, int roomPoints, int roomSegments, ObjModel& into) {
   // A byte order mark may begin a UTF-8 text.
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  ObjParser parser(roomPoints, roomSegments, into);
+  ObjParser parser(bytes.size(), roomPoints, roomSegments, into);
   StatementReader reader(bytes);
   while (reader.Next()) {
     ObjProblem problem = parser.Statement(reader);

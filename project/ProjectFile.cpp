@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "model/IntConv.h"
 #include "project/CodePage.h"
@@ -234,6 +235,24 @@ ProjectWriteResult WriteProjectFile(const std::string& path, const ProjectTexts&
   result.reason = written.reason;
   result.replacedCharacters = content.replacedCharacters;
   return result;
+}
+
+namespace {
+
+template <class Entry>
+void MarkUsed(const std::vector<Entry>& items, FlagTable& used) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].reading != ItemReading::Empty) used.Set(static_cast<long long>(i), true);
+}
+
+}  // namespace
+
+void FillModel(WireModel& model, ProjectItems items, std::vector<std::string> groups) {
+  MarkUsed(items.pointNumbers, model.PointUsed);
+  model.AssignPoints(std::move(items.points), std::move(items.pointNumbers));
+  MarkUsed(items.lineNumbers, model.LineUsed);
+  model.AssignLines(std::move(items.lines), std::move(items.lineNumbers));
+  model.GroupList.Assign(std::move(groups));
 }
 
 std::string ProjectDialogFolder() {

@@ -108,6 +108,12 @@ struct ProjectItems {
 ProjectReadResult ParseProject(std::string_view bytes, ProjectItems& items);
 ProjectReadResult ReadProjectFile(const std::string& path, ProjectItems& items);
 
+struct WireModel;
+// Puts the lists of a project file into a cleared model, as Open takes them: the
+// point and line items with the numbers read on the way, the numbers of the
+// non-empty ones flagged as in use, and the sub-projects.
+void FillModel(WireModel& model, ProjectItems items, std::vector<std::string> groups);
+
 struct ProjectBytes {
   std::string bytes;
   // Some character had no place in Windows-1251 and was written as "?".

@@ -14,6 +14,10 @@ ORVANTA_PACKAGES=(
   dpkg-dev file lintian
 )
 
+# The benchmarks (scripts/run and scripts/test build them): tinyobjloader for the
+# program that the import is timed against (bench/readers/).
+ORVANTA_BENCH_PACKAGES=(libtinyobjloader-dev)
+
 # The fuzz targets (scripts/fuzz): clang, and libFuzzer with clang's sanitizer
 # runtimes, which Debian 12 ships in libclang-rt-14-dev (only recommended by clang).
 ORVANTA_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

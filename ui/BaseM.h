@@ -42,6 +42,24 @@ inline constexpr const char* kActionRedone = "Действие повторен�
 // whole percent and "%".
 inline constexpr const char* kScaleStatus = "Масштаб: ";
 
+// The view settings and captions that start-up, New and Close give the main window,
+// and so every new project.
+struct StartView {
+  const char* distance = "1000";
+  const char* angleX = "0";
+  const char* angleY = "0";
+  const char* angleZ = "0";
+  bool perspective = true;
+  const char* axisLinesCaption = kAxisLinesOn;
+  const char* modeCaption = kModeInterpretative;
+  bool compilative = false;
+};
+inline constexpr StartView kStartView{};
+
+// The side of the main window's square picture on the 1024 x 768 work area: the
+// command line draws its pictures at this size, as the window shows them.
+inline constexpr int kPictureSide = 458;
+
 // The standard views: the texts they write into the angle edits X, Y and Z.
 struct StandardView {
   const char* angleX;

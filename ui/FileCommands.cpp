@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kOpenTitle = "Orvanta - Открыть...";
 constexpr const char* kSaveAsTitle = "Orvanta - Сохранить как...";
-constexpr const char* kCharactersReplaced =
-    "Некоторые символы не входят в кодировку Windows-1251 и сохранены в файле как \"?\".";
 
 void PrepareDialog(tk::FileDialog& dialog, const char* title) {
   dialog.Title = title;
@@ -24,24 +22,17 @@ void PrepareDialog(tk::FileDialog& dialog, const char* title) {
   dialog.InitialDir = ProjectDialogFolder();
 }
 
-// Flags 1 for the non-empty items of a freshly loaded list.
-template <class Entry>
-void MarkUsed(const std::vector<Entry>& items, FlagTable& used) {
-  for (std::size_t i = 0; i < items.size(); ++i)
-    if (items[i].reading != ItemReading::Empty) used.Set(static_cast<long long>(i), true);
-}
-
 // The view settings and the captions every project starts from and every Close
 // returns to. The edits' and the check box's handlers run as for typing.
 void ResetViewSettings(TForm1& form) {
-  form.Edit4.SetText("1000");
-  form.Edit5.SetText("0");
-  form.Edit6.SetText("0");
-  form.Edit7.SetText("0");
-  form.CheckBox1.SetChecked(true);
-  form.BitBtn1.SetCaption(kAxisLinesOn);
-  form.BitBtn2.SetCaption(kModeInterpretative);
-  form.BitBtn3.SetEnabled(false);
+  form.Edit4.SetText(kStartView.distance);
+  form.Edit5.SetText(kStartView.angleX);
+  form.Edit6.SetText(kStartView.angleY);
+  form.Edit7.SetText(kStartView.angleZ);
+  form.CheckBox1.SetChecked(kStartView.perspective);
+  form.BitBtn1.SetCaption(kStartView.axisLinesCaption);
+  form.BitBtn2.SetCaption(kStartView.modeCaption);
+  form.BitBtn3.SetEnabled(kStartView.compilative);
 }
 
 }  // namespace
@@ -201,19 +192,9 @@ void TForm1::LoadProject(const std::string& path) {
   // The whole file is read and checked before anything changes.
   ProjectItems items;
   ProjectReadResult read = ReadProjectFile(path, items);
-  switch (read.status) {
-    case ProjectReadStatus::Ok:
-      break;
-    case ProjectReadStatus::Missing:
-      SetStatusText(kFileMissing);
-      return;
-    case ProjectReadStatus::CannotRead:
-      tk::ShowMessage(CannotReadMessage(path, read.reason), tk::MessageIcon::Error);
-      return;
-    case ProjectReadStatus::NotAProject:
-    case ProjectReadStatus::Damaged:
-      SetStatusText(kProjectFileRefused);
-      return;
+  if (const std::optional<FileReport> report = ProjectReadReport(read, path)) {
+    ShowFileReport(*report);
+    return;
   }
   ProjectData& data = read.data;
 
@@ -234,14 +215,10 @@ void TForm1::LoadProject(const std::string& path) {
   Edit6.SetText(data.angleY);
   Edit7.SetText(data.angleZ);
 
-  MarkUsed(items.pointNumbers, PointUsed);
-  model.AssignPoints(std::move(items.points), std::move(items.pointNumbers));
-  MarkUsed(items.lineNumbers, LineUsed);
-  model.AssignLines(std::move(items.lines), std::move(items.lineNumbers));
   // Everything of the file is in place before the first rebuild that could meet a
   // bad number in an item (the check box's handler may rebuild), so a drawing that
   // fails loses nothing of the file.
-  GroupList.Assign(std::move(data.groups));
+  FillModel(model, std::move(items), std::move(data.groups));
   BitBtn1.SetCaption(data.axisLinesCaption);
   BitBtn2.SetCaption(data.modeCaption);
   BitBtn3.SetEnabled(data.compilative);

@@ -49,6 +49,21 @@ std::optional<FileReport> ExportReport(const ExportOutcome& outcome) {
   return std::nullopt;
 }
 
+std::optional<FileReport> ProjectReadReport(const ProjectReadResult& read, const std::string& path) {
+  switch (read.status) {
+    case ProjectReadStatus::Ok:
+      return std::nullopt;
+    case ProjectReadStatus::Missing:
+      return Report(FileReport::Place::StatusLine, kFileMissing);
+    case ProjectReadStatus::CannotRead:
+      return Report(FileReport::Place::MessageBox, CannotReadMessage(path, read.reason), true);
+    case ProjectReadStatus::NotAProject:
+    case ProjectReadStatus::Damaged:
+      return Report(FileReport::Place::StatusLine, kProjectFileRefused);
+  }
+  return std::nullopt;
+}
+
 std::optional<FileReport> ObjReadReport(const ObjReadResult& read, const std::string& path) {
   switch (read.status) {
     case ObjReadResult::Status::Ok:

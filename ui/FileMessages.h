@@ -6,6 +6,7 @@
 
 #include "geometry/FileFormats.h"
 #include "project/ObjReader.h"
+#include "project/ProjectFile.h"
 
 inline constexpr const char* kFileMissing = "Ошибка21: указанный файл несуществует";
 
@@ -20,6 +21,9 @@ inline std::string CannotReadMessage(const std::string& path, const std::string&
 inline std::string ReplaceQuestion(const std::string& fileName) {
   return "Файл «" + fileName + "» уже существует. Заменить его?";
 }
+
+inline constexpr const char* kCharactersReplaced =
+    "Некоторые символы не входят в кодировку Windows-1251 и сохранены в файле как \"?\".";
 
 inline constexpr const char* kCannotEncodePng = "Не удалось составить изображение PNG";
 
@@ -38,5 +42,7 @@ struct FileReport {
 
 // Nothing for a file written, and for a drawing that said itself why it drew nothing.
 std::optional<FileReport> ExportReport(const ExportOutcome& outcome);
+// Nothing for a project file that was read.
+std::optional<FileReport> ProjectReadReport(const ProjectReadResult& read, const std::string& path);
 // Nothing for an OBJ file that was read.
 std::optional<FileReport> ObjReadReport(const ObjReadResult& read, const std::string& path);

@@ -23,6 +23,7 @@ done
 
 dpkg-deb --contents "$package" | awk '{ print $6 }' | sed 's|^\./||' >"$E2E_WORK/contents.txt"
 for file in usr/bin/orvanta usr/lib/orvanta/orvanta usr/lib/orvanta/Images/keyboardcontrol.bmp \
+  usr/lib/orvanta/modules/liborvanta-window.so usr/lib/orvanta/modules/liborvanta-text.so \
   usr/share/applications/orvanta.desktop usr/share/icons/hicolor/scalable/apps/orvanta.svg \
   usr/share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/orvanta.png \
   usr/share/mime/packages/orvanta.xml usr/share/metainfo/org.orvanta.Orvanta.metainfo.xml \

@@ -130,6 +130,32 @@ TEST_F(CommandsTest, RenderedPngIsTheWindowsImagePixelForPixel) {
   EXPECT_GT(lit, 1000) << "the picture holds the axes, their labels, the segments and the sub-project";
 }
 
+// The command line writes the axis labels by the sizes measured with Qt's fonts when
+// the program was built: byte for byte the SVG the window writes with Qt's fonts.
+TEST_F(CommandsTest, RenderedSvgIsTheWindowsSvgByteForByte) {
+  for (const std::vector<std::string>& look : {std::vector<std::string>{}, {"N99", "N100"}}) {
+    SCOPED_TRACE(look.size());
+    std::vector<std::string> args = {"render", dir.File("p.txt"), "-o", dir.File("p.svg")};
+    if (!look.empty()) args.insert(args.end(), {"--depth-cue", "--stereo"});
+    const Outcome outcome = Orvanta(args);
+    ASSERT_EQ(outcome.status, kExitSuccess) << outcome.err;
+    tk::HeadlessHost host;
+    tk::qt::QtFontEngine fonts;
+    tk::SetFontEngine(&fonts);
+    {
+      Program program;
+      host.AnswerFileDialog = [&](tk::FileDialog&) { return std::optional<std::string>(dir.File("p.txt")); };
+      host.Choose(*program.MainForm().N3);
+      for (const std::string& item : look) host.Choose(*program.MainForm().MainMenu1.Find(item));
+      ASSERT_TRUE(program.MainForm().Export(FileFormat::Svg, dir.File("window.svg")));
+    }
+    tk::SetFontEngine(nullptr);
+    const std::string svg = ReadBytes(dir.File("p.svg"));
+    EXPECT_NE(svg.find(">X</text>"), std::string::npos);
+    EXPECT_EQ(svg, ReadBytes(dir.File("window.svg")));
+  }
+}
+
 TEST_F(CommandsTest, RenderedSvgShowsThePictureOfThePng) {
   if (std::system("command -v rsvg-convert >/dev/null 2>&1") != 0) GTEST_SKIP() << "rsvg-convert is not installed";
   ExpectSvgShowsThePng({});

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/HeadlessProgram.h"
+#include "tests/qt/HeadlessProgram.h"
 #include "demo/Demo.h"
 #include "demo/GifEncoder.h"
 #include "tests/GifReading.h"
