@@ -142,16 +142,14 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
     return change;
   }
   // An item still there that reads as it did is no change; a removed one is kept.
-  // One pass takes the items into a list of the room they need, which keeps them
-  // from being moved again; the pending list keeps its room for the next action.
+  // The text of one still there stays in the list alone: taking the step back
+  // exchanges the two. One pass takes the items into a list of the room they need,
+  // which keeps them from being moved again; the pending list keeps its room for the
+  // next action.
   change.items.reserve(pending.items.size() +
                        static_cast<std::size_t>(std::max(0, change.countAfter - change.countBefore)));
   for (ItemChange& item : pending.items) {
-    if (item.index < change.countAfter) {
-      const std::string& now = list.Get(item.index);
-      if (now == item.before) continue;
-      item.after = now;
-    }
+    if (item.index < change.countAfter && list.Text(item.index) == item.before) continue;
     change.items.push_back(std::move(item));
   }
   pending.items.clear();
@@ -242,7 +240,7 @@ void ModelHistory::EndAction() {
 // ---------------------------------------------------------------------------
 // Moving through the history.
 
-void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward) {
+void ModelHistory::Apply(ListChange& change, ItemList& list, bool forward) {
   if (change.Empty()) return;
   if (change.replaced) {
     list.Assign(forward ? change.wholeAfter : change.wholeBefore);
@@ -253,16 +251,13 @@ void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward)
   const int common = std::min(from, to);
   const std::size_t count = change.items.size();
   for (std::size_t k = 0; k < count; ++k) {
-    const ItemChange& item = change.items[k];
+    ItemChange& item = change.items[k];
     if (item.index >= common) break;
     // The texts of a step lie scattered in memory and have long left the cache:
-    // asking for one a few items ahead hides the wait for it behind the copying of
+    // asking for one a few items ahead hides the wait for it behind the reading of
     // the current one.
-    if (k + kReadAhead < count) {
-      const ItemChange& ahead = change.items[k + kReadAhead];
-      __builtin_prefetch((forward ? ahead.after : ahead.before).data());
-    }
-    list.Set(item.index, forward ? item.after : item.before);
+    if (k + kReadAhead < count) __builtin_prefetch(change.items[k + kReadAhead].before.data());
+    item.before = list.Exchange(item.index, std::move(item.before));
   }
   if (to < from) {
     list.RemoveFrom(to);
@@ -272,7 +267,7 @@ void ModelHistory::Apply(const ListChange& change, ItemList& list, bool forward)
     if (item.index >= common) list.Append(forward ? item.after : item.before);
 }
 
-void ModelHistory::Apply(const Step& step, bool forward) {
+void ModelHistory::Apply(Step& step, bool forward) {
   ++paused_;
   struct Resume {
     int& paused;
