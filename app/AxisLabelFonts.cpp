@@ -27,7 +27,8 @@ tk::TextSize AxisLabelFonts::Measure(const tk::Font& font, std::string_view utf8
   return qt ? qt->Measure(font, utf8) : tk::TextSize{};
 }
 
-void AxisLabelFonts::Draw(tk::Bitmap& target, int x, int y, const tk::Font& font, tk::Color background,
-                          std::string_view utf8) {
-  if (tk::FontEngine* qt = QtFonts()) qt->Draw(target, x, y, font, background, utf8);
+tk::TextSize AxisLabelFonts::Draw(tk::Bitmap& target, int x, int y, const tk::Font& font, tk::Color background,
+                                  std::string_view utf8) {
+  if (tk::FontEngine* qt = QtFonts()) return qt->Draw(target, x, y, font, background, utf8);
+  return {};
 }

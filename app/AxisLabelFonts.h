@@ -19,8 +19,8 @@ class AxisLabelFonts : public tk::FontEngine {
   AxisLabelFonts& operator=(const AxisLabelFonts&) = delete;
 
   tk::TextSize Measure(const tk::Font& font, std::string_view utf8) override;
-  void Draw(tk::Bitmap& target, int x, int y, const tk::Font& font, tk::Color background,
-            std::string_view utf8) override;
+  tk::TextSize Draw(tk::Bitmap& target, int x, int y, const tk::Font& font, tk::Color background,
+                    std::string_view utf8) override;
 
  private:
   // Nothing when they cannot be loaded; the reason has been said.

@@ -14,14 +14,14 @@ class PngEncoder;
 // Starts the window; `file`, when not empty, is opened as "Открыть..." would.
 int RunWindow(int& argc, char* argv[], const std::string& file);
 
-// What the text module gives: Qt's fonts and its PNG writer, on Qt's offscreen
+// What the text module gives: Qt's fonts and the PNG writer, on Qt's offscreen
 // platform, with a Qt application made when there is none yet.
 struct QtTextParts {
   tk::FontEngine* fonts = nullptr;
   tk::PngEncoder* png = nullptr;
 };
 
-// Qt's fonts and PNG writer, installed while this lives, for a picture drawn with
+// Qt's fonts and the PNG writer, installed while this lives, for a picture drawn with
 // text as the window draws it. No window is made.
 class QtTextDrawing {
  public:

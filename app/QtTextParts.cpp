@@ -1,11 +1,11 @@
-// The text module: Qt's fonts and PNG writer for the pictures of the command line,
-// on Qt's offscreen platform, with no window.
+// The text module: Qt's fonts, on Qt's offscreen platform, with no window, and the
+// PNG writer for the pictures of the command line.
 #include <QGuiApplication>
 #include <memory>
 
 #include "app/QtModules.h"
+#include "toolkit/LibPngEncoder.h"
 #include "toolkit/qt/QtFontEngine.h"
-#include "toolkit/qt/QtPngEncoder.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ struct TextParts : QtTextParts {
   // Made first: the fonts need the application.
   std::unique_ptr<QGuiApplication> application = MakeApplicationIfNone();
   tk::qt::QtFontEngine qtFonts;
-  tk::qt::QtPngEncoder qtPng;
+  tk::LibPngEncoder libPng;
 
   TextParts() {
     fonts = &qtFonts;
-    png = &qtPng;
+    png = &libPng;
   }
 };
 

@@ -29,7 +29,7 @@ int RunRender(const CommandArgs& args) {
   if (program.Reads(args.Output()))
     return UsageError(RenderCommand(), args.Output() + " читается проектом; укажите другой файл для записи");
 
-  // The labels of a picture need Qt's fonts, and its pixels Qt's PNG writer; vectors
+  // The labels of a picture need Qt's fonts, and its pixels the PNG writer; vectors
   // need the sizes of the labels alone.
   std::optional<QtTextDrawing> text;
   std::optional<AxisLabelFonts> labels;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 std::vector<std::string> ItemBlock::Texts() const {
   std::vector<std::string> texts;
@@ -68,6 +69,16 @@ void ItemList::Set(int index, std::string text) {
   item = std::move(text);
   LetGoOfSparseBlock();
   TellObservers([index](Observer& observer) { observer.ItemChanged(index); });
+}
+
+std::string ItemList::Exchange(int index, std::string text) {
+  const std::size_t at = static_cast<std::size_t>(index);
+  std::string& item = items_.at(at);
+  if (IsView(at)) Own(at);
+  std::string old = std::exchange(item, std::move(text));
+  LetGoOfSparseBlock();
+  TellObservers([index](Observer& observer) { observer.ItemChanged(index); });
+  return old;
 }
 
 void ItemList::Append(std::string text) {

@@ -94,6 +94,9 @@ class ItemList {
   }
   // Replaces item `index`; an index equal to the count appends.
   void Set(int index, std::string text);
+  // Replaces item `index`, below the count, and hands back the text it had, without
+  // telling the recorder: for the recorder itself, which keeps that text.
+  std::string Exchange(int index, std::string text);
   void Append(std::string text);
   // Room for `more` items to be appended without moving the ones there; the room
   // grows as appending grows it, so that many small reservations cost no more.

@@ -32,6 +32,7 @@
 #include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 #include "toolkit/HeadlessHost.h"
+#include "toolkit/LibPngEncoder.h"
 #include "ui/BaseM.h"
 
 namespace {
@@ -421,6 +422,24 @@ void BM_ExportSvg(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(svg.size());
 }
 BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
+
+// The largest model's picture, drawn as BM_RebuildObject draws it, encoded as the PNG
+// file that the export and the command line write.
+void BM_ExportPng(benchmark::State& state) {
+  const ViewTexts view;
+  ResetRotationCache();
+  tk::Bitmap image = PreparedImage();
+  ObjectImageBuilder builder;
+  builder.RebuildObject(LargestModelInput(view), image, {});
+  tk::LibPngEncoder encoder;
+  std::string png;
+  for (auto _ : state) {
+    png = encoder.Encode(image);
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["bytes"] = static_cast<double>(png.size());
+}
+BENCHMARK(BM_ExportPng)->Unit(benchmark::kMillisecond);
 
 // The numbers the SVG vectors of the largest model write: its points projected in the
 // view of BM_RebuildObject, as the ends of segments and as the corners of squares.

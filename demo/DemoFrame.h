@@ -10,6 +10,7 @@
 #include "base/ItemList.h"
 #include "base/Points.h"
 #include "demo/DemoSettings.h"
+#include "geometry/PixelPoint.h"
 #include "model/KeptNumbers.h"
 #include "model/Model.h"
 #include "toolkit/Bitmap.h"
@@ -78,6 +79,10 @@ class DemoFrameBuilder {
   // Advances the angles by the steps and draws one frame over the whole of `frame`.
   // A number inside an item text that is no whole number ends the frame with
   // ConvertError. `setStatus` receives the messages of sub-project files.
+  //
+  // A frame image holds black (MakeFrameImage) or a frame this builder drew into it,
+  // and nothing else draws on it: of one it drew into lately, only what that frame
+  // drew is cleared.
   void Draw(const DemoFrameInput& input, tk::Bitmap& frame,
             const std::function<void(const std::string&)>& setStatus);
   const Angles& CurrentAngles() const { return angles_; }
@@ -87,10 +92,12 @@ class DemoFrameBuilder {
 
   void AdvanceAngles(const DemoSteps& steps);
   void ProjectPoints(const DemoSettings& settings);
-  void DrawTitle(std::string_view title, int screenWidth, tk::Bitmap& frame);
-  void DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame);
+  // Clears what the frame image holds but the part that `legend` covers.
+  void Clear(tk::Bitmap& frame, const tk::Bitmap* legend);
+  void DrawTitle(std::string_view title, int screenWidth, tk::Bitmap& frame, PixelBox& drawn);
+  void DrawLegend(const DemoFrameInput& input, tk::Bitmap& frame, PixelBox& drawn);
   void DrawSubProjects(const DemoFrameInput& input, tk::Bitmap& frame,
-                       const std::function<void(const std::string&)>& setStatus);
+                       const std::function<void(const std::string&)>& setStatus, PixelBox& drawn);
 
   // Points turned by the frame's angles in place, and projected into `screen`.
   void ProjectAll(std::span<TPoint3D> points, std::span<TPoint2D> screen, const DemoSettings& settings) const;
@@ -98,6 +105,16 @@ class DemoFrameBuilder {
 
   std::unique_ptr<Work> work_;
   Angles angles_;
+  // What the last frames drew into their images, newest first: the boxes of the
+  // model with its sub-projects, of the title and of the legend with its values,
+  // which one box around them all would make far larger. An image is known by its
+  // pixels' storage, which goes with it when two images are swapped.
+  struct DrawnFrame {
+    const std::uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+    std::array<PixelBox, 3> boxes;
+  };
+  std::array<DrawnFrame, 2> drawnFrames_;
 };
 
 // An accumulated angle advanced by its step: above 360 it loses 360, then below

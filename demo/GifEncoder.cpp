@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Rounding.h"
+#include "demo/GifLzw.h"
 #include "model/Colors.h"
 
 namespace {
@@ -42,15 +43,11 @@ GifPalette::GifPalette(const tk::Bitmap* picture) : slots_(kSlots) {
   for (std::size_t i = 0; i < count && entries_.size() < kTableSize; ++i) Add(tk::FromPixel(pixels[i]));
 }
 
-// The colours are spread over the table's entries instead of filling its start:
-// giflib's compressor finds its strings in a hash table keyed by the entry, which
-// crowds when all entries are small numbers; spread, a frame compresses in half
-// the time. Black, the background, stays entry 0. 13 is odd, so colour k of 256
-// has an entry of its own.
+// Black, the background, is entry 0.
 void GifPalette::Add(tk::Color color) {
   const std::uint32_t rgb = RgbOf(color);
   if (Find(rgb)) return;
-  const auto index = static_cast<std::uint8_t>((entries_.size() * 13) % kTableSize);
+  const auto index = static_cast<std::uint8_t>(entries_.size());
   table_[index] = color;
   entries_.push_back(index);
   Remember(rgb, index);
@@ -132,8 +129,37 @@ struct GifOutput {
   }
 };
 
+namespace {
+
+// The smallest size a colour table can have that holds `colors` entries: a power of
+// two from 2 to 256.
+int TableSize(std::size_t colors) {
+  int size = 2;
+  while (static_cast<std::size_t>(size) < colors) size *= 2;
+  return size;
+}
+
+// The width of the entries of a table of `size`, at least 2 as the codes need.
+int CodeSize(int size) {
+  int bits = 2;
+  while ((1 << bits) < size) ++bits;
+  return bits;
+}
+
+// giflib's colour map of `colors`, the rest of its `size` entries black.
+ColorMapObject* MakeMap(const std::vector<tk::Color>& colors, int size) {
+  std::vector<GifColorType> table(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+  for (std::size_t i = 0; i < colors.size() && i < table.size(); ++i)
+    table[i] = {static_cast<GifByteType>(colors[i] & 0xFFu), static_cast<GifByteType>((colors[i] >> 8) & 0xFFu),
+                static_cast<GifByteType>((colors[i] >> 16) & 0xFFu)};
+  return GifMakeMapObject(size, table.data());
+}
+
+}  // namespace
+
 GifEncoder::GifEncoder(int width, int height, GifPalette palette, Sink sink)
     : width_(width), height_(height), palette_(std::move(palette)), sink_(std::move(sink)) {
+  fileEntries_.fill(-1);
   Begin();
 }
 
@@ -163,15 +189,17 @@ bool GifEncoder::Begin() {
   int error = 0;
   gif_ = EGifOpen(this, &GifOutput::Write, &error);
   if (!gif_) return Fail(error);
-  GifFileType* gif = Gif(gif_);
-  EGifSetGifVersion(gif, true);
+  EGifSetGifVersion(Gif(gif_), true);
+  previous_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  return true;
+}
 
-  const GifPalette::Table& colors = palette_.Colors();
-  std::array<GifColorType, GifPalette::kTableSize> table{};
-  for (std::size_t i = 0; i < colors.size(); ++i)
-    table[i] = {static_cast<GifByteType>(colors[i] & 0xFFu), static_cast<GifByteType>((colors[i] >> 8) & 0xFFu),
-                static_cast<GifByteType>((colors[i] >> 16) & 0xFFu)};
-  ColorMapObject* map = GifMakeMapObject(static_cast<int>(table.size()), table.data());
+bool GifEncoder::PutScreen() {
+  GifFileType* gif = Gif(gif_);
+  globalEntries_ = TableSize(fileColors_.size());
+  // The table's spare entries are black; colours that come later take entries after them.
+  fileColors_.resize(static_cast<std::size_t>(globalEntries_), tk::clBlack);
+  ColorMapObject* map = MakeMap(fileColors_, globalEntries_);
   if (!map) return Fail(E_GIF_ERR_NOT_ENOUGH_MEM);
   const int written = EGifPutScreenDesc(gif, width_, height_, 8, 0, map);
   GifFreeMapObject(map);
@@ -185,8 +213,22 @@ bool GifEncoder::Begin() {
       EGifPutExtensionBlock(gif, sizeof kLoopForEver, kLoopForEver) == GIF_ERROR ||
       EGifPutExtensionTrailer(gif) == GIF_ERROR)
     return Fail(gif->Error);
-  previous_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   return true;
+}
+
+bool GifEncoder::ToFileEntries() {
+  const GifPalette::Table& colors = palette_.Colors();
+  bool global = true;
+  for (std::uint8_t& index : indices_) {
+    int& entry = fileEntries_[index];
+    if (entry < 0) {
+      entry = static_cast<int>(fileColors_.size());
+      fileColors_.push_back(colors[index]);
+    }
+    index = static_cast<std::uint8_t>(entry);
+    global &= globalEntries_ == 0 || entry < globalEntries_;
+  }
+  return global;
 }
 
 // The bounding box of the pixels that differ from the previous frame; the first
@@ -223,6 +265,59 @@ GifEncoder::Rect GifEncoder::ChangedRect(const GifFrame& frame) const {
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The rectangle's codes in `blocks_`: the fewest of those of its entries, with the
+// code table started afresh or kept once it is full, and, from the second frame on,
+// of its entries with the pixels that the frame before shows already, but for those
+// of the background, left to it through an entry the rectangle does not use, in the
+// better of the two ways. Returns the see-through entry, or NO_TRANSPARENT_COLOR.
+int GifEncoder::Compress(const GifFrame& frame, const Rect& rect, int tableSize, int codeSize) {
+  int transparent = NO_TRANSPARENT_COLOR;
+  GifLzw::WhenFull best = GifLzw::WhenFull::StartAfresh;
+  lzw_.Compress(indices_, codeSize, best, blocks_);
+  auto keepSmaller = [&](const std::vector<std::uint8_t>& entries, GifLzw::WhenFull whenFull, int seeThrough) {
+    lzw_.Compress(entries, codeSize, whenFull, otherBlocks_);
+    if (otherBlocks_.size() >= blocks_.size()) return;
+    std::swap(blocks_, otherBlocks_);
+    best = whenFull;
+    transparent = seeThrough;
+  };
+  keepSmaller(indices_, GifLzw::WhenFull::KeepTable, NO_TRANSPARENT_COLOR);
+  if (frames_ == 0) return transparent;
+
+  std::array<bool, GifPalette::kTableSize> used{};
+  for (std::uint8_t entry : indices_) used[entry] = true;
+  int free = 0;
+  while (free < tableSize && used[static_cast<std::size_t>(free)]) ++free;
+  if (free == tableSize) return transparent;
+  // Black, the palette's first colour, is the background.
+  const int background = fileEntries_[0];
+  shown_.resize(indices_.size());
+  for (int y = 0; y < rect.height; ++y) {
+    const std::uint32_t* now = Row(frame, rect.top + y) + rect.left;
+    const std::uint32_t* before = Row(previous_, rect.top + y) + rect.left;
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width);
+    for (int x = 0; x < rect.width; ++x) {
+      const std::uint8_t entry = indices_[row + x];
+      shown_[row + x] = now[x] == before[x] && entry != background ? static_cast<std::uint8_t>(free) : entry;
+    }
+  }
+  // In the way that served the rectangle better.
+  keepSmaller(shown_, best, free);
+  return transparent;
+}
+
+// The image's codes of `blocks_`, from our own coder, which takes the narrow codes
+// of a small table in its stride where giflib's slows down threefold, handed to
+// giflib block by block.
+bool GifEncoder::PutCodes(int codeSize) {
+  GifFileType* gif = Gif(gif_);
+  for (std::size_t at = 0; at < blocks_.size(); at += std::size_t{blocks_[at]} + 1) {
+    const int put = at == 0 ? EGifPutCode(gif, codeSize, &blocks_[at]) : EGifPutCodeNext(gif, &blocks_[at]);
+    if (put == GIF_ERROR) return false;
+  }
+  return EGifPutCodeNext(gif, nullptr) != GIF_ERROR;
+}
+
 const std::uint32_t* GifEncoder::Row(const GifFrame& frame, int y) const {
   return frame.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
 }
@@ -230,25 +325,38 @@ const std::uint32_t* GifEncoder::Row(const GifFrame& frame, int y) const {
 bool GifEncoder::AddFrame(GifFrame& frame, int delay) {
   if (!gif_ || !error_.empty()) return false;
   GifFileType* gif = Gif(gif_);
+  const Rect rect = ChangedRect(frame);
+  indices_.resize(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
+  for (int y = 0; y < rect.height; ++y)
+    palette_.Index(Row(frame, rect.top + y) + rect.left, static_cast<std::size_t>(rect.width),
+                   indices_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width));
+  const bool global = ToFileEntries();
+  if (globalEntries_ == 0 && !PutScreen()) return false;
+  const int tableSize = global ? globalEntries_ : TableSize(fileColors_.size());
+  const int codeSize = CodeSize(tableSize);
+  const int transparent = Compress(frame, rect, tableSize, codeSize);
+
   GraphicsControlBlock control{};
   control.DisposalMode = DISPOSE_DO_NOT;
   control.UserInputFlag = false;
   control.DelayTime = std::clamp(delay, 0, 65535);
-  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  control.TransparentColor = transparent;
   std::array<GifByteType, 4> extension{};
   EGifGCBToExtension(&control, extension.data());
   if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()), extension.data()) ==
       GIF_ERROR)
     return Fail(gif->Error);
 
-  const Rect rect = ChangedRect(frame);
-  indices_.resize(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height));
-  for (int y = 0; y < rect.height; ++y)
-    palette_.Index(Row(frame, rect.top + y) + rect.left, static_cast<std::size_t>(rect.width),
-                   indices_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rect.width));
-  if (EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, nullptr) == GIF_ERROR ||
-      EGifPutLine(gif, indices_.data(), static_cast<int>(indices_.size())) == GIF_ERROR)
-    return Fail(gif->Error);
+  ColorMapObject* local = global ? nullptr : MakeMap(fileColors_, tableSize);
+  if (!global && !local) return Fail(E_GIF_ERR_NOT_ENOUGH_MEM);
+  const bool described = EGifPutImageDesc(gif, rect.left, rect.top, rect.width, rect.height, false, local) != GIF_ERROR;
+  if (local) GifFreeMapObject(local);
+  const bool put = described && PutCodes(codeSize);
+  // giflib keeps a copy of an image's own table, which it forgets without freeing
+  // at the next image that has none.
+  GifFreeMapObject(gif->Image.ColorMap);
+  gif->Image.ColorMap = nullptr;
+  if (!put) return Fail(gif->Error);
   std::swap(frame, previous_);
   ++frames_;
   return true;
@@ -256,6 +364,8 @@ bool GifEncoder::AddFrame(GifFrame& frame, int delay) {
 
 bool GifEncoder::Finish() {
   if (!gif_) return false;
+  // A file without frames still has its screen.
+  if (globalEntries_ == 0 && error_.empty() && !PutScreen()) return false;
   int error = 0;
   const int closed = EGifCloseFile(Gif(gif_), &error);
   gif_ = nullptr;

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "demo/GifLzw.h"
 #include "toolkit/Bitmap.h"
 
-// The colours of a recorded demonstration: one palette for the whole file. The
-// frames are drawn in the twenty named colours (black and the red of the texts
-// among them) and, with the keyboard legend, in the legend picture's colours.
+// The colours a recorded demonstration is drawn in: the twenty named colours (black
+// and the red of the texts among them) and, with the keyboard legend, the legend
+// picture's colours. The file's colour table holds those the frames use.
 class GifPalette {
  public:
   static constexpr int kTableSize = 256;
@@ -61,9 +62,13 @@ using GifFrame = std::vector<std::uint32_t>;
 // The first `width` columns of a picture (a frame image is wider than what is shown).
 void CopyFrame(const tk::Bitmap& picture, int width, GifFrame& frame);
 
-// Writes an animated GIF through giflib, frame by frame: the palette as the
-// global colour table, looping for ever, the first frame whole and every later
-// one as the rectangle that changed since the frame before.
+// Writes an animated GIF through giflib, frame by frame: looping for ever, the
+// first frame whole and every later one as the rectangle that changed since the
+// frame before, in the fewest codes our coder finds for it (GifEncoder::Compress). The global colour table holds the palette's colours that the first
+// frame uses, no more than the smallest table that takes them; the codes of every
+// image are as wide as that table needs. A later frame that brings a colour the
+// first one lacked carries a table of its own, that table's colours and the new
+// ones, as do the frames after it that use them.
 class GifEncoder {
  public:
   // Receives the bytes of the file in order; false stops the encoding.
@@ -92,6 +97,15 @@ class GifEncoder {
   friend struct GifOutput;
   bool Put(const std::uint8_t* bytes, std::size_t size);
   bool Begin();
+  // The screen with its colour table and the looping, once the first frame has
+  // given the table its colours.
+  bool PutScreen();
+  // The palette's entries in `indices_` as the file's; false when one of them lies
+  // beyond the global table.
+  bool ToFileEntries();
+  int Compress(const GifFrame& frame, const Rect& rect, int tableSize, int codeSize);
+  // The codes of `blocks_`, for entries of `codeSize` bits.
+  bool PutCodes(int codeSize);
   Rect ChangedRect(const GifFrame& frame) const;
   const std::uint32_t* Row(const GifFrame& frame, int y) const;
   bool Fail(int gifError);
@@ -102,6 +116,15 @@ class GifEncoder {
   void* gif_ = nullptr;  // GifFileType
   GifFrame previous_;
   std::vector<std::uint8_t> indices_;
+  GifLzw lzw_;
+  std::vector<std::uint8_t> blocks_, otherBlocks_;
+  // The rectangle's entries with some pixels see-through.
+  std::vector<std::uint8_t> shown_;
+  // The file's colours by their entries, in the order the frames brought them: the
+  // global table's first. For each entry of the palette its entry in the file, or -1.
+  std::vector<tk::Color> fileColors_;
+  std::array<int, GifPalette::kTableSize> fileEntries_;
+  int globalEntries_ = 0;  // the size of the global table, 0 before it is written
   int frames_ = 0;
   bool sinkFailed_ = false;
   std::string error_;

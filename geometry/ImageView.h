@@ -98,6 +98,8 @@ class DepthCue {
   // Each channel times the brightness, rounded to the nearest 1/256.
   tk::Color Dim(tk::Color color, double depth) const;
 
+  bool operator==(const DepthCue&) const = default;
+
  private:
   double nearest_ = -1e308;
   double farthest_ = 1e308;

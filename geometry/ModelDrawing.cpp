@@ -68,6 +68,28 @@ void ModelDrawing::PlacePixels(const tk::Bitmap& image) {
     PixelPoints[i] = PointExists[i] ? ImagePixel(ScreenPoints[i], image) : PixelPoint{kOffImage, 0};
 }
 
+// Without a branch per point, which the compiler turns into a few vector steps.
+void ModelDrawing::AddDrawnPixels(PixelBox& drawn) const {
+  std::int32_t left = drawn.left, right = drawn.right, top = drawn.top, bottom = drawn.bottom;
+  bool offImage = false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(pointCount); ++i) {
+    const PixelPoint pixel = PixelPoints[i];
+    const bool exists = PointExists[i];
+    const bool inside = pixel.x != kOffImage;
+    offImage |= exists && !inside;
+    const bool counts = exists && inside;
+    left = std::min(left, counts ? pixel.x : INT32_MAX);
+    right = std::max(right, counts ? pixel.x : INT32_MIN);
+    top = std::min(top, counts ? pixel.y : INT32_MAX);
+    bottom = std::max(bottom, counts ? pixel.y : INT32_MIN);
+  }
+  drawn.left = left;
+  drawn.right = right;
+  drawn.top = top;
+  drawn.bottom = bottom;
+  drawn.wholeImage = drawn.wholeImage || offImage;
+}
+
 void ModelDrawing::RaiseAt(const ItemList& texts, std::size_t index) {
   ReadLineNumbers(texts.Get(static_cast<int>(index)));
 }

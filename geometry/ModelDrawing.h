@@ -47,6 +47,9 @@ struct ModelDrawing {
   void ReadPoints(const KeptPoints& numbers, const ItemList& texts);
   // Rounds the projected points to the pixels of an image of this size.
   void PlacePixels(const tk::Bitmap& image);
+  // Takes the pixels placed of the points that exist into `drawn`: the box of all
+  // that DrawSegments and DrawPoints draw in a pen of width 1.
+  void AddDrawnPixels(PixelBox& drawn) const;
   // Whether a point read by ReadPoints can end a segment; item texts from a file
   // may name any number.
   bool Drawable(std::int32_t point) const {

@@ -27,6 +27,8 @@ struct ObjectImageBuilder::Work : ModelDrawing {
   std::array<TPoint3D, kCapacity> subProjectPoints;
   std::array<TPoint2D, kCapacity> subProjectScreen;
   std::array<PixelPoint, kCapacity> subProjectPixels;
+  // By eye: the middle one, the left, the right.
+  std::array<SubProjectLayer, 3> subProjectLayers;
 };
 
 void PrepareObjectImage(tk::Bitmap& image) {
@@ -36,7 +38,9 @@ void PrepareObjectImage(tk::Bitmap& image) {
   image.CanvasFont() = tk::Font{"courier new", 12, tk::clWhite};
 }
 
-ObjectImageBuilder::ObjectImageBuilder() : work_(std::make_unique<Work>()) {}
+ObjectImageBuilder::ObjectImageBuilder(std::chrono::nanoseconds settleTime) : work_(std::make_unique<Work>()) {
+  work_->subProjects.files = KeptSubProjects(settleTime);
+}
 
 ObjectImageBuilder::~ObjectImageBuilder() = default;
 
@@ -279,16 +283,21 @@ void ObjectImageBuilder::DrawMarks(const std::vector<PointMark>& marks, tk::Bitm
   image.CanvasFont().color = pictureColor;
 }
 
-// The grouped sub-projects, last of all, with the base project's view. They reuse the
-// working arrays: the base object is drawn already.
+// The grouped sub-projects, last of all, with the base project's view, through the
+// layer of their pixels kept from the rebuild before.
 void ObjectImageBuilder::DrawSubProjects(const ObjectImageInput& input, tk::Bitmap& image,
                                          const std::function<void(const std::string&)>& setStatus) {
   if (!input.groups) return;
   Work& work = *work_;
-  DrawGroupedProjects(
+  // Each eye has a layer of its own: a stereo picture draws the sub-projects for both.
+  const auto eye = static_cast<std::size_t>(eye_);
+  const SubProjectView view{view_, eye_, view_.image.depthCue ? cue_ : DepthCue{}, input.showPoints, input.showLines};
+  std::optional<SubProjectView>& layerView = subProjectViews_[eye];
+  work.subProjectLayers[eye].Draw(
       *input.groups, work.subProjects, {work.subProjectPoints, work.subProjectScreen, work.subProjectPixels},
       [this](std::span<TPoint3D> placed, std::span<TPoint2D> screen) { ProjectAll(placed, screen); },
-      input.showPoints, input.showLines, image, setStatus, Look());
+      layerView == view, input.showPoints, input.showLines, image, setStatus, Look());
+  layerView = view;
 }
 
 namespace {
@@ -379,4 +388,10 @@ bool ObjectImageBuilder::FindDrawnBox(const ObjectImageInput& input, int width, 
   }
   box = found.Box();
   return true;
+}
+
+std::uint64_t ObjectImageBuilder::SubProjectLayerDrawings() const {
+  std::uint64_t drawings = 0;
+  for (const SubProjectLayer& layer : work_->subProjectLayers) drawings += layer.Drawings();
+  return drawings;
 }

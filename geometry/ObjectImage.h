@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "geometry/Shapes.h"
 #include "model/KeptNumbers.h"
 #include "model/Selection.h"
+#include "project/SubProjectFile.h"
 #include "toolkit/Bitmap.h"
 
 struct ModelDrawing;
@@ -87,7 +89,9 @@ class ObjectImageBuilder {
   // The range of point numbers 0 .. 20000; point items beyond it are not drawn.
   static constexpr int kCapacity = 20001;
 
-  ObjectImageBuilder();
+  // `settleTime` is that of the kept readings of the sub-project files
+  // (KeptSubProjects).
+  explicit ObjectImageBuilder(std::chrono::nanoseconds settleTime = KeptSubProjects::kSettleTime);
   ~ObjectImageBuilder();
   ObjectImageBuilder(const ObjectImageBuilder&) = delete;
   ObjectImageBuilder& operator=(const ObjectImageBuilder&) = delete;
@@ -111,6 +115,9 @@ class ObjectImageBuilder {
                       const std::function<void(const std::string&)>& setStatus);
   // How many rebuilds have drawn the image.
   std::uint64_t Drawings() const { return drawings_; }
+  // How many rebuilds have drawn the sub-projects afresh, not from the layer kept
+  // of the rebuild before.
+  std::uint64_t SubProjectLayerDrawings() const;
   // The picture RebuildObject draws on an image of `width` x `height`, without a
   // dialog's preview, as an SVG 1.1 document of that size: the same projection,
   // unrounded. It checks, says and fails as RebuildObject does. In
@@ -142,6 +149,17 @@ class ObjectImageBuilder {
     std::int32_t width = 0;
     std::int32_t height = 0;
     ImageView image;
+    bool operator==(const View&) const = default;
+  };
+  // What decides the pixels of the sub-projects besides their files and entries: the
+  // view, the eye they are drawn for, the depths of the cue and the two switches.
+  struct SubProjectView {
+    View view;
+    ImageView::Eye eye = ImageView::Eye::Middle;
+    DepthCue cue;
+    bool showPoints = false;
+    bool showLines = false;
+    bool operator==(const SubProjectView&) const = default;
   };
 
   // The steps of a rebuild, in the order they run.
@@ -210,6 +228,8 @@ class ObjectImageBuilder {
   ColorLook look_;
   // The right eye's picture of a stereo rebuild.
   tk::Bitmap rightEye_;
+  // The view of each eye's kept layer of the sub-projects.
+  std::array<std::optional<SubProjectView>, 3> subProjectViews_;
   std::uint64_t drawings_ = 0;
   // What LastPicture tells besides the working arrays.
   struct Drawn {

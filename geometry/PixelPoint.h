@@ -1,5 +1,6 @@
 #pragma once
 // A projected point rounded to the pixel that lines and pixels drawn at it take.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,36 @@ inline PixelPoint ImagePixel(const TPoint2D& point, const tk::Bitmap& image) {
     return {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
   return {kOffImage, 0};
 }
+
+// The smallest box that holds the pixels drawn: the points set, and the segments
+// between them, which never leave the box of their ends. A point off the image may
+// end a segment that crosses the image anywhere, so it makes the box the whole image.
+struct PixelBox {
+  // Columns left..right and rows top..bottom, both ends included; empty while
+  // left > right.
+  std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+  bool wholeImage = false;
+
+  bool Empty() const { return !wholeImage && left > right; }
+  void Add(PixelPoint pixel) {
+    if (pixel.x == kOffImage) {
+      wholeImage = true;
+      return;
+    }
+    left = std::min(left, pixel.x);
+    right = std::max(right, pixel.x);
+    top = std::min(top, pixel.y);
+    bottom = std::max(bottom, pixel.y);
+  }
+  // The pixels left <= x < right, top <= y < bottom.
+  void AddRect(std::int32_t rectLeft, std::int32_t rectTop, std::int32_t rectRight, std::int32_t rectBottom) {
+    if (rectLeft >= rectRight || rectTop >= rectBottom) return;
+    left = std::min(left, rectLeft);
+    right = std::max(right, rectRight - 1);
+    top = std::min(top, rectTop);
+    bottom = std::max(bottom, rectBottom - 1);
+  }
+};
 
 // A segment between two projected points with their pixels, in the pen as it is:
 // between the pixels when both lie inside, else from the points themselves.

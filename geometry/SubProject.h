@@ -40,22 +40,30 @@ void PlaceSubProject(const SubProject& subProject, const TFLType& entry, std::sp
 // `project`; then, in pen width 1, the points are set as pixels of their colour when
 // `showPoints` and the segments drawn over them in their colours when `showLines`.
 // With a look the colours are taken through it at the depths (X) `project` leaves in
-// the points.
+// the points. `drawn`, when given, takes in the pixels of the points, and so the box
+// of all that was drawn.
 void DrawPlacedSubProject(const SubProject& subProject, const SubProjectWork& work,
                           const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                          const ColorLook* look = nullptr);
+                          const ColorLook* look = nullptr, PixelBox* drawn = nullptr);
 
 // Places a sub-project read by ReadSubProject by its entry and draws it.
 void DrawSubProject(const SubProject& subProject, const TFLType& entry, const SubProjectWork& work,
                     const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image);
 
+// The six values of a group entry that place its sub-project: X, Y, Z, A, B, G.
+using EntryValues = std::array<std::int32_t, 6>;
+
 // What drawing the sub-projects keeps from one drawing to the next: the readings of
 // the files, kept until a file changes, and each entry's placed points, kept until
-// its reading or its values change. A warm drawing allocates nothing.
+// its reading or its values change. The placed points kept stay below
+// kKeptPlacedBytes in all: the entries beyond are placed again at every drawing, so
+// that a thousand entries naming one large file cost no more memory than a few. A
+// warm drawing allocates nothing.
 struct SubProjectBuffers {
+  static constexpr std::size_t kKeptPlacedBytes = std::size_t{64} << 20;
   struct Placed {
     std::uint64_t reading = 0;  // KeptSubProjects::Reading::serial, 0 for none
-    std::array<std::int32_t, 6> values{};
+    EntryValues values{};
     std::vector<TPoint3D> points;
   };
   TFLType entry;
@@ -73,6 +81,51 @@ void ForEachGroupedProject(const ItemList& groups, SubProjectBuffers& buffers,
                            const std::function<void(const SubProject&, const TFLType&)>& use);
 
 // Every entry of the group list, drawn as DrawSubProject draws it (ForEachGroupedProject).
+// `drawn`, when given, takes in the box of what was drawn.
 void DrawGroupedProjects(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
                          const ProjectPlacedPoints& project, bool showPoints, bool showLines, tk::Bitmap& image,
-                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr);
+                         const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr,
+                         PixelBox* drawn = nullptr);
+
+// The pixels the grouped sub-projects set in the last picture, kept as a layer to
+// put over the next one: the sub-projects are drawn last and only set pixels, so the
+// layer gives the same picture as drawing them again. It is drawn again when the
+// caller's view differs, or when the entries no longer place the same readings of
+// their files in the same way; the files are still looked at on every drawing.
+class SubProjectLayer {
+ public:
+  // Draws the sub-projects of `groups` over `image` as DrawGroupedProjects does.
+  // `sameView` tells that everything else that decides their pixels (the view, the
+  // image's size, the two switches, the look) is as it was at the last drawing.
+  void Draw(const ItemList& groups, SubProjectBuffers& buffers, const SubProjectWork& work,
+            const ProjectPlacedPoints& project, bool sameView, bool showPoints, bool showLines, tk::Bitmap& image,
+            const std::function<void(const std::string&)>& setStatus, const ColorLook* look = nullptr);
+  // How many times the layer was drawn afresh.
+  std::uint64_t Drawings() const { return drawings_; }
+
+ private:
+  // A sub-project as an entry places it.
+  struct Placed {
+    std::uint64_t reading = 0;
+    EntryValues values{};
+    bool operator==(const Placed&) const = default;
+  };
+  struct Entry {
+    std::size_t index;
+    const SubProject* subProject;
+    Placed placed;
+  };
+  void Redraw(SubProjectBuffers& buffers, const SubProjectWork& work, const ProjectPlacedPoints& project,
+              bool showPoints, bool showLines, const tk::Bitmap& image, const ColorLook* look,
+              std::size_t& keptPoints);
+
+  // The entries of the kept layer, and those of this drawing.
+  std::vector<Placed> kept_;
+  std::vector<Entry> entries_;
+  bool valid_ = false;
+  // The layer: 0 where no sub-project sets a pixel, and the box outside which it is
+  // all 0.
+  tk::Bitmap pixels_;
+  PixelBox box_;
+  std::uint64_t drawings_ = 0;
+};

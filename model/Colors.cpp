@@ -50,8 +50,9 @@ constexpr auto kNameByLengthAndLetter = [] {
   return table;
 }();
 
-// Exact comparison of the whole text with the names, ASCII capitals folded.
-const ColorEntry* FindColor(std::string_view text) {
+// Exact comparison of the whole text with the names, ASCII capitals folded;
+// `exact` tells whether the text had none.
+const ColorEntry* FindColor(std::string_view text, bool* exact = nullptr) {
   if (text.size() < 3 || text.size() > kLongestName) return nullptr;
   const char letter = FoldAscii(text[2]);
   if (letter < 'a' || letter > 'z') return nullptr;
@@ -62,14 +63,18 @@ const ColorEntry* FindColor(std::string_view text) {
   // the byte is that letter or its capital. Three groups of four bytes (overlapping
   // for shorter names) cover the five to twelve letters without a loop.
   // Each group gives 1 or 0, so that all three are compared without a branch.
+  bool small = true;
   auto sameFour = [&](std::size_t at) -> unsigned {
     std::uint32_t typed, name;
     std::memcpy(&typed, text.data() + at, 4);
     std::memcpy(&name, entry.name.data() + at, 4);
+    small &= typed == name;
     return (typed | 0x20202020u) == name;
   };
   const std::size_t middle = std::min<std::size_t>(4, text.size() - 4);
-  return (sameFour(0) & sameFour(middle) & sameFour(text.size() - 4)) ? &entry : nullptr;
+  const bool found = (sameFour(0) & sameFour(middle) & sameFour(text.size() - 4)) != 0;
+  if (exact) *exact = found && small;
+  return found ? &entry : nullptr;
 }
 
 }  // namespace
@@ -79,6 +84,12 @@ bool IsColorName(std::string_view text) { return FindColor(text) != nullptr; }
 std::uint32_t ColorByName(std::string_view text) {
   const ColorEntry* entry = FindColor(text);
   return entry ? entry->value : kUnknownColorValue;
+}
+
+ColorReading ReadColorName(std::string_view text) {
+  bool small = false;
+  const ColorEntry* entry = FindColor(text, &small);
+  return {entry ? entry->value : kUnknownColorValue, small};
 }
 
 void ColorNameByIndex(int index, std::string& name) {

@@ -15,6 +15,14 @@ bool IsColorName(std::string_view text);
 // can only come from a file; it is drawn in kUnknownColorValue.
 std::uint32_t ColorByName(std::string_view text);
 
+// The value of a colour name as ColorByName gives it, and whether the text is the
+// name as the program writes it, in small letters: then the value tells the text.
+struct ColorReading {
+  std::uint32_t value = 0;
+  bool plainName = false;
+};
+ColorReading ReadColorName(std::string_view text);
+
 // White: a colour that stays visible on the black image.
 inline constexpr std::uint32_t kUnknownColorValue = 16777215;
 

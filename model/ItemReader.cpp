@@ -1,6 +1,8 @@
 #include "model/ItemReader.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstring>
 
 #include "model/IntConv.h"
@@ -91,12 +93,20 @@ bool EightByteValue(const char* text, std::int32_t& value, int& length) {
   return true;
 }
 
+// Where a value of the common form stood: its "=", and whether its text was the
+// plain decimal one (no leading zero, no minus before 0).
+struct ShortValueForm {
+  std::size_t equals = 0;
+  bool plain = false;
+};
+
 // One value of the common form read where `at` stands, in one pass: the text up to
 // the next "=", then a minus and one to nine digits up to a "|". Leaves `at` on that
 // "|". False for anything else, which the general reader then takes; also for an
 // "=" that closes a "COL=", where a line item's colour would begin.
-bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value) {
+bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value, ShortValueForm& form) {
   const std::size_t equals = FindEquals(item, at);
+  form.equals = equals;
   if (equals == std::string_view::npos) return false;
   if (equals >= 3 && item[equals - 1] == 'L' && item[equals - 2] == 'O' && item[equals - 3] == 'C') return false;
   const std::size_t start = equals + 1;
@@ -111,6 +121,7 @@ bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value)
     if (digitsAt + 8 <= item.size() && EightByteValue(item.data() + digitsAt, number, length)) {
       value = (number ^ -negative) + negative;
       at = digitsAt + static_cast<std::size_t>(length);
+      form.plain = (length == 1 || item[digitsAt] != '0') && !(negative && number == 0);
       return true;
     }
   }
@@ -125,26 +136,58 @@ bool NextShortValue(std::string_view item, std::size_t& at, std::int32_t& value)
   if (length < 1 || p == end || *p != '|') return false;
   value = (number ^ -negative) + negative;
   at = static_cast<std::size_t>(p - item.data());
+  form.plain = (length == 1 || item[digitsAt] != '0') && !(negative && number == 0);
   return true;
+}
+
+constexpr std::string_view kColorField = "| COL=";
+
+// Whether `tag` (of four bytes or more, ending in the value's "=") begins at `from`:
+// its first four bytes compared at once, then the rest.
+bool TagBefore(std::string_view item, const ShortValueForm& form, std::size_t from, std::string_view tag) {
+  if (!form.plain || form.equals + 1 != from + tag.size()) return false;
+  std::uint32_t have, want;
+  std::memcpy(&have, item.data() + from, sizeof have);
+  std::memcpy(&want, tag.data(), sizeof want);
+  return have == want && (tag.size() == 4 || item[from + 4] == tag[4]);
+}
+
+// Whether "| COL=" begins at `at`.
+bool ColorFieldAt(std::string_view item, std::size_t at) {
+  if (at + kColorField.size() > item.size()) return false;
+  std::uint32_t have, want;
+  std::memcpy(&have, item.data() + at, sizeof have);
+  std::memcpy(&want, kColorField.data(), sizeof want);
+  return have == want && item[at + 4] == kColorField[4] && item[at + 5] == kColorField[5];
 }
 
 bool TryReadShortPoint(std::string_view item, PointNumbers& numbers) {
   std::size_t at = 0;
-  if (!NextShortValue(item, at, numbers.x) || !NextShortValue(item, at, numbers.y) ||
-      !NextShortValue(item, at, numbers.z))
-    return false;
+  ShortValueForm x, y, z;
+  if (!NextShortValue(item, at, numbers.x, x)) return false;
+  const std::size_t afterX = at;
+  if (!NextShortValue(item, at, numbers.y, y)) return false;
+  const std::size_t afterY = at;
+  if (!NextShortValue(item, at, numbers.z, z)) return false;
   numbers.color = RestAfterEquals(item, at);
+  // The first "=" of all ends the first tag.
+  numbers.plain = x.equals >= 3 && TagBefore(item, x, x.equals - 3, "| X=") && TagBefore(item, y, afterX, "| Y=") &&
+                  TagBefore(item, z, afterY, "| Z=") && ColorFieldAt(item, at);
   return true;
 }
 
 bool TryReadShortLine(std::string_view item, LineNumbers& numbers) {
   std::size_t at = 0;
-  if (!NextShortValue(item, at, numbers.p1) || !NextShortValue(item, at, numbers.p2)) return false;
+  ShortValueForm p1, p2;
+  if (!NextShortValue(item, at, numbers.p1, p1)) return false;
+  const std::size_t afterP1 = at;
+  if (!NextShortValue(item, at, numbers.p2, p2)) return false;
   // No "COL=" ends before here: the only "=" so far were the two values' own. It
   // mostly begins right after the "|" and a blank.
-  constexpr std::string_view kColorField = "| COL=";
-  numbers.color = item.substr(at, kColorField.size()) == kColorField ? item.substr(at + kColorField.size())
-                                                                       : ColorAfterTag(item.substr(at));
+  const bool colorField = ColorFieldAt(item, at);
+  numbers.color = colorField ? item.substr(at + kColorField.size()) : ColorAfterTag(item.substr(at));
+  numbers.plain = colorField && p1.equals >= 4 && TagBefore(item, p1, p1.equals - 4, "| P1=") &&
+                  TagBefore(item, p2, afterP1, "| P2=");
   return true;
 }
 
@@ -222,3 +265,39 @@ std::optional<LineNumbers> TryReadLineNumbers(std::string_view item) {
   if (!p1 || !p2) return std::nullopt;
   return LineNumbers{*p1, *p2, fields.color};
 }
+
+namespace {
+
+// The tags, each followed by the plain decimal text of a number, then "| COL=": the
+// numbers, or nothing for a text in another form.
+template <std::size_t N>
+std::optional<std::array<std::int32_t, N>> PlainFields(std::string_view text,
+                                                       const std::array<std::string_view, N>& tags) {
+  std::array<std::int32_t, N> numbers{};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (text.substr(at, tags[i].size()) != tags[i]) return std::nullopt;
+    at += tags[i].size();
+    const char* begin = text.data() + at;
+    const auto [read, error] = std::from_chars(begin, text.data() + text.size(), numbers[i]);
+    if (error != std::errc()) return std::nullopt;
+    // Plain: the text std::to_chars writes for the number.
+    char plain[12];
+    const auto [written, unused] = std::to_chars(plain, plain + sizeof plain, numbers[i]);
+    if (written - plain != read - begin || !std::equal(plain, written, begin)) return std::nullopt;
+    at += static_cast<std::size_t>(read - begin);
+  }
+  if (text.substr(at, kColorField.size()) != kColorField) return std::nullopt;
+  return numbers;
+}
+
+}  // namespace
+
+std::optional<std::array<std::int32_t, 3>> PlainPointKeyNumbers(std::string_view key) {
+  return PlainFields<3>(key, {"| X=", "| Y=", "| Z="});
+}
+
+std::optional<std::array<std::int32_t, 2>> PlainLineKeyNumbers(std::string_view key) {
+  return PlainFields<2>(key, {"| P1=", "| P2="});
+}
+

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -34,6 +35,13 @@ LineFields ReadLineItem(std::string_view item);
 struct PointNumbers {
   std::int32_t x = 0, y = 0, z = 0;
   std::string_view color;
+  // The item is known to be in the plain form the program writes: no "=" before its
+  // "| X=", then "| X=", "| Y=" and "| Z=" each followed by the plain decimal text of
+  // its number (a minus only before a number other than 0, no leading zero), and
+  // "| COL=" right after the last. In that form every reader of the item finds the
+  // same fields, and the text from "| X=" on is told by the numbers and the colour
+  // name. Found by the one-pass reading; false also where it could not tell.
+  bool plain = false;
 };
 PointNumbers ReadPointNumbers(std::string_view item);
 // The same reading for a file that is checked rather than trusted: nothing when
@@ -44,6 +52,13 @@ std::optional<PointNumbers> TryReadPointNumbers(std::string_view item);
 struct LineNumbers {
   std::int32_t p1 = 0, p2 = 0;
   std::string_view color;
+  // As for a point item, with "| P1=" and "| P2=".
+  bool plain = false;
 };
+
+// The numbers of a key in the plain form, a text that begins with the first tag
+// ("| X=" or "| P1="), read from its text; nothing for a key in any other form.
+std::optional<std::array<std::int32_t, 3>> PlainPointKeyNumbers(std::string_view key);
+std::optional<std::array<std::int32_t, 2>> PlainLineKeyNumbers(std::string_view key);
 LineNumbers ReadLineNumbers(std::string_view item);
 std::optional<LineNumbers> TryReadLineNumbers(std::string_view item);

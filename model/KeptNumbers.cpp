@@ -20,7 +20,8 @@ KeptPoint KeptPoint::Read(std::string_view item) {
     point.reading = ItemReading::NoNumber;
     return point;
   }
-  point = {numbers->x, numbers->y, numbers->z, ColorByName(numbers->color), ItemReading::Numbers};
+  const ColorReading color = ReadColorName(numbers->color);
+  point = {numbers->x, numbers->y, numbers->z, color.value, ItemReading::Numbers, numbers->plain && color.plainName};
   return point;
 }
 
@@ -32,7 +33,8 @@ KeptLine KeptLine::Read(std::string_view item) {
     line.reading = ItemReading::NoNumber;
     return line;
   }
-  line = {numbers->p1, numbers->p2, ColorByName(numbers->color), ItemReading::Numbers};
+  const ColorReading color = ReadColorName(numbers->color);
+  line = {numbers->p1, numbers->p2, color.value, ItemReading::Numbers, numbers->plain && color.plainName};
   return line;
 }
 

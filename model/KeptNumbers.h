@@ -23,6 +23,9 @@ struct KeptPoint {
   std::int32_t x = 0, y = 0, z = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
+  // The item is known to be in the plain form (PointNumbers::plain) with its colour
+  // name in small letters: the numbers tell its text from "| X=" on.
+  bool plain = false;
 
   static KeptPoint Read(std::string_view item);
   bool operator==(const KeptPoint&) const = default;
@@ -33,6 +36,8 @@ struct KeptLine {
   std::int32_t p1 = 0, p2 = 0;
   std::uint32_t color = 0;
   ItemReading reading = ItemReading::Empty;
+  // As for a point item, from "| P1=" on.
+  bool plain = false;
 
   static KeptLine Read(std::string_view item);
   bool operator==(const KeptLine&) const = default;

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr std::size_t kReadAhead = 8;
+
 // The heap memory a text holds beyond its own object: none for a short text, which
 // lives inside it with the room an empty text has.
 std::size_t HeapBytes(const std::string& text) {
@@ -151,13 +153,16 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
     return change;
   }
   // An item still there that reads as it did is no change; a removed one is kept.
-  change.items = std::move(pending.items);
+  // The text of one still there stays in the list alone: taking the step back
+  // exchanges the two. One pass takes the items into a list of the room they need,
+  // which keeps them from being moved again; the pending list keeps its room for the
+  // next action.
+  change.items.reserve(pending.items.size());
+  for (ItemChange& item : pending.items) {
+    if (item.index < change.countAfter && list.Text(item.index) == item.before) continue;
+    change.items.push_back(std::move(item));
+  }
   pending.items.clear();
-  for (ItemChange& item : change.items)
-    if (item.index < change.countAfter) item.after = list.Get(item.index);
-  std::erase_if(change.items, [&](const ItemChange& item) {
-    return item.index < change.countAfter && item.after == item.before;
-  });
   // The appended texts stay in the list alone.
   for (int index = change.countBefore; index < change.countAfter; ++index)
     change.appendedBytes += sizeof(ItemChange) + HeapBytes(list.Get(index));
@@ -168,7 +173,6 @@ ModelHistory::ListChange ModelHistory::FinishList(int slot) {
                                        [common](const ItemChange& item) { return item.index < common; });
   auto byIndex = [](const ItemChange& a, const ItemChange& b) { return a.index < b.index; };
   if (!std::is_sorted(appended, change.items.end(), byIndex)) std::sort(appended, change.items.end(), byIndex);
-  change.items.shrink_to_fit();
   return change;
 }
 
@@ -256,9 +260,18 @@ void ModelHistory::Apply(ListChange& change, ItemList& list, bool forward) {
   const int from = forward ? change.countBefore : change.countAfter;
   const int to = forward ? change.countAfter : change.countBefore;
   const int common = std::min(from, to);
-  auto beyond = change.items.begin();
-  for (; beyond != change.items.end() && beyond->index < common; ++beyond)
-    list.Set(beyond->index, forward ? beyond->after : beyond->before);
+  const std::size_t count = change.items.size();
+  std::size_t k = 0;
+  for (; k < count; ++k) {
+    ItemChange& item = change.items[k];
+    if (item.index >= common) break;
+    // The texts of a step lie scattered in memory and have long left the cache:
+    // asking for one a few items ahead hides the wait for it behind the reading of
+    // the current one.
+    if (k + kReadAhead < count) __builtin_prefetch(change.items[k + kReadAhead].before.data());
+    item.before = list.Exchange(item.index, std::move(item.before));
+  }
+  const auto beyond = change.items.begin() + static_cast<std::ptrdiff_t>(k);
   if (to < from) {
     receiving_ = &change;
     receivingBefore_ = forward;

@@ -72,7 +72,10 @@ class ModelHistory : private ItemList::Recorder, private FlagTable::Recorder {
   static constexpr int kListCount = 3;
   static constexpr int kTableCount = 2;
 
-  // One item a step changed, below the count the list had before the step.
+  // One item a step changed, below the count the list had before the step. Of an
+  // item below both counts only `before` is kept, and taking the step back or again
+  // exchanges it with the list's text: it holds the text of the side of the step the
+  // list is not on.
   struct ItemChange {
     int index;
     std::string before, after;

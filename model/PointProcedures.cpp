@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 
 #include "model/IntConv.h"
@@ -55,16 +56,17 @@ constexpr const char* kIndexBeyondCount =
 // Removes point `number` and every line whose P1 or P2 names it by value. A stored P1
 // or P2 that is no whole number ends the procedure with a conversion error; what was
 // removed before stays removed.
+// The values are those kept beside the list; the text of an item that holds no
+// whole number is read again to fail where it fails.
 void DeletePointAndItsLines(WireModel& model, int number) {
   model.PointUsed.Set(number, false);
   model.PointList.Set(number, std::string());
+  const std::span<const KeptLine> lines = model.keptLines.Entries();
   for (int j = 0; j < model.LineList.Count(); ++j) {
-    const std::string_view item = model.LineList.Text(j);
-    if (item.empty()) continue;
-    const LineFields fields = ReadLineItem(item);
-    const std::int32_t p1 = StrToInt(fields.p1);
-    const std::int32_t p2 = StrToInt(fields.p2);
-    if (p1 != number && p2 != number) continue;
+    const KeptLine& line = lines[static_cast<std::size_t>(j)];
+    if (line.reading == ItemReading::Empty) continue;
+    if (line.reading == ItemReading::NoNumber) ReadLineNumbers(model.LineList.Text(j));  // raises its ConvertError
+    if (line.p1 != number && line.p2 != number) continue;
     model.LineUsed.Set(j, false);
     model.LineList.Set(j, std::string());
   }

@@ -5,7 +5,7 @@ ORVANTA_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
-  libgif-dev libgmp-dev libfmt-dev
+  libgif-dev gifsicle libpng-dev libgmp-dev libfmt-dev
   fonts-liberation
   xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin

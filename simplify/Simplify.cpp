@@ -1,10 +1,12 @@
 #include "simplify/Simplify.h"
 
 #include <array>
-#include <unordered_map>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/Rounding.h"
+#include "model/Colors.h"
 #include "model/IntConv.h"
 #include "model/ItemReader.h"
 #include "model/ProcedureText.h"
@@ -74,28 +76,109 @@ struct Repeats {
   }
 };
 
+// Hashes of item keys, equal for equal keys. A key in the plain form is hashed by
+// its numbers and its colour value, which the kept numbers of an item in the plain
+// form hold already, so that such items are hashed without reading their texts;
+// any other key by its text.
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+  hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+  return hash ^ (hash >> 29);
+}
+
+template <std::size_t N>
+std::uint64_t NumbersHash(const std::array<std::int32_t, N>& numbers, std::uint32_t color) {
+  std::uint64_t hash = 0x243F6A8885A308D3u;
+  for (std::int32_t number : numbers) hash = Mixed(hash, static_cast<std::uint32_t>(number));
+  return Mixed(hash, color);
+}
+
+std::uint64_t TextHash(std::string_view text) {
+  std::uint64_t hash = 0xCBF29CE484222325u;
+  for (char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3u;
+  return Mixed(hash, text.size());
+}
+
+std::uint64_t KeyHash(const KeptPoint& kept, std::string_view key) {
+  if (kept.plain) return NumbersHash(std::array{kept.x, kept.y, kept.z}, kept.color);
+  if (const auto numbers = PlainPointKeyNumbers(key))
+    return NumbersHash(*numbers, ColorByName(key.substr(key.find(kColorTag) + kColorTag.size())));
+  return TextHash(key);
+}
+
+std::uint64_t KeyHash(const KeptLine& kept, std::string_view key) {
+  if (kept.plain) return NumbersHash(std::array{kept.p1, kept.p2}, kept.color);
+  if (const auto numbers = PlainLineKeyNumbers(key))
+    return NumbersHash(*numbers, ColorByName(key.substr(key.find(kColorTag) + kColorTag.size())));
+  return TextHash(key);
+}
+
+// Whether two items in the plain form have equal keys: equal numbers and colours.
+bool SameKey(const KeptPoint& a, const KeptPoint& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.color == b.color;
+}
+bool SameKey(const KeptLine& a, const KeptLine& b) { return a.p1 == b.p1 && a.p2 == b.p2 && a.color == b.color; }
+
 using KeyOf = std::optional<std::string_view> (*)(std::string_view);
 
-Repeats FindRepeats(const ItemList& items, const FlagTable& used, KeyOf keyOf) {
+// One pass over the items with a table of the first item of each key, open
+// addressing in a flat array of at least 1.5 slots an item. Two items in the plain
+// form are told apart by their kept numbers: only the texts of other items are read.
+template <class Kept>
+Repeats FindRepeats(const ItemList& items, const FlagTable& used, const KeptNumbers<Kept>& kept, KeyOf keyOf) {
   const int count = items.Count();
+  const std::span<const Kept> numbers = kept.Entries();
   Repeats repeats;
   repeats.keptAs.assign(count, -1);
   std::vector<int> next(count, -1);  // the next item of the same key
   std::vector<int> last(count, -1);  // for a first item, the last of its key
-  std::unordered_map<std::string_view, int> firstOfKey;
-  firstOfKey.reserve(count);
+  int bits = 4;
+  while ((std::size_t{1} << bits) < static_cast<std::size_t>(count) * 3 / 2) ++bits;
+  struct Slot {
+    std::uint32_t tag = 0;
+    int first = -1;
+  };
+  std::vector<Slot> slots(std::size_t{1} << bits);
+  const std::size_t mask = slots.size() - 1;
   for (int i = 0; i < count; ++i) {
     if (!used.Get(i)) continue;
     repeats.keptAs[i] = i;
-    const std::optional<std::string_view> key = keyOf(items.Get(i));
-    if (!key) continue;
-    const auto [entry, isFirst] = firstOfKey.try_emplace(*key, i);
-    const int first = entry->second;
-    if (!isFirst) {
+    const Kept& entry = numbers[static_cast<std::size_t>(i)];
+    // An item in the plain form has its key; any other is looked at.
+    std::optional<std::string_view> key;
+    if (!entry.plain) {
+      key = keyOf(items.Get(i));
+      if (!key) continue;
+    }
+    const std::uint64_t hash = KeyHash(entry, key.value_or(std::string_view{}));
+    const auto tag = static_cast<std::uint32_t>(hash);
+    int first = -1;
+    for (std::size_t at = static_cast<std::size_t>(hash >> (64 - bits));; at = (at + 1) & mask) {
+      Slot& slot = slots[at];
+      if (slot.first < 0) {
+        slot = {tag, i};
+        break;
+      }
+      if (slot.tag != tag) continue;
+      const Kept& other = numbers[static_cast<std::size_t>(slot.first)];
+      bool same = false;
+      if (entry.plain && other.plain) {
+        same = SameKey(entry, other);
+      } else {
+        if (!key) key = keyOf(items.Get(i));
+        same = keyOf(items.Get(slot.first)) == key;
+      }
+      if (same) {
+        first = slot.first;
+        break;
+      }
+    }
+    if (first >= 0) {
       repeats.keptAs[i] = first;
       next[last[first]] = i;
+      last[first] = i;
+    } else {
+      last[i] = i;
     }
-    last[first] = i;
   }
   for (int i = 0; i < count; ++i) {
     if (repeats.keptAs[i] != i) continue;
@@ -139,7 +222,7 @@ class Simplification {
  private:
   void MergeSimilarPoints() {
     const int count = model_.PointList.Count();
-    const Repeats repeats = FindRepeats(model_.PointList, model_.PointUsed, PointKey);
+    const Repeats repeats = FindRepeats(model_.PointList, model_.PointUsed, model_.keptPoints, PointKey);
     const std::vector<Deletion>& merges = repeats.deletions;
     if (!merges.empty()) {
       // Before its first merge the scan bar stands where the comparison before it left it.
@@ -154,7 +237,7 @@ class Simplification {
 
   void RemoveHomogeneousLines() {
     const int count = model_.LineList.Count();
-    const Repeats repeats = FindRepeats(model_.LineList, model_.LineUsed, LineKey);
+    const Repeats repeats = FindRepeats(model_.LineList, model_.LineUsed, model_.keptLines, LineKey);
     const std::vector<Deletion>& removals = repeats.deletions;
     std::size_t next = 0;
     if (deletions_ == 0 && !removals.empty()) {
@@ -185,8 +268,12 @@ class Simplification {
     const std::string from = std::to_string(merge.drop);
     const std::string to = std::to_string(merge.keep);
     ItemList& lines = model_.LineList;
+    const std::span<const KeptLine> kept = model_.keptLines.Entries();
     for (int l = 0; l < lines.Count(); ++l) {
-      if (!NamesAsText(lines.Get(l), from)) continue;
+      // The ends of an item in the plain form are the texts of its numbers.
+      const KeptLine& line = kept[static_cast<std::size_t>(l)];
+      if (line.reading == ItemReading::Empty) continue;
+      if (line.plain ? line.p1 != merge.drop && line.p2 != merge.drop : !NamesAsText(lines.Get(l), from)) continue;
       std::string item = lines.Get(l);
       RenameLineEnds(item, from, to);
       lines.Set(l, std::move(item));
@@ -201,48 +288,32 @@ class Simplification {
   // names by the plain decimal text of an end (that end is renamed, to a point that
   // stays) or by the value of an end (it goes with the point, unless that end was
   // just renamed). Neither depends on the order of the merges, so each segment is
-  // taken once, with the at most four merges it meets.
+  // taken once, with the at most four merges it meets. Of an item in the plain form
+  // both are its numbers, kept beside the list: its text is read only when it changes.
   void MergeInBulk(const std::vector<Deletion>& merges, std::size_t from, int count) {
     if (from >= merges.size()) return;
     std::vector<int> keepOf(count, -1);  // -1: not merged here
-    for (std::size_t k = from; k < merges.size(); ++k) keepOf[merges[k].drop] = merges[k].keep;
+    // Which points are merged, in a table small enough to stay at hand while the
+    // segments are looked through.
+    std::vector<bool> isMerged(count, false);
+    for (std::size_t k = from; k < merges.size(); ++k) {
+      keepOf[merges[k].drop] = merges[k].keep;
+      isMerged[merges[k].drop] = true;
+    }
+    auto merged = [&](long long number) { return number >= 0 && number < count && isMerged[number]; };
 
     ItemList& lines = model_.LineList;
+    const std::span<const KeptLine> kept = model_.keptLines.Entries();
     for (int l = 0; l < lines.Count(); ++l) {
-      const std::string& item = lines.Get(l);
-      if (item.empty()) continue;
-      std::array<int, 4> named{};
-      int namedCount = 0;
-      auto note = [&](long long number) {
-        if (number < 0 || number >= count || keepOf[number] < 0) return;
-        const int point = static_cast<int>(number);
-        for (int k = 0; k < namedCount; ++k)
-          if (named[k] == point) return;
-        named[namedCount++] = point;
-      };
-      const LineEndSpans ends = FindLineEnds(item);
-      if (ends.first.found) note(PlainDecimal(TextAt(item, ends.first)));
-      if (ends.second.found) note(PlainDecimal(TextAt(item, ends.second)));
-      const LineFields fields = ReadLineItem(item);
-      note(StrToInt(fields.p1));
-      note(StrToInt(fields.p2));
-      if (namedCount == 0) continue;
-
-      std::string text = item;
-      bool renamed = false;
-      bool removed = false;
-      for (int k = 0; k < namedCount && !removed; ++k) {
-        const int point = named[k];
-        renamed |= RenameLineEnds(text, std::to_string(point), std::to_string(keepOf[point]));
-        const LineFields now = ReadLineItem(text);
-        removed = StrToInt(now.p1) == point || StrToInt(now.p2) == point;
+      const KeptLine& line = kept[static_cast<std::size_t>(l)];
+      if (line.reading == ItemReading::Empty) continue;
+      if (!line.plain) {
+        MergeIntoLine(l, keepOf, count);
+        continue;
       }
-      if (removed) {
-        model_.LineUsed.Set(l, false);
-        lines.Set(l, std::string());
-      } else if (renamed) {
-        lines.Set(l, std::move(text));
-      }
+      if (!merged(line.p1) && !merged(line.p2)) continue;
+      lines.Set(l, PlainLineRenamed(lines.Get(l), merged(line.p1) ? keepOf[line.p1] : line.p1,
+                                    merged(line.p2) ? keepOf[line.p2] : line.p2));
     }
 
     for (std::size_t k = from; k < merges.size(); ++k) {
@@ -252,6 +323,56 @@ class Simplification {
       Progress(Share(kScanRange, merges[k].keep, count), Share(kMatchRange, merges[k].drop, count));
     }
     host_.SetPointProcedureText(DeletePointText(merges.back().drop));
+  }
+
+  // A line item in the plain form with these numbers in place of its own.
+  static std::string PlainLineRenamed(const std::string& item, int first, int second) {
+    const std::size_t firstAt = item.find('=') + 1;
+    const std::size_t secondTag = item.find(kSecondEndTag, firstAt);
+    const std::size_t colorTag = item.find(kColorTag, secondTag + kSecondEndTag.size());
+    std::string renamed;
+    renamed.reserve(item.size() + 8);
+    renamed.append(item, 0, firstAt).append(std::to_string(first)).append(kSecondEndTag);
+    renamed.append(std::to_string(second)).append(item, colorTag);
+    return renamed;
+  }
+
+  // The merges that a line item in any other form meets, read from its text.
+  void MergeIntoLine(int l, const std::vector<int>& keepOf, int count) {
+    ItemList& lines = model_.LineList;
+    const std::string& item = lines.Get(l);
+    std::array<int, 4> named{};
+    int namedCount = 0;
+    auto note = [&](long long number) {
+      if (number < 0 || number >= count || keepOf[number] < 0) return;
+      const int point = static_cast<int>(number);
+      for (int k = 0; k < namedCount; ++k)
+        if (named[k] == point) return;
+      named[namedCount++] = point;
+    };
+    const LineEndSpans ends = FindLineEnds(item);
+    if (ends.first.found) note(PlainDecimal(TextAt(item, ends.first)));
+    if (ends.second.found) note(PlainDecimal(TextAt(item, ends.second)));
+    const LineFields fields = ReadLineItem(item);
+    note(StrToInt(fields.p1));
+    note(StrToInt(fields.p2));
+    if (namedCount == 0) return;
+
+    std::string text = item;
+    bool renamed = false;
+    bool removed = false;
+    for (int k = 0; k < namedCount && !removed; ++k) {
+      const int point = named[k];
+      renamed |= RenameLineEnds(text, std::to_string(point), std::to_string(keepOf[point]));
+      const LineFields now = ReadLineItem(text);
+      removed = StrToInt(now.p1) == point || StrToInt(now.p2) == point;
+    }
+    if (removed) {
+      model_.LineUsed.Set(l, false);
+      lines.Set(l, std::string());
+    } else if (renamed) {
+      lines.Set(l, std::move(text));
+    }
   }
 
   void SetBars(int scan, int match) {

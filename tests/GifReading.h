@@ -58,7 +58,10 @@ inline std::optional<ReadGif> ReadGifFile(const std::string& path) {
       for (int x = 0; x < box.Width; ++x) {
         const int px = box.Left + x, py = box.Top + y;
         if (px >= read.width || py >= read.height) continue;
-        const GifColorType& c = map->Colors[image.RasterBits[static_cast<std::size_t>(y) * box.Width + x]];
+        // A see-through pixel shows what the picture has there.
+        const int entry = image.RasterBits[static_cast<std::size_t>(y) * box.Width + x];
+        if (entry == control.TransparentColor) continue;
+        const GifColorType& c = map->Colors[entry];
         picture[static_cast<std::size_t>(py) * read.width + px] =
             0xFF000000u | (std::uint32_t{c.Red} << 16) | (std::uint32_t{c.Green} << 8) | c.Blue;
       }

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +107,35 @@ GifImageBox ChangedBox(const GifFrame& before, const GifFrame& now, int width, i
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
+// The colours that frames hold.
+std::size_t DistinctColors(const std::vector<GifFrame>& frames) {
+  std::set<std::uint32_t> colors;
+  for (const GifFrame& frame : frames) colors.insert(frame.begin(), frame.end());
+  return colors.size();
+}
+
+// The size of the smallest colour table that holds `colors`.
+int SmallestTable(std::size_t colors) {
+  int size = 2;
+  while (static_cast<std::size_t>(size) < colors) size *= 2;
+  return size;
+}
+
+// Encodes the frames, each shown for 4 hundredths, and reads the file back.
+std::optional<ReadGif> EncodedAndRead(const std::vector<GifFrame>& frames, int width, int height,
+                                      const GifPalette& palette, const TempDir& folder) {
+  std::string bytes;
+  GifEncoder encoder(width, height, palette, [&bytes](const std::uint8_t* data, std::size_t n) {
+    bytes.append(reinterpret_cast<const char*>(data), n);
+    return true;
+  });
+  for (GifFrame frame : frames)
+    if (!encoder.AddFrame(frame, 4)) return std::nullopt;
+  if (!encoder.Finish()) return std::nullopt;
+  WriteBytes(folder.File("out.gif"), bytes);
+  return ReadGifFile(folder.File("out.gif"));
+}
+
 TEST(GifEncoderTest, FramesReadBackEqualTheFramesDrawnAndLaterFramesAreTheChangedRectangle) {
   constexpr int kFrames = 6;
   const Cube cube;
@@ -154,7 +188,7 @@ TEST(GifEncoderTest, FramesReadBackEqualTheFramesDrawnAndLaterFramesAreTheChange
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, c.width);
     EXPECT_EQ(read->height, c.height);
-    EXPECT_EQ(read->tableSize, 256);
+    EXPECT_EQ(read->tableSize, SmallestTable(DistinctColors(drawn)));
     EXPECT_TRUE(read->loopsForEver);
     ASSERT_EQ(read->frames.size(), static_cast<std::size_t>(kFrames));
     for (int k = 0; k < kFrames; ++k) {
@@ -171,6 +205,79 @@ TEST(GifEncoderTest, FramesReadBackEqualTheFramesDrawnAndLaterFramesAreTheChange
       EXPECT_GT(read->boxes[1].width, 1);
     }
   }
+}
+
+// The global table holds the colours of the first frame; a later frame that brings
+// another colour shows it through a table of its own, and so do the frames after it
+// that use it.
+TEST(GifEncoderTest, AColourFirstSeenInALaterFrameIsShownThroughThatFramesOwnTable) {
+  constexpr int kWidth = 40, kHeight = 30;
+  const std::uint32_t black = tk::ToPixel(tk::clBlack), red = tk::ToPixel(0x0000FF), blue = tk::ToPixel(0xFF0000);
+  std::vector<GifFrame> frames(4, GifFrame(kWidth * kHeight, black));
+  for (int k = 0; k < 4; ++k)
+    for (int x = 0; x < 20; ++x) frames[k][static_cast<std::size_t>(10 * kWidth + x + k)] = red;
+  frames[1][5 * kWidth + 30] = blue;
+  frames[3][25 * kWidth + 2] = blue;
+  TempDir folder;
+  const std::optional<ReadGif> read = EncodedAndRead(frames, kWidth, kHeight, GifPalette(), folder);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->tableSize, 2);
+  ASSERT_EQ(read->frames.size(), frames.size());
+  for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_TRUE(read->frames[k] == frames[k]) << "frame " << k;
+}
+
+// Noise in tables of every size fills the code table again and again, with either
+// way of going on once it is full.
+TEST(GifEncoderTest, NoiseOfFewOrManyColoursReadsBackAsItWasDrawn) {
+  constexpr int kWidth = 300, kHeight = 200;
+  std::mt19937 random(9);
+  // The palette holds 236 colours of a picture besides the twenty named ones.
+  for (const int colorCount : {2, 3, 9, 33, 130, 236}) {
+    SCOPED_TRACE(std::to_string(colorCount) + " colours");
+    // The colours, held by the palette as a legend picture's own.
+    tk::Bitmap legend(colorCount, 1);
+    for (int c = 0; c < colorCount; ++c) legend.SetPixel(c, 0, static_cast<tk::Color>(0x010203u * (c + 1)));
+    std::uniform_int_distribution<int> color(0, colorCount - 1);
+    std::vector<GifFrame> frames(3, GifFrame(kWidth * kHeight));
+    for (GifFrame& frame : frames)
+      for (std::uint32_t& pixel : frame) pixel = legend.Bits()[color(random)];
+    // A frame mostly like the one before, as the frames of a demonstration are.
+    frames.push_back(frames.back());
+    for (int i = 0; i < 500; ++i) frames.back()[std::size_t(color(random)) * 37 % frames.back().size()] = legend.Bits()[0];
+    TempDir folder;
+    const std::optional<ReadGif> read = EncodedAndRead(frames, kWidth, kHeight, GifPalette(&legend), folder);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->frames.size(), frames.size());
+    for (std::size_t k = 0; k < frames.size(); ++k) EXPECT_TRUE(read->frames[k] == frames[k]) << "frame " << k;
+  }
+}
+
+// gifsicle's optimizer, at its strongest, makes of a recording of a turning model
+// no smaller file.
+TEST(GifEncoderTest, ARecordingIsNoLargerThanGifsicleMakesOfIt) {
+  if (std::system("gifsicle --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "gifsicle is not installed";
+  const Cube cube;
+  DemoFrameInput input;
+  input.screenWidth = 1024;
+  input.points = &cube.points;
+  input.lines = &cube.lines;
+  input.settings = {.perspective = true, .distance = 600, .centreX = 512, .centreY = 384, .steps = {0, 0, 5, 0, 0, 0}};
+  input.keyboardControl = false;
+  input.title = "Куб";
+  ResetRotationCache();
+  DemoFrameBuilder builder;
+  builder.Start(input.settings.steps);
+  tk::Bitmap picture = DemoFrameBuilder::MakeFrameImage(1024, 768);
+  std::vector<GifFrame> frames(72);
+  for (GifFrame& frame : frames) {
+    builder.Draw(input, picture, {});
+    CopyFrame(picture, 1024, frame);
+  }
+  TempDir folder;
+  ASSERT_TRUE(EncodedAndRead(frames, 1024, 768, GifPalette(), folder));
+  const std::string ours = folder.File("out.gif"), theirs = folder.File("optimized.gif");
+  ASSERT_EQ(std::system(("gifsicle -O3 '" + ours + "' -o '" + theirs + "'").c_str()), 0);
+  EXPECT_LE(std::filesystem::file_size(ours), std::filesystem::file_size(theirs));
 }
 
 TEST(GifEncoderTest, DelayIsTheIntervalInHundredthsRoundedHalvesToEvenAtLeastTwo) {

@@ -24,6 +24,45 @@
 
 namespace {
 
+// An item is kept as plain only when its text from its first tag on is told by its
+// numbers and its colour, and every reader finds the fields where they are.
+TEST(KeptNumbers, TellItemsInThePlainFormTheProgramWrites) {
+  enum Kind { kPoint, kLine };
+  const struct {
+    Kind kind;
+    const char* item;
+    bool plain;
+  } cases[] = {
+      {kPoint, "5| X=1| Y=-2| Z=30| COL=clred", true},
+      {kPoint, "| X=0| Y=123456789| Z=-123456789| COL=clblue", true},
+      {kPoint, "5| X=1| Y=2| Z=3| COL=clRed", false},
+      {kPoint, "5| X=1| Y=2| Z=3| COL=", false},
+      {kPoint, "5| X=1| Y=2| Z=3| COL=clred ", false},
+      {kPoint, "5| X=01| Y=2| Z=3| COL=clred", false},
+      {kPoint, "5| X=1| Y=-0| Z=3| COL=clred", false},
+      {kPoint, "5| X=+1| Y=2| Z=3| COL=clred", false},
+      {kPoint, "5| X=$1| Y=2| Z=3| COL=clred", false},
+      {kPoint, "n=5| X=1| Y=2| Z=3| COL=clred", false},
+      {kPoint, "5|  X=1| Y=2| Z=3| COL=clred", false},
+      {kPoint, "5| X=1| Y=2| Z=3|COL=clred", false},
+      {kPoint, "5| X=1| Y=2| Z=3| COL =clred", false},
+      {kPoint, "5| A=1| Y=2| Z=3| COL=clred", false},
+      {kLine, "3| P1=4| P2=0| COL=clred", true},
+      {kLine, "3| P1=4| P2=5| COL=clmedgray", true},
+      {kLine, "3| P1=4| P2=5| COL=CLRED", false},
+      {kLine, "3| P1=04| P2=5| COL=clred", false},
+      {kLine, "3| P1=4 | P2=5| COL=clred", false},
+      {kLine, "3| P1=4| P3=5| COL=clred", false},
+      {kLine, "3| P1=4| P2=5| CL=clred", false},
+      {kLine, "=3| P1=4| P2=5| COL=clred", false},
+      {kLine, "3| P1=4| P2=5| P2=6| COL=clred", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    EXPECT_EQ(c.kind == kPoint ? KeptPoint::Read(c.item).plain : KeptLine::Read(c.item).plain, c.plain);
+  }
+}
+
 TEST(KeptNumbers, FollowTheListAndKeepTextsThatHoldNoNumberAsSuch) {
   ItemList points;
   points.Append("0| X=1| Y=-2| Z=$10| COL=clred");

@@ -475,7 +475,9 @@ struct RandomCase {
   bool badAngle = false;
 };
 
-RandomCase MakeCase(std::mt19937& random, int maxItems) {
+// With `oddPrefixes`, now and then an item's number is written with an "=" of its
+// own, so that the readers of the numbers and the key look at other fields.
+RandomCase MakeCase(std::mt19937& random, int maxItems, bool oddPrefixes = false) {
   auto pick = [&](std::initializer_list<const char*> choices) {
     std::uniform_int_distribution<std::size_t> d(0, choices.size() - 1);
     return std::string(choices.begin()[d(random)]);
@@ -496,6 +498,7 @@ RandomCase MakeCase(std::mt19937& random, int maxItems) {
     std::string item = std::to_string(i) + "| X=" + x + "| Y=" + pick({"0", "1"}) +
                        "| Z=0| COL=" + pick({"clred", "clred", "clblue", "ClRed"});
     if (chance(0.02)) item = std::to_string(i) + " X=0";
+    if (oddPrefixes && chance(0.2)) item = pick({"n=", "=", "7=1"}) + item;
     c.points.push_back(item);
   }
   std::uniform_int_distribution<int> pointNumber(0, n + 2);
@@ -528,7 +531,9 @@ RandomCase MakeCase(std::mt19937& random, int maxItems) {
       if (bad && chance(0.1)) p1 = "w";
       key = "| P1=" + p1 + "| P2=" + end() + "| COL=" + pick({"clwhite", "clred"});
     }
-    c.lines.push_back(std::to_string(l) + key);
+    std::string prefix = std::to_string(l);
+    if (oddPrefixes && chance(0.2)) prefix = pick({"n=", "=", "3=2", "0| P1=1"}) + prefix;
+    c.lines.push_back(prefix + key);
   }
   c.compilative = chance(0.5);
   c.badAngle = chance(0.1);
@@ -627,6 +632,18 @@ TEST_F(SimplifyAgainstPairwiseScan, LargerRandomModels) {
   for (int k = 0; k < 6; ++k) {
     RandomCase c = MakeCase(random, 400);
     c.compilative = true;  // a rebuild for each deletion is the reference's own cost
+    SCOPED_TRACE("case " + std::to_string(k));
+    Compare(c);
+    if (HasFailure()) break;
+  }
+}
+
+// Items whose number part holds an "=" read their numbers from other fields than
+// their keys and ends: they are simplified as their texts say.
+TEST_F(SimplifyAgainstPairwiseScan, ItemsWithAnEqualsSignBeforeTheirFields) {
+  std::mt19937 random(31);
+  for (int k = 0; k < 300; ++k) {
+    const RandomCase c = MakeCase(random, 24, true);
     SCOPED_TRACE("case " + std::to_string(k));
     Compare(c);
     if (HasFailure()) break;

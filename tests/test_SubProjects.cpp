@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/ProjectFileTestSupport.h"
+#include "geometry/M3D.h"
 #include "geometry/ObjectImage.h"
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
@@ -241,6 +244,122 @@ TEST_F(SubProjectImageTest, AFileChangedBetweenTwoRebuildsIsSeenAtTheSecond) {
   Rebuild();
   EXPECT_EQ(Lit(), (std::vector<std::pair<int, int>>{{kCentre, kCentre - 30}}));
   EXPECT_TRUE(statusLog.empty());
+}
+
+// The picture of a builder that keeps the sub-projects' layer from one rebuild to
+// the next is the one a new builder draws, whatever changed in between; and the
+// layer is drawn afresh only when something that decides it changed. The files are
+// taken as settled at once, so that their readings are kept as well.
+TEST_F(SubProjectImageTest, RebuildsOverTheKeptLayerDrawWhatARebuildFromNothingDraws) {
+  ObjectImageBuilder kept(std::chrono::nanoseconds(0));
+  const std::string first = Write("first.txt", ProjectFileBytes({"0| X=0| Y=0| Z=0| COL=clred",
+                                                                 "1| X=0| Y=60| Z=30| COL=clblue"},
+                                                                {"0| P1=0| P2=1| COL=cllime"}));
+  const std::string second = Write("second.txt", ProjectFileBytes({"0| X=20| Y=-40| Z=-70| COL=clyellow"}, {}));
+  points.Assign({"0| X=0| Y=0| Z=0| COL=clwhite", "1| X=10| Y=80| Z=-20| COL=clfuchsia"});
+  lines.Assign({"0| P1=0| P2=1| COL=claqua"});
+  groups.Assign({Entry(first, 0, -50, 0, 0, 0, 0), Entry(first, 0, 30, 20, 0, 45, 10)});
+
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool layerKept;
+  } steps[] = {
+      {"first rebuild", [] {}, false},
+      {"nothing changed", [] {}, true},
+      {"a base point added", [&] { points.Append("2| X=0| Y=-20| Z=50| COL=clred"); }, true},
+      {"another point selected", [&] { input.selectedPoint = 2; }, true},
+      {"the axes", [&] { input.axisLines = true; }, true},
+      {"an angle", [&] { angleY = "25"; }, false},
+      {"perspective", [&] { input.perspective = true; }, false},
+      {"the distance", [&] { distance = "300"; }, false},
+      {"lines off", [&] { input.showLines = false; }, false},
+      {"points off", [&] { input.showPoints = false; }, false},
+      {"both on", [&] { input.showLines = input.showPoints = true; }, false},
+      {"an entry moved", [&] { groups.Set(1, Entry(first, 0, 30, 20, 0, 45, 40)); }, false},
+      {"an entry added", [&] { groups.Append(Entry(second, 0, 0, 0, 0, 0, 0)); }, false},
+      {"its file rewritten",
+       [&] { WriteBytes(second, ProjectFileBytes({"0| X=20| Y=-40| Z=-71| COL=clyellow"}, {})); }, false},
+      {"its file gone", [&] { std::filesystem::rename(second, second + ".away"); }, false},
+      {"still gone", [] {}, true},
+      {"its file back", [&] { std::filesystem::rename(second + ".away", second); }, false},
+      {"a point far off the image",
+       [&] { WriteBytes(second, ProjectFileBytes({"0| X=20| Y=-40000| Z=-70| COL=clyellow"},
+                                                 {})); }, false},
+      {"the same", [] {}, true},
+      {"a smaller image", [&] { image.SetSize(300, 200); }, false},
+      {"enlarged", [&] { input.view.scale = 1.5; }, false},
+      {"moved", [&] { input.view.panX = 17; }, false},
+      {"the depth cue", [&] { input.view.depthCue = true; }, false},
+      {"the same with the cue", [] {}, true},
+      {"a base point nearer than all", [&] { points.Append("3| X=300| Y=0| Z=0| COL=clred"); }, false},
+      {"stereo", [&] { input.view.stereo = true; }, false},
+      {"the same in stereo", [] {}, true},
+      {"one eye", [&] {
+         input.view.stereo = false;
+         input.view.eye = ImageView::Eye::Right;
+       }, false},
+      {"entries removed", [&] { groups.RemoveFrom(1); }, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    input.distance = distance;
+    input.angleX = angleX;
+    input.angleY = angleY;
+    input.angleZ = angleZ;
+    std::vector<std::string> keptLog, freshLog;
+    const std::uint64_t layers = kept.SubProjectLayerDrawings();
+    ASSERT_TRUE(kept.RebuildObject(input, image, [&](const std::string& text) { keptLog.push_back(text); }));
+    EXPECT_EQ(kept.SubProjectLayerDrawings() == layers, step.layerKept);
+    tk::Bitmap fresh(image.Width(), image.Height());
+    PrepareObjectImage(fresh);
+    ObjectImageBuilder().RebuildObject(input, fresh, [&](const std::string& text) { freshLog.push_back(text); });
+    EXPECT_EQ(keptLog, freshLog);
+    ASSERT_TRUE(std::equal(image.Bits(), image.Bits() + std::size_t(image.Width()) * image.Height(), fresh.Bits()));
+  }
+}
+
+// A thousand entries naming one large file once kept a placed copy of it each.
+TEST(SubProjectPlacements, ThoseKeptStayWithinTheirLimitAndTheDrawingIsTheSame) {
+  TempDir dir;
+  constexpr int kPoints = 20001;
+  std::vector<std::string> items;
+  for (int n = 0; n < kPoints; ++n)
+    items.push_back(std::to_string(n) + "| X=" + std::to_string(n % 200 - 100) + "| Y=" +
+                    std::to_string(n % 170 - 85) + "| Z=" + std::to_string(n % 130 - 65) + "| COL=clred");
+  WriteBytes(dir.File("large.txt"), ProjectFileBytes(items, {}));
+  // Each entry turns the file its own way.
+  constexpr int kEntries = SubProjectBuffers::kKeptPlacedBytes / (kPoints * sizeof(TPoint3D)) + 20;
+  ItemList groups;
+  for (int e = 0; e < kEntries; ++e) groups.Append(Entry(dir.File("large.txt"), 0, 0, 0, e, 2 * e, 3 * e));
+
+  std::vector<TPoint3D> placed(kPoints);
+  std::vector<TPoint2D> screen(kPoints);
+  std::vector<PixelPoint> pixels(kPoints);
+  const SubProjectWork work{placed, screen, pixels};
+  const ProjectPlacedPoints parallel = [](std::span<TPoint3D> points, std::span<TPoint2D> projected) {
+    for (std::size_t i = 0; i < points.size(); ++i) projected[i] = ProjectParallel(kSize, kSize, points[i]);
+  };
+  tk::Bitmap expected(kSize, kSize);
+  expected.FillRect(0, 0, kSize, kSize);
+  SubProject subProject;
+  ASSERT_EQ(ReadSubProject(dir.File("large.txt"), subProject), SubProjectStatus::Ok);
+  for (int e = 0; e < kEntries; ++e)
+    DrawSubProject(subProject, *ParseGroupEntry(groups.Get(e)), work, parallel, true, false, expected);
+
+  SubProjectBuffers buffers;
+  for (const char* drawing : {"first drawing", "second drawing"}) {
+    SCOPED_TRACE(drawing);
+    tk::Bitmap image(kSize, kSize);
+    image.FillRect(0, 0, kSize, kSize);
+    DrawGroupedProjects(groups, buffers, work, parallel, true, false, image, {});
+    ASSERT_TRUE(std::equal(image.Bits(), image.Bits() + kSize * kSize, expected.Bits()));
+    std::size_t keptBytes = 0;
+    for (const SubProjectBuffers::Placed& entry : buffers.placed) keptBytes += entry.points.capacity() * sizeof(TPoint3D);
+    EXPECT_LE(keptBytes, SubProjectBuffers::kKeptPlacedBytes);
+    EXPECT_GT(keptBytes, SubProjectBuffers::kKeptPlacedBytes / 2) << "the first entries keep theirs";
+  }
 }
 
 }  // namespace

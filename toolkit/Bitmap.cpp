@@ -297,8 +297,8 @@ Color Bitmap::Pixel(int x, int y) const {
       pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
 }
 
-void Bitmap::TextOut(int x, int y, std::string_view utf8) {
-  Fonts().Draw(*this, x, y, font_, brushColor_, utf8);
+TextSize Bitmap::TextOut(int x, int y, std::string_view utf8) {
+  return Fonts().Draw(*this, x, y, font_, brushColor_, utf8);
 }
 
 int Bitmap::TextWidth(std::string_view utf8) const { return Fonts().Measure(font_, utf8).width; }

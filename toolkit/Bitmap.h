@@ -33,9 +33,9 @@ class FontEngine {
   virtual ~FontEngine() = default;
   virtual TextSize Measure(const Font& font, std::string_view utf8) = 0;
   // Draws the text with its top-left corner at (x, y) in the font colour on a
-  // rectangle of the background colour.
-  virtual void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
-                    std::string_view utf8) = 0;
+  // rectangle of the background colour; returns the size of that rectangle.
+  virtual TextSize Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                        std::string_view utf8) = 0;
 };
 
 // The font engine in use; the headless stand-in until a host installs its own.
@@ -95,7 +95,8 @@ class Bitmap {
   void SetPixel(int x, int y, Color c);
   // The colour at (x, y), or clBlack outside the bitmap.
   Color Pixel(int x, int y) const;
-  void TextOut(int x, int y, std::string_view utf8);
+  // The text on a rectangle of the brush colour, whose size it returns.
+  TextSize TextOut(int x, int y, std::string_view utf8);
   int TextWidth(std::string_view utf8) const;
   int TextHeight(std::string_view utf8) const;
   // Copies `source` with its top-left corner at (x, y).

@@ -39,8 +39,8 @@ TextSize FixedFontEngine::Measure(const Font& font, std::string_view utf8) {
   return {cell.width * CharacterCount(utf8), cell.height, cell.height - 2};
 }
 
-void FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
-                           std::string_view utf8) {
+TextSize FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                               std::string_view utf8) {
   TextSize cell = Cell(font);
   int count = CharacterCount(utf8);
   Color oldBrush = target.BrushColor();
@@ -53,6 +53,7 @@ void FixedFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color
     target.FillRect(left + 1, y + 1, left + cell.width - 1, y + cell.height - 1);
   }
   target.SetBrushColor(oldBrush);
+  return {cell.width * count, cell.height, cell.height - 2};
 }
 
 HeadlessHost::HeadlessHost() {

@@ -17,8 +17,8 @@ namespace tk {
 class FixedFontEngine : public FontEngine {
  public:
   TextSize Measure(const Font& font, std::string_view utf8) override;
-  void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
-            std::string_view utf8) override;
+  TextSize Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                std::string_view utf8) override;
   // The cell of one character of a font.
   static TextSize Cell(const Font& font);
 };

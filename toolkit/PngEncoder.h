@@ -6,7 +6,7 @@
 namespace tk {
 
 // Encodes a picture as a PNG file. The host provides one, as it provides the fonts:
-// Qt's image writer in the program. There is none until one is installed.
+// LibPngEncoder in the program. There is none until one is installed.
 class PngEncoder {
  public:
   virtual ~PngEncoder() = default;

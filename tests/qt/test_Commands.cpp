@@ -114,6 +114,7 @@ TEST_F(CommandsTest, RenderedPngIsTheWindowsImagePixelForPixel) {
   EXPECT_EQ(outcome.err, "");
   QImage png(QString::fromStdString(dir.File("p.png")));
   ASSERT_FALSE(png.isNull());
+  EXPECT_EQ(png.format(), QImage::Format_Indexed8) << "a file of a palette of the picture's colours";
   png = png.convertToFormat(QImage::Format_RGB32);
   const tk::Bitmap window = WindowImage(dir.File("p.txt"));
   ASSERT_EQ(png.width(), 458);

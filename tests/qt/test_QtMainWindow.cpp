@@ -2,6 +2,7 @@
 // typed into as a user does, the model, captions and image checked behind them.
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -11,7 +12,10 @@
 #include <memory>
 
 #include "app/Program.h"
+#include "tests/ProjectFileTestSupport.h"
+#include "tests/qt/ProcessMemory.h"
 #include "tests/qt/QtTestSupport.h"
+#include "toolkit/qt/ItemListModel.h"
 #include "ui/BaseM.h"
 
 namespace {
@@ -154,6 +158,65 @@ TEST_F(QtMainWindowTest, PressOnAListItemSelectsIt) {
   EXPECT_EQ(Main().ActiveEdit, "");
   // The ring moved to the second point.
   EXPECT_EQ(ImagePixel(229 + 50 - 5, 229), kRed);
+}
+
+// A project file within the size limit whose one item is 60 MB long: laid out whole
+// for the list's width and at every paint of its row, it once kept the window busy
+// for minutes with gigabytes of memory. It opens with a few times its size, the
+// item kept whole and its row showing its start.
+TEST_F(QtMainWindowTest, AProjectOfOneGiantItemOpensAndItsRowShowsTheItemsStart) {
+  TempDir dir;
+  const std::string path = dir.File("giant.txt");
+  const std::string item = "0| X=1| Y=2| Z=3| COL=clred" + std::string(60'000'000, 'a');
+  WriteBytes(path, ProjectFileBytes({item}, {}));
+  const long fileKiB = static_cast<long>(item.size() / 1024);
+  ResetPeakResident();
+  const long before = ResidentKiB();
+  host.Run([&] { Main().OpenGivenFile(path); });
+  QListView* list = Control<QListView>("ListBox1");
+  QTRY_COMPARE(list->model()->rowCount(), 1);
+  list->repaint();
+  QApplication::processEvents();
+  EXPECT_LE(PeakResidentKiB() - before, 4 * fileKiB);
+  ASSERT_EQ(Main().PointList.Count(), 1);
+  EXPECT_EQ(Main().PointList.Get(0), item);
+  const QString shown = list->model()->index(0, 0).data().toString();
+  EXPECT_EQ(shown, QString::fromStdString(item.substr(0, tk::qt::ItemListModel::kShownBytes)) + QChar(0x2026));
+}
+
+// The line edit's own undo kept an entry for every character a paste removed and
+// inserted, and never let go of them: 3 MB more for each 100 KB pasted over 100 KB.
+// Whatever is pasted, the same text over itself too, and whether Enter applies it or
+// not, it holds no more than a few of them.
+TEST_F(QtMainWindowTest, PastingIntoAProcedureEditAgainAndAgainHoldsNoMoreMemory) {
+  NewProject();
+  QLineEdit* edit = Control<QLineEdit>("Edit1");
+  QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, 5));
+  const struct {
+    const char* name;
+    bool enter, sameText;
+  } cases[] = {
+      {"another text each time", false, false},
+      {"another text each time, with Enter", true, false},
+      {"the same text over itself", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::size_t afterFew = 0;
+    char letter = 'a';
+    for (int paste = 0; paste < 40; ++paste) {
+      // None of the texts is a valid procedure.
+      if (!c.sameText) letter = static_cast<char>('a' + paste % 26);
+      QApplication::clipboard()->setText(QString(100'000, QChar(letter)));
+      Key(Main(), Qt::Key_A, Qt::ControlModifier);
+      Key(Main(), Qt::Key_V, Qt::ControlModifier);
+      if (c.enter) Key(Main(), Qt::Key_Return);
+      if (paste == 4) afterFew = HeapBytesInUse();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Main().Edit1.Text(), std::string(100'000, letter));
+    EXPECT_LE(HeapBytesInUse(), afterFew + (std::size_t{4} << 20));
+  }
 }
 
 TEST_F(QtMainWindowTest, ExitWithUnsavedChangesAsksAndNoKeepsTheProgram) {

@@ -97,9 +97,15 @@ class EditPeer : public QtControlPeer {
     view_->setMaxLength(std::numeric_limits<int>::max());
     // Only the user's edits: the program's own texts come in through Sync.
     connect(view_, &QLineEdit::textEdited, this, [this](const QString& text) {
-      host_.Run([&] { edit_.SetText(ToUtf8(text)); });
+      std::string edited = ToUtf8(text);
+      undoCharacters_ += static_cast<std::size_t>(selectedBefore_) + ChangedBytes(edit_.Text(), edited);
+      host_.Run([&] { edit_.SetText(std::move(edited)); });
       SyncContent();
+      // Once Qt has finished with the edit.
+      if (undoCharacters_ > kUndoCharacters) QMetaObject::invokeMethod(this, [this] { ForgetUndo(); }, Qt::QueuedConnection);
     });
+    // The line edit tells of the selection an edit removed only after the edit.
+    connect(view_, &QLineEdit::selectionChanged, this, [this] { selectedBefore_ = view_->selectionLength(); });
     view_->installEventFilter(this);
   }
 
@@ -109,7 +115,9 @@ class EditPeer : public QtControlPeer {
     const QString text = ToQString(edit_.Text());
     if (view_->text() != text) {
       const int cursor = view_->cursorPosition();
+      // Setting the text starts the line edit's own undo afresh.
       view_->setText(text);
+      undoCharacters_ = 0;
       view_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     }
     SetAccessibleText(text);
@@ -118,6 +126,40 @@ class EditPeer : public QtControlPeer {
   void Focus() override {
     QtControlPeer::Focus();
     view_->selectAll();
+  }
+
+  // The line edit's own undo keeps an entry for every character that an edit of the
+  // user's removed or inserted, and never lets go of them: pasting 100 KB over 100 KB
+  // held 3 MB more each time. It is started afresh once it holds the edits of this
+  // many characters, some 0.5 MB, leaving the text, the caret and the selection. An
+  // edit is counted as the selection it replaced and the bytes it changed, which
+  // is at least half of what the undo keeps of it, also for a text pasted over
+  // itself.
+  static constexpr std::size_t kUndoCharacters = 32768;
+
+  // The bytes an edit changed: those of `before` and of `after` beyond their common
+  // start and end.
+  static std::size_t ChangedBytes(std::string_view before, std::string_view after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t start = 0;
+    while (start < shorter && before[start] == after[start]) ++start;
+    std::size_t end = 0;
+    while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end]) ++end;
+    return before.size() + after.size() - 2 * (start + end);
+  }
+
+  void ForgetUndo() {
+    undoCharacters_ = 0;
+    const int cursor = view_->cursorPosition();
+    const int start = view_->selectionStart();
+    const int length = static_cast<int>(view_->selectedText().size());
+    view_->setText(view_->text());
+    if (start < 0)
+      view_->setCursorPosition(cursor);
+    else if (cursor == start)
+      view_->setSelection(start + length, -length);
+    else
+      view_->setSelection(start, length);
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -142,6 +184,10 @@ class EditPeer : public QtControlPeer {
  private:
   Edit& edit_;
   QLineEdit* view_;
+  // The characters the user's edits have changed since the line edit's own undo
+  // started afresh, and the length of the selection the next edit replaces.
+  std::size_t undoCharacters_ = 0;
+  int selectedBefore_ = 0;
 };
 
 class ButtonPeer : public QtControlPeer {

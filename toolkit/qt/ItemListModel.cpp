@@ -20,13 +20,20 @@ void ItemListModel::Forget() {
   endResetModel();
 }
 
+QString ItemListModel::ShownText(std::string_view item) {
+  if (item.size() <= kShownBytes) return ToQString(item);
+  std::size_t cut = kShownBytes;
+  while (cut > 0 && (static_cast<unsigned char>(item[cut]) & 0xC0u) == 0x80u) --cut;
+  return ToQString(item.substr(0, cut)) + QChar(0x2026);
+}
+
 int ItemListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant ItemListModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !items_ || !index.isValid() || index.row() >= rows_ ||
       index.row() >= items_->Count())
     return {};
-  return ToQString(items_->Text(index.row()));
+  return ShownText(items_->Text(index.row()));
 }
 
 void ItemListModel::ItemChanged(int index) {

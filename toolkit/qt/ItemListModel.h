@@ -1,5 +1,7 @@
 #pragma once
 #include <QAbstractListModel>
+#include <cstddef>
+#include <string_view>
 
 #include "base/ItemList.h"
 
@@ -19,6 +21,13 @@ class ItemListModel : public QAbstractListModel, public ItemList::Observer {
   ItemList* Items() const { return items_; }
   // Stops observing without touching the list, which may be gone already.
   void Forget();
+
+  // An item as a row shows it: whole up to kShownBytes, which holds every item the
+  // program writes with room to spare; a longer one is cut there, at a character's
+  // start, and ends in "…". Laying out a text takes time and memory with its length,
+  // and a row of millions of characters could not be shown whole anyway.
+  static constexpr std::size_t kShownBytes = 8192;
+  static QString ShownText(std::string_view item);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;

@@ -112,7 +112,8 @@ void ListBoxPeer::MeasureAllItems() {
                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = 0;
-  for (std::size_t i = 0; i < measured; ++i) widest = std::max(widest, metrics.horizontalAdvance(ToQString(longest[i])));
+  for (std::size_t i = 0; i < measured; ++i)
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(longest[i])));
   SetWidestText(widest);
 }
 
@@ -121,7 +122,7 @@ void ListBoxPeer::MeasureItems(int first, int last) {
   const QFontMetrics metrics = view_->fontMetrics();
   int widest = delegate_->widestText;
   for (int i = std::max(first, 0); i <= last && i < items.Count(); ++i)
-    widest = std::max(widest, metrics.horizontalAdvance(ToQString(items.Text(i))));
+    widest = std::max(widest, metrics.horizontalAdvance(ItemListModel::ShownText(items.Text(i))));
   SetWidestText(widest);
 }
 

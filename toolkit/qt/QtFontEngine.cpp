@@ -85,20 +85,22 @@ TextSize QtFontEngine::Measure(const Font& font, std::string_view utf8) {
   return {metrics.horizontalAdvance(ToQString(utf8)), metrics.height(), metrics.ascent()};
 }
 
-void QtFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
-                        std::string_view utf8) {
-  if (target.Width() <= 0 || target.Height() <= 0) return;
+TextSize QtFontEngine::Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                            std::string_view utf8) {
+  if (target.Width() <= 0 || target.Height() <= 0) return {};
   // The painter works on the bitmap's own pixels: 0xFFRRGGBB is Qt's RGB32.
   QImage image(reinterpret_cast<uchar*>(target.Bits()), target.Width(), target.Height(),
                static_cast<qsizetype>(target.Width()) * 4, QImage::Format_RGB32);
   const QFont qfont = ToQFont(font);
   const QString text = ToQString(utf8);
   QFontMetrics metrics(qfont);
+  const TextSize size{metrics.horizontalAdvance(text), metrics.height(), metrics.ascent()};
   QPainter painter(&image);
-  painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), ToQColor(background));
+  painter.fillRect(x, y, size.width, size.height, ToQColor(background));
   painter.setFont(qfont);
   painter.setPen(ToQColor(font.color));
-  painter.drawText(x, y + metrics.ascent(), text);
+  painter.drawText(x, y + size.ascent, text);
+  return size;
 }
 
 }  // namespace tk::qt

@@ -20,8 +20,8 @@ class QtFontEngine : public FontEngine {
   // The window font is measured as the controls show it, so that a label sized by it
   // holds its whole text.
   TextSize Measure(const Font& font, std::string_view utf8) override;
-  void Draw(Bitmap& target, int x, int y, const Font& font, Color background,
-            std::string_view utf8) override;
+  TextSize Draw(Bitmap& target, int x, int y, const Font& font, Color background,
+                std::string_view utf8) override;
 
   static QFont ToQFont(const Font& font);
   // The font of the windows' controls.

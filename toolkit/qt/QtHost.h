@@ -10,7 +10,7 @@
 
 #include "toolkit/Host.h"
 #include "toolkit/qt/QtFontEngine.h"
-#include "toolkit/qt/QtPngEncoder.h"
+#include "toolkit/LibPngEncoder.h"
 
 class QTimer;
 class QWidget;
@@ -20,7 +20,7 @@ namespace tk::qt {
 class QtFormPeer;
 
 // The toolkit layer on Qt 6 Widgets. Made after the QApplication; installs itself
-// as the host, its fonts as the font engine and Qt's image writer as the PNG
+// as the host, its fonts as the font engine and the libpng encoder as the PNG
 // encoder while it lives. Every window gets
 // its widgets when it is created; the main window is shown by ShowMainWindow,
 // the others by ShowModal, or beside the main window by Show.
@@ -84,7 +84,7 @@ class QtHost : public Host {
   QtFormPeer& PeerOf(Form& form);
 
   QtFontEngine fonts_;
-  QtPngEncoder png_;
+  LibPngEncoder png_;
   // Qt's own texts (file dialogs, message box buttons, the edits' menus).
   QTranslator qtTexts_;
   std::map<const Form*, std::unique_ptr<QtFormPeer>> forms_;
