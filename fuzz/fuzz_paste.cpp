@@ -66,18 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The numbers handed to the kept numbers are those of reading the texts.
   KeptPoints readPoints;
   readPoints.ReadAll(model.PointList);
-  for (std::size_t i = 0; i < readPoints.Entries().size(); ++i) {
-    const KeptPoint &kept = model.keptPoints.Entries()[i], &read = readPoints.Entries()[i];
-    FUZZ_CHECK(kept.reading == read.reading && kept.x == read.x && kept.y == read.y && kept.z == read.z &&
-                   kept.color == read.color,
-               "kept numbers of point %zu", i);
-  }
+  for (std::size_t i = 0; i < readPoints.Entries().size(); ++i)
+    FUZZ_CHECK(model.keptPoints.Entries()[i] == readPoints.Entries()[i], "kept numbers of point %zu", i);
   KeptLines readLines;
   readLines.ReadAll(model.LineList);
-  for (std::size_t j = 0; j < readLines.Entries().size(); ++j) {
-    const KeptLine &kept = model.keptLines.Entries()[j], &read = readLines.Entries()[j];
-    FUZZ_CHECK(kept.reading == read.reading && kept.p1 == read.p1 && kept.p2 == read.p2 && kept.color == read.color,
-               "kept numbers of segment %zu", j);
-  }
+  for (std::size_t j = 0; j < readLines.Entries().size(); ++j)
+    FUZZ_CHECK(model.keptLines.Entries()[j] == readLines.Entries()[j], "kept numbers of segment %zu", j);
   return 0;
 }

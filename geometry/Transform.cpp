@@ -207,32 +207,27 @@ WrittenItems ApplyPlan(WireModel& model, const TransformPlan& plan) {
 
   // Each copy's text is written once, and its numbers go to the numbers kept beside
   // the list as they are: a copy reads as its original does, in the same colour.
-  std::vector<std::uint32_t> colorValues(count);
-  for (std::size_t i = 0; i < count; ++i) colorValues[i] = model.keptPoints.Entries()[static_cast<std::size_t>(plan.chosen[i])].color;
   const int firstPoint = model.PointList.Count();
   ReserveAppends(model, plan.places.size(), plan.segments.size());
   written.points.reserve(plan.places.size());
   for (std::size_t i = 0; i < plan.places.size(); ++i) {
     const TPoint3D& place = plan.places[i];
-    const KeptPoint numbers{static_cast<std::int32_t>(place.X), static_cast<std::int32_t>(place.Y),
-                            static_cast<std::int32_t>(place.Z), colorValues[i % count], ItemReading::Numbers};
+    const KeptPoint numbers = WrittenPointNumbers(static_cast<std::int32_t>(place.X), static_cast<std::int32_t>(place.Y),
+                                                  static_cast<std::int32_t>(place.Z), colors[i % count]);
     written.points.push_back(model.PointList.Count());
     AppendPointItem(model, PointItemText(written.points.back(), numbers.x, numbers.y, numbers.z, colors[i % count]),
                     numbers);
   }
   std::vector<std::string> lineColors(plan.copiedLines.size());
-  std::vector<std::uint32_t> lineColorValues(plan.copiedLines.size());
-  for (std::size_t j = 0; j < lineColors.size(); ++j) {
+  for (std::size_t j = 0; j < lineColors.size(); ++j)
     lineColors[j] = ReadLineNumbers(model.LineList.Get(plan.copiedLines[j])).color;
-    lineColorValues[j] = model.keptLines.Entries()[static_cast<std::size_t>(plan.copiedLines[j])].color;
-  }
   // The copied segments stand in the plan's segments, copy after copy.
   written.lines.reserve(plan.segments.size());
   std::size_t segment = 0;
   for (int k = 0; k < plan.copies; ++k) {
     for (std::size_t j = 0; j < lineColors.size(); ++j) {
       const PreviewSegment& ends = plan.segments[segment++];
-      const KeptLine numbers{firstPoint + ends.from, firstPoint + ends.to, lineColorValues[j], ItemReading::Numbers};
+      const KeptLine numbers = WrittenLineNumbers(firstPoint + ends.from, firstPoint + ends.to, lineColors[j]);
       written.lines.push_back(model.LineList.Count());
       AppendLineItem(model, LineItemText(written.lines.back(), numbers.p1, numbers.p2, lineColors[j]), numbers);
     }

@@ -153,12 +153,23 @@ std::size_t ReadPlainLine(std::string_view text, std::size_t at, ParsedProcedure
   return static_cast<std::size_t>(p + 1 - begin);
 }
 
+// The numbers of a point item holding a plain line's values as they were written: its
+// colour a name in small letters, its values in the plain form where they hold no
+// leading zero and no minus before 0.
+KeptPoint PlainLinePoint(const std::array<std::int32_t, 3>& values, const std::array<std::string_view, kMaxParameters>& texts) {
+  bool plain = true;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::string_view digits = texts[i].substr(texts[i].starts_with('-') ? 1 : 0);
+    plain = plain && (digits.size() == 1 || digits[0] != '0') && !(texts[i].starts_with('-') && values[i] == 0);
+  }
+  return {values[0], values[1], values[2], ColorByName(texts[3]), ItemReading::Numbers, plain};
+}
+
 // The segment's item after those read before it, its ends on the points' new numbers.
 void AddLine(PastedItems& items, const PendingLine& line, std::string_view color) {
   const int number = items.firstLine + static_cast<int>(items.lines.size());
   items.lines.push_back(LineItemText(number, items.firstPoint + line.first, items.firstPoint + line.second, color));
-  items.lineNumbers.push_back(
-      {items.firstPoint + line.first, items.firstPoint + line.second, ColorByName(color), ItemReading::Numbers});
+  items.lineNumbers.push_back(WrittenLineNumbers(items.firstPoint + line.first, items.firstPoint + line.second, color));
 }
 
 }  // namespace
@@ -195,8 +206,7 @@ std::optional<PasteRefusal> ReadPastedText(std::string_view text, int pointCount
       items.points.push_back(PointItemText(n, p[0], p[1], p[2], p[3]));
       // A plain line's values are plain decimals and its colour a name, which the
       // item's text reads back as; others are read from the text as it was written.
-      items.pointNumbers.push_back(plain ? KeptPoint{values[0], values[1], values[2], ColorByName(p[3]), ItemReading::Numbers}
-                                         : KeptPoint::Read(items.points.back()));
+      items.pointNumbers.push_back(plain ? PlainLinePoint(values, p) : KeptPoint::Read(items.points.back()));
       continue;
     }
     if (lineCount + static_cast<long long>(items.lines.size() + lines.size()) >= kNumberCount)

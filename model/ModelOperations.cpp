@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Rounding.h"
+#include "model/Colors.h"
 #include "model/ItemText.h"
 
 Room CheckRoom(const WireModel& model, int newPoints, int newSegments) {
@@ -28,6 +29,24 @@ void AppendSegment(WireModel& model, int first, int second, std::string_view col
   const int number = model.LineList.Count();
   model.LineList.Append(LineItemText(number, std::to_string(first), std::to_string(second), color));
   model.LineUsed.Set(number, true);
+}
+
+namespace {
+
+// The one-pass reading, which tells the plain form, takes values of up to nine digits.
+bool ShortValue(std::int32_t value) { return value >= -999999999 && value <= 999999999; }
+
+}  // namespace
+
+KeptPoint WrittenPointNumbers(std::int32_t x, std::int32_t y, std::int32_t z, std::string_view color) {
+  const ColorReading reading = ReadColorName(color);
+  return {x, y, z, reading.value, ItemReading::Numbers,
+          ShortValue(x) && ShortValue(y) && ShortValue(z) && reading.plainName};
+}
+
+KeptLine WrittenLineNumbers(std::int32_t p1, std::int32_t p2, std::string_view color) {
+  const ColorReading reading = ReadColorName(color);
+  return {p1, p2, reading.value, ItemReading::Numbers, ShortValue(p1) && ShortValue(p2) && reading.plainName};
 }
 
 void ReserveAppends(WireModel& model, std::size_t points, std::size_t lines) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ void AppendSegment(WireModel& model, int first, int second, std::string_view col
 // Room in the lists and their kept numbers for that many points and segments to be
 // appended, made once for an append of many.
 void ReserveAppends(WireModel& model, std::size_t points, std::size_t lines);
+
+// The numbers that reading a point or a line item gives, written by PointItemText or
+// LineItemText of whole numbers with this colour text.
+KeptPoint WrittenPointNumbers(std::int32_t x, std::int32_t y, std::int32_t z, std::string_view color);
+KeptLine WrittenLineNumbers(std::int32_t p1, std::int32_t p2, std::string_view color);
 
 // Appends an item whose numbers whoever wrote its text already has: they must be what
 // reading the text gives (KeptPoint::Read, KeptLine::Read), and go to the numbers kept

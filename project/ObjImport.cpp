@@ -24,13 +24,13 @@ ObjProblem ImportObjModel(WireModel& model, const ObjReadResult& file, double sc
     const WholePoint& point = points[i];
     const int color = VertexColor(file.model.vertices[i], file.materialColors);
     AppendPointItem(model, PointItemText(model.PointList.Count(), point.x, point.y, point.z, ColorNameAt(color)),
-                    {point.x, point.y, point.z, ColorValueAt(color), ItemReading::Numbers});
+                    WrittenPointNumbers(point.x, point.y, point.z, ColorNameAt(color)));
   }
   for (const ObjModel::Segment& segment : file.model.segments) {
     const int color = MaterialColor(segment.material, file.materialColors);
     const int p1 = first + segment.first, p2 = first + segment.second;
     AppendLineItem(model, LineItemText(model.LineList.Count(), p1, p2, ColorNameAt(color)),
-                   {p1, p2, ColorValueAt(color), ItemReading::Numbers});
+                   WrittenLineNumbers(p1, p2, ColorNameAt(color)));
   }
   return problem;
 }

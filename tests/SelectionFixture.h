@@ -94,17 +94,8 @@ class SelectionFixture : public ProgramFixture {
     const auto keptLines = Main().model.keptLines.Entries();
     ASSERT_EQ(keptPoints.size(), points.Entries().size());
     ASSERT_EQ(keptLines.size(), lines.Entries().size());
-    for (std::size_t i = 0; i < keptPoints.size(); ++i) {
-      const KeptPoint &kept = keptPoints[i], &read = points.Entries()[i];
-      ASSERT_TRUE(kept.reading == read.reading && kept.x == read.x && kept.y == read.y && kept.z == read.z &&
-                  kept.color == read.color)
-          << "point " << i;
-    }
-    for (std::size_t j = 0; j < keptLines.size(); ++j) {
-      const KeptLine &kept = keptLines[j], &read = lines.Entries()[j];
-      ASSERT_TRUE(kept.reading == read.reading && kept.p1 == read.p1 && kept.p2 == read.p2 && kept.color == read.color)
-          << "segment " << j;
-    }
+    for (std::size_t i = 0; i < keptPoints.size(); ++i) ASSERT_TRUE(keptPoints[i] == points.Entries()[i]) << "point " << i;
+    for (std::size_t j = 0; j < keptLines.size(); ++j) ASSERT_TRUE(keptLines[j] == lines.Entries()[j]) << "segment " << j;
   }
 
   // The texts of the message boxes shown since the last look, and none after.
