@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string_view>
 
 #include "geometry/ObjExport.h"
 #include "project/ObjMaterials.h"
@@ -18,6 +19,9 @@ constexpr std::array<FormatInfo, 4> kFormats = {{
     // No file dialog offers it: the demonstration names its recordings itself.
     {FileFormat::Gif, ".gif", ""},
 }};
+
+// How much of an OBJ file's text is gathered before it is written.
+constexpr std::size_t kObjPieceSize = std::size_t{1} << 20;
 
 constexpr std::string_view kAnyFile = "Любой файл (*.*)|*.*";
 
@@ -44,23 +48,40 @@ ExportOutcome WritePng(const ExportSource& source, const std::string& path) {
 }
 
 ExportOutcome WriteSvg(const ExportSource& source, const std::string& path) {
+  // Many sub-projects in the picture can make a document larger than memory: it
+  // reaches the file piece by piece, which takes its name only once it is whole.
   ObjectImageBuilder builder;
-  std::string svg;
-  if (!builder.WriteSvg(source.input, source.width, source.height, svg, source.setStatus))
+  WholeFileWriter file(path);
+  if (!builder.WriteSvg(source.input, source.width, source.height,
+                        [&file](std::string_view piece) { file.Write(piece); }, source.setStatus))
     return Failed(ExportOutcome::Status::NotDrawn);
-  return Written(WriteWholeFile(path, svg));
+  if (file.Finish()) file.Replace();
+  return Written(file.Result());
 }
 
 ExportOutcome WriteObj(const ExportSource& source, const std::string& path) {
   const ObjectImageInput& input = source.input;
-  const std::vector<ObjObject> objects = ModelObjects(*input.points, *input.lines, *input.groups, source.name,
-                                                      source.setStatus);
   const std::string library = MaterialLibraryPath(path);
-  const std::string obj = FormatObj(objects, std::filesystem::path(library).filename().string());
   // The materials first: they are the same for every model, so that an OBJ file
   // never stands beside a .mtl file that lacks its materials.
-  const std::array<FileContent, 2> files = {{{library, FormatMtl()}, {path, obj}}};
-  return Written(WriteWholeFiles(files));
+  WholeFileWriter materials(library);
+  if (!materials.Write(FormatMtl()) || !materials.Finish()) return Written(materials.Result());
+  // The model reaches its file object by object: with many sub-projects it can be
+  // larger than memory.
+  WholeFileWriter model(path);
+  std::string text;
+  ObjFormatter formatter(text, std::filesystem::path(library).filename().string());
+  ForEachModelObject(*input.points, *input.lines, *input.groups, source.name, source.setStatus,
+                     [&](const ObjObject& object) {
+                       formatter.Add(object);
+                       if (text.size() < kObjPieceSize) return;
+                       model.Write(text);
+                       text.clear();
+                     });
+  if (!model.Write(text) || !model.Finish()) return Written(model.Result());
+  if (!materials.Replace()) return Written(materials.Result());
+  model.Replace();
+  return Written(model.Result());
 }
 
 }  // namespace

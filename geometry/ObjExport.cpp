@@ -1,6 +1,7 @@
 #include "geometry/ObjExport.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "geometry/SubProject.h"
 #include "model/Colors.h"
@@ -63,14 +64,13 @@ ObjObject PlacedObject(const SubProject& subProject, const TFLType& entry) {
 
 }  // namespace
 
-std::vector<ObjObject> ModelObjects(const ItemList& points, const ItemList& lines, const ItemList& groups,
-                                    std::string_view name,
-                                    const std::function<void(const std::string&)>& setStatus) {
-  std::vector<ObjObject> objects;
-  objects.push_back(BaseObject(points, lines, name));
+void ForEachModelObject(const ItemList& points, const ItemList& lines, const ItemList& groups, std::string_view name,
+                        const std::function<void(const std::string&)>& setStatus,
+                        const std::function<void(const ObjObject&)>& each) {
+  each(BaseObject(points, lines, name));
   SubProjectBuffers buffers;
-  ForEachGroupedProject(groups, buffers, setStatus, [&objects](const SubProject& subProject, const TFLType& entry) {
-    objects.push_back(PlacedObject(subProject, entry));
-  });
-  return objects;
+  ForEachGroupedProject(groups, buffers, setStatus,
+                        [&each](const SubProject& subProject, const TFLType& entry) {
+                          each(PlacedObject(subProject, entry));
+                        });
 }

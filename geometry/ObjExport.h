@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/ItemList.h"
 #include "project/ObjWriter.h"
@@ -13,7 +12,9 @@
 // that the picture draws, as an object named by its file's name, its points placed
 // by its entry as the picture places them. A sub-project that cannot be read is
 // passed over with its message through `setStatus`, as the picture passes it over.
-// A number in an item that is no whole number raises ConvertError.
-std::vector<ObjObject> ModelObjects(const ItemList& points, const ItemList& lines, const ItemList& groups,
-                                    std::string_view name,
-                                    const std::function<void(const std::string&)>& setStatus);
+// A number in an item that is no whole number raises ConvertError. Each object is
+// handed to `each` as it is made and dropped after: many sub-projects would not fit
+// in memory at once.
+void ForEachModelObject(const ItemList& points, const ItemList& lines, const ItemList& groups, std::string_view name,
+                        const std::function<void(const std::string&)>& setStatus,
+                        const std::function<void(const ObjObject&)>& each);

@@ -124,6 +124,11 @@ class ObjectImageBuilder {
   // geometry/ObjectImageSvg.cpp.
   bool WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
                 const std::function<void(const std::string&)>& setStatus);
+  // The same document handed to `pieces` in pieces of about a megabyte, in order, as
+  // it is written, so that a document larger than memory can reach its file.
+  using SvgPieces = std::function<void(std::string_view)>;
+  bool WriteSvg(const ObjectImageInput& input, int width, int height, const SvgPieces& pieces,
+                const std::function<void(const std::string&)>& setStatus);
   // The box around what RebuildObject would draw of the model and its sub-projects
   // (the points shown and the ends of the segments shown) at scale 1 without pan, as
   // the middle eye sees it; nothing in `box` when nothing of them would be drawn. It
@@ -138,6 +143,10 @@ class ObjectImageBuilder {
 
  private:
   struct Work;
+
+  // Both WriteSvg: the document in `svg`, handed to `pieces` as it grows when given.
+  bool WriteSvgTo(const ObjectImageInput& input, int width, int height, std::string& svg, const SvgPieces* pieces,
+                  const std::function<void(const std::string&)>& setStatus);
 
   // The view settings of one rebuild, checked and converted.
   struct View {

@@ -87,9 +87,15 @@ class PositionTexts {
   std::vector<Texts> texts_;
 };
 
+// A document of many sub-projects in the picture may be larger than memory: handed on
+// in pieces, it is held this long at most, and one element more.
+constexpr std::size_t kSvgPieceSize = std::size_t{1} << 20;
+
 class SvgWriter {
  public:
-  SvgWriter(std::string& out, int width, int height) : out_(out), width_(width), height_(height) {
+  // The document in `out`, whole, or, with `pieces`, handed on piece by piece.
+  SvgWriter(std::string& out, const ObjectImageBuilder::SvgPieces* pieces, int width, int height)
+      : out_(out), pieces_(pieces), width_(width), height_(height) {
     out_.clear();
     out_ += R"(<?xml version="1.0" encoding="UTF-8"?>)"
             "\n"
@@ -105,7 +111,10 @@ class SvgWriter {
     Box(0, 0, width, height, tk::clBlack);
   }
 
-  void End() { out_ += "</svg>\n"; }
+  void End() {
+    out_ += "</svg>\n";
+    if (pieces_) Pass();
+  }
 
   // A group of lines and points at the pixels' centres.
   void BeginShapes() {
@@ -133,6 +142,7 @@ class SvgWriter {
     line.Color(color);
     line.Add("\"/>\n");
     line.AppendTo(out_);
+    PassWhenLong();
   }
 
   // A point: a square of one unit around its projected position.
@@ -147,6 +157,7 @@ class SvgWriter {
     dot.Color(color);
     dot.Add("\"/>\n");
     dot.AppendTo(out_);
+    PassWhenLong();
   }
 
   // A text with its top-left corner at a pixel, on a box of the background colour,
@@ -170,6 +181,14 @@ class SvgWriter {
   }
 
  private:
+  void PassWhenLong() {
+    if (pieces_ && out_.size() >= kSvgPieceSize) Pass();
+  }
+  void Pass() {
+    (*pieces_)(out_);
+    out_.clear();
+  }
+
   void Box(double left, double top, double width, double height, std::uint32_t color) {
     ShapeText box;
     box.Add(R"(<rect x=")");
@@ -227,6 +246,7 @@ class SvgWriter {
   }
 
   std::string& out_;
+  const ObjectImageBuilder::SvgPieces* pieces_;
   int width_;
   int height_;
 };
@@ -235,6 +255,18 @@ class SvgWriter {
 
 bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
                                   const std::function<void(const std::string&)>& setStatus) {
+  return WriteSvgTo(input, width, height, svg, nullptr, setStatus);
+}
+
+bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int height, const SvgPieces& pieces,
+                                  const std::function<void(const std::string&)>& setStatus) {
+  std::string piece;
+  return WriteSvgTo(input, width, height, piece, &pieces, setStatus);
+}
+
+bool ObjectImageBuilder::WriteSvgTo(const ObjectImageInput& input, int width, int height, std::string& svg,
+                                    const SvgPieces* pieces,
+                                    const std::function<void(const std::string&)>& setStatus) {
   if (!input.projectOpen) return false;
   if (!ReadView(input, width, height, setStatus)) return false;
   // Arrays of their own: the image's working arrays belong to its rebuilds.
@@ -248,7 +280,7 @@ bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int 
   const bool stereo = view_.image.stereo;
   auto cued = [&](std::uint32_t named, double depth) { return Look() ? Look()->Of(named, depth) : named; };
 
-  SvgWriter writer(svg, width, height);
+  SvgWriter writer(svg, pieces, width, height);
   PositionTexts positions;
   std::vector<TPoint3D> subProjectPoints;
   std::vector<TPoint2D> subProjectScreen;

@@ -27,3 +27,20 @@ struct ObjObject {
 // vertex, a "p" for every vertex that ends no segment and an "l a b" for every
 // segment, each run of one colour after a "usemtl" with the colour name.
 std::string FormatObj(const std::vector<ObjObject>& objects, std::string_view libraryName);
+
+// The same text written object by object onto the end of `out`, which its owner may
+// hand on and empty between objects: a model of many sub-projects can make a file
+// larger than memory.
+class ObjFormatter {
+ public:
+  ObjFormatter(std::string& out, std::string_view libraryName);
+  void Add(const ObjObject& object);
+
+ private:
+  void UseColor(int color);
+
+  std::string& out_;
+  int firstIndex_ = 1;
+  int material_ = -1;
+  std::vector<bool> endsSegment_;
+};

@@ -7,7 +7,7 @@ ORVANTA_PACKAGES=(
   qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   libgif-dev gifsicle libpng-dev libgmp-dev libfmt-dev
   fonts-liberation
-  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin
+  xvfb xserver-xephyr openbox xdotool x11-utils imagemagick librsvg2-bin time
   at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   librsvg2-bin
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db groff

@@ -6,9 +6,11 @@
 // kept beside the lists change nothing of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/ConvertError.h"
@@ -238,6 +240,29 @@ TEST_F(SvgBytesTest, DocumentsStayAsTheyWere) {
       ASSERT_TRUE(builder.WriteSvg(Input(scene, kept), scene.width, scene.height, svg, {}));
       EXPECT_EQ(Fingerprint(svg.data(), svg.size()), scene.svg) << std::hex << Fingerprint(svg.data(), svg.size());
     }
+  }
+}
+
+// A document handed on in pieces is the same document, and none of its pieces is
+// much longer than a megabyte: a picture of many sub-projects is never held whole.
+TEST_F(SvgBytesTest, PiecesMakeTheSameDocumentAndNoneIsLong) {
+  constexpr std::size_t kLongestPiece = (std::size_t{1} << 20) + 256;
+  for (const SvgScene& scene : kSvgScenes) {
+    SCOPED_TRACE(scene.name);
+    ObjectImageBuilder builder;
+    std::string whole;
+    ASSERT_TRUE(builder.WriteSvg(Input(scene, true), scene.width, scene.height, whole, {}));
+    std::string joined;
+    std::size_t longest = 0;
+    ASSERT_TRUE(builder.WriteSvg(
+        Input(scene, true), scene.width, scene.height,
+        [&](std::string_view piece) {
+          joined += piece;
+          longest = std::max(longest, piece.size());
+        },
+        {}));
+    EXPECT_EQ(joined, whole);
+    EXPECT_LE(longest, kLongestPiece);
   }
 }
 
