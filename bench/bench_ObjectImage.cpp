@@ -408,18 +408,23 @@ void BM_BareLinesLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLinesLimit)->Unit(benchmark::kMillisecond);
 
-// The largest model as SVG vectors, in the view of BM_RebuildObject.
+// The largest model as SVG vectors, in the view of BM_RebuildObject, in the pieces
+// that the export hands to its file.
 void BM_ExportSvg(benchmark::State& state) {
   const ViewTexts view;
   const ObjectImageInput input = LargestModelInput(view);
   ResetRotationCache();
   ObjectImageBuilder builder;
-  std::string svg;
+  std::size_t bytes = 0;
+  const ObjectImageBuilder::SvgPieces count = [&bytes](std::string_view piece) {
+    benchmark::DoNotOptimize(piece.data());
+    bytes += piece.size();
+  };
   for (auto _ : state) {
-    if (!builder.WriteSvg(input, kImageSize, kImageSize, svg, {})) state.SkipWithError("refused");
-    benchmark::DoNotOptimize(svg.data());
+    bytes = 0;
+    if (!builder.WriteSvg(input, kImageSize, kImageSize, count, {})) state.SkipWithError("refused");
   }
-  state.counters["bytes"] = static_cast<double>(svg.size());
+  state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ExportSvg)->Unit(benchmark::kMillisecond);
 

@@ -144,10 +144,6 @@ class ObjectImageBuilder {
  private:
   struct Work;
 
-  // Both WriteSvg: the document in `svg`, handed to `pieces` as it grows when given.
-  bool WriteSvgTo(const ObjectImageInput& input, int width, int height, std::string& svg, const SvgPieces* pieces,
-                  const std::function<void(const std::string&)>& setStatus);
-
   // The view settings of one rebuild, checked and converted.
   struct View {
     double angleX = 0;  // radians

@@ -93,10 +93,10 @@ constexpr std::size_t kSvgPieceSize = std::size_t{1} << 20;
 
 class SvgWriter {
  public:
-  // The document in `out`, whole, or, with `pieces`, handed on piece by piece.
-  SvgWriter(std::string& out, const ObjectImageBuilder::SvgPieces* pieces, int width, int height)
-      : out_(out), pieces_(pieces), width_(width), height_(height) {
-    out_.clear();
+  // The document handed on to `pieces` piece by piece.
+  SvgWriter(const ObjectImageBuilder::SvgPieces& pieces, int width, int height)
+      : pieces_(pieces), width_(width), height_(height) {
+    out_.reserve(kSvgPieceSize + 1024);
     out_ += R"(<?xml version="1.0" encoding="UTF-8"?>)"
             "\n"
             R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")";
@@ -113,7 +113,7 @@ class SvgWriter {
 
   void End() {
     out_ += "</svg>\n";
-    if (pieces_) Pass();
+    Pass();
   }
 
   // A group of lines and points at the pixels' centres.
@@ -182,10 +182,10 @@ class SvgWriter {
 
  private:
   void PassWhenLong() {
-    if (pieces_ && out_.size() >= kSvgPieceSize) Pass();
+    if (out_.size() >= kSvgPieceSize) Pass();
   }
   void Pass() {
-    (*pieces_)(out_);
+    pieces_(out_);
     out_.clear();
   }
 
@@ -245,8 +245,8 @@ class SvgWriter {
     return true;
   }
 
-  std::string& out_;
-  const ObjectImageBuilder::SvgPieces* pieces_;
+  const ObjectImageBuilder::SvgPieces& pieces_;
+  std::string out_;  // the piece being written
   int width_;
   int height_;
 };
@@ -255,18 +255,12 @@ class SvgWriter {
 
 bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int height, std::string& svg,
                                   const std::function<void(const std::string&)>& setStatus) {
-  return WriteSvgTo(input, width, height, svg, nullptr, setStatus);
+  svg.clear();
+  return WriteSvg(input, width, height, [&svg](std::string_view piece) { svg += piece; }, setStatus);
 }
 
 bool ObjectImageBuilder::WriteSvg(const ObjectImageInput& input, int width, int height, const SvgPieces& pieces,
                                   const std::function<void(const std::string&)>& setStatus) {
-  std::string piece;
-  return WriteSvgTo(input, width, height, piece, &pieces, setStatus);
-}
-
-bool ObjectImageBuilder::WriteSvgTo(const ObjectImageInput& input, int width, int height, std::string& svg,
-                                    const SvgPieces* pieces,
-                                    const std::function<void(const std::string&)>& setStatus) {
   if (!input.projectOpen) return false;
   if (!ReadView(input, width, height, setStatus)) return false;
   // Arrays of their own: the image's working arrays belong to its rebuilds.
@@ -280,7 +274,7 @@ bool ObjectImageBuilder::WriteSvgTo(const ObjectImageInput& input, int width, in
   const bool stereo = view_.image.stereo;
   auto cued = [&](std::uint32_t named, double depth) { return Look() ? Look()->Of(named, depth) : named; };
 
-  SvgWriter writer(svg, pieces, width, height);
+  SvgWriter writer(pieces, width, height);
   PositionTexts positions;
   std::vector<TPoint3D> subProjectPoints;
   std::vector<TPoint2D> subProjectScreen;
